@@ -1,0 +1,50 @@
+# Shared by scripts/run and scripts/test: installs what is missing, then
+# configures and builds the program. Sourced, not run.
+
+set -euo pipefail
+
+repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build_dir="$repo_root/build/release"
+
+packages=(
+    cmake g++ ninja-build
+    qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
+    fonts-liberation
+    xvfb xauth xdotool
+)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+install_missing_packages() {
+    local missing=()
+    local package
+    for package in "${packages[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# configure_and_build DIR [CMAKE OPTIONS...]
+configure_and_build() {
+    local dir="$1"
+    shift
+    if [ ! -f "$dir/CMakeCache.txt" ]; then
+        cmake -S "$repo_root" -B "$dir" -G Ninja "$@"
+    fi
+    cmake --build "$dir" --parallel
+}
+
+install_missing_packages
+configure_and_build "$build_dir" -DCMAKE_BUILD_TYPE=Release

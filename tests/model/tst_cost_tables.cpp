@@ -1,0 +1,405 @@
+#include "model/cost_tables.h"
+#include "model_printing.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+
+using namespace tallivo;
+
+namespace {
+
+// The fields as the main window shows them when it opens.
+ParameterTexts StartingTexts()
+{
+    return {"1", "500", "4", "5", "2", "0.2", "10", "11", "1.6", "6", "600", "10"};
+}
+
+CostParameters StartingParameters()
+{
+    auto parameters = ReadCostParameters(StartingTexts());
+    Q_ASSERT(parameters);
+    parameters->P = 500;
+    parameters->Q = 20;
+    return *parameters;
+}
+
+enum class Pricing { Constant, LinearWithMR };
+
+CostTables Build(const CostParameters& parameters)
+{
+    auto tables = BuildCostTables(parameters);
+    if (!tables)
+        qFatal("unexpected failure: %s", tables.error().message.c_str());
+    return std::move(*tables);
+}
+
+CostTables StartingTables(Pricing pricing)
+{
+    CostParameters parameters = StartingParameters();
+    parameters.profitMode = true;
+    parameters.linear = pricing == Pricing::LinearWithMR;
+    parameters.showMR = pricing == Pricing::LinearWithMR;
+    return Build(parameters);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Pricing)
+Q_DECLARE_METATYPE(std::function<void(tallivo::CostParameters&)>)
+
+using Change = std::function<void(CostParameters&)>;
+
+class TestCostTables : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startingValues_data();
+    void startingValues();
+    void gridShape_data();
+    void gridShape();
+    void blanksWithoutProfit();
+    void marginalRevenueWithoutProfit();
+    void readsParametersFromTexts();
+    void slopeRoundedToZeroKeepsThePriceAtI();
+    void marginalCostStartsFromTotalAtZero();
+    void marginalCostsAddUpToTotal_data();
+    void marginalCostsAddUpToTotal();
+    void failures_data();
+    void failures();
+    void unreadableTexts_data();
+    void unreadableTexts();
+};
+
+void TestCostTables::startingValues_data()
+{
+    QTest::addColumn<Pricing>("pricing");
+    QTest::addColumn<int>("grid"); // 0 costgrid, 1 unitgrid, 2 profitgrid
+    QTest::addColumn<int>("series");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<std::optional<double>>("expected");
+
+    struct Line {
+        int q;
+        std::optional<double> total, average, marginal, profitConstant, priceLinear, marginalRevenue, profitLinear;
+    };
+    const std::optional<double> blank;
+    const Line lines[] = {
+        {0, 500, blank, blank, -500, 600, 610, -500},
+        {1, 606, 606, 106, -106, 590, 590, -16},
+        {2, 763.0486, 381.5243, 157.0486, 236.9514, 580, 570, 396.9514},
+        {3, 967.6846, 322.561533, 204.636, 532.3154, 570, 550, 742.3154},
+        {10, 3359.2052, 335.92052, 428.2758, 1640.7948, 500, 410, 1640.7948},
+        {20, 8901.5241, 445.076205, 647.9577, 1098.4759, 400, 210, -901.5241},
+        {21, blank, blank, blank, blank, blank, blank, blank},
+    };
+    for (const Line& l : lines) {
+        const int q = l.q;
+        QTest::addRow("q=%d total cost", q) << Pricing::Constant << 0 << 1 << q << l.total;
+        QTest::addRow("q=%d average", q) << Pricing::Constant << 1 << 1 << q << l.average;
+        QTest::addRow("q=%d marginal cost", q) << Pricing::Constant << 1 << 2 << q << l.marginal;
+        QTest::addRow("q=%d constant price", q) << Pricing::Constant << 1 << 3 << q << (l.total ? std::optional<double>(500) : blank);
+        QTest::addRow("q=%d profit at constant price", q) << Pricing::Constant << 2 << 1 << q << l.profitConstant;
+        QTest::addRow("q=%d linear price", q) << Pricing::LinearWithMR << 1 << 3 << q << l.priceLinear;
+        QTest::addRow("q=%d marginal revenue", q) << Pricing::LinearWithMR << 1 << 4 << q << l.marginalRevenue;
+        QTest::addRow("q=%d profit, linear", q) << Pricing::LinearWithMR << 2 << 1 << q << l.profitLinear;
+        QTest::addRow("q=%d total cost, linear", q) << Pricing::LinearWithMR << 0 << 1 << q << l.total;
+    }
+}
+
+void TestCostTables::startingValues()
+{
+    QFETCH(Pricing, pricing);
+    QFETCH(int, grid);
+    QFETCH(int, series);
+    QFETCH(int, row);
+    QFETCH(std::optional<double>, expected);
+
+    const CostTables tables = StartingTables(pricing);
+    const CostGrid* grids[] = {&tables.costgrid, &tables.unitgrid, &tables.profitgrid};
+    std::optional<double> actual = grids[grid]->cell(row, series);
+    // Averages are the one double quotient: compare them to six decimals.
+    if (grid == 1 && series == 1 && actual)
+        actual = std::round(*actual * 1e6) / 1e6;
+    QCOMPARE(actual, expected);
+}
+
+void TestCostTables::gridShape_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<bool>("linear");
+    QTest::addColumn<bool>("showMR");
+    QTest::addColumn<int>("unitSeries");
+
+    QTest::addRow("Q=1") << 1 << false << false << 3;
+    QTest::addRow("constant price with MR checked") << 20 << false << true << 3;
+    QTest::addRow("linear without MR") << 20 << true << false << 3;
+    QTest::addRow("linear with MR") << 20 << true << true << 4;
+    QTest::addRow("Q=32766") << 32766 << true << true << 4;
+    QTest::addRow("Q=32767") << 32767 << true << true << 4;
+}
+
+void TestCostTables::gridShape()
+{
+    QFETCH(int, capacity);
+    QFETCH(bool, linear);
+    QFETCH(bool, showMR);
+    QFETCH(int, unitSeries);
+
+    CostParameters parameters = StartingParameters();
+    parameters.Q = static_cast<std::int16_t>(capacity);
+    parameters.profitMode = true;
+    parameters.linear = linear;
+    parameters.showMR = showMR;
+    const CostTables tables = Build(parameters);
+
+    for (const CostGrid* grid : {&tables.costgrid, &tables.unitgrid, &tables.profitgrid}) {
+        QCOMPARE(grid->rowCount(), capacity + 2);
+        QVERIFY(grid->cell(capacity, 1).has_value());
+        for (int series = 1; series <= grid->seriesCount(); ++series)
+            QCOMPARE(grid->cell(capacity + 1, series), std::optional<double>());
+    }
+    QCOMPARE(tables.costgrid.seriesCount(), 1);
+    QCOMPARE(tables.unitgrid.seriesCount(), unitSeries);
+    QCOMPARE(tables.profitgrid.seriesCount(), 1);
+    QCOMPARE(tables.unitgrid.cell(0, 1), std::optional<double>());
+    QCOMPARE(tables.unitgrid.cell(0, 2), std::optional<double>());
+    // Cells outside the grid read as blank rather than failing.
+    QCOMPARE(tables.unitgrid.cell(1, unitSeries + 1), std::optional<double>());
+    QCOMPARE(tables.costgrid.cell(-1, 1), std::optional<double>());
+}
+
+void TestCostTables::blanksWithoutProfit()
+{
+    CostParameters parameters = StartingParameters();
+    parameters.profitMode = false;
+    const CostTables tables = Build(parameters);
+
+    QCOMPARE(tables.unitgrid.seriesCount(), 3);
+    for (int row = 0; row < tables.unitgrid.rowCount(); ++row) {
+        QCOMPARE(tables.unitgrid.cell(row, 3), std::optional<double>());
+        QCOMPARE(tables.profitgrid.cell(row, 1), std::optional<double>());
+    }
+    QCOMPARE(tables.costgrid.cell(20, 1), std::optional<double>(8901.5241));
+}
+
+void TestCostTables::marginalRevenueWithoutProfit()
+{
+    CostParameters parameters = StartingParameters();
+    parameters.linear = true;
+    parameters.showMR = true;
+    const CostTables tables = Build(parameters);
+
+    QCOMPARE(tables.unitgrid.seriesCount(), 4);
+    QCOMPARE(tables.unitgrid.cell(0, 4), std::optional<double>(610));
+    QCOMPARE(tables.unitgrid.cell(20, 4), std::optional<double>(210));
+    QCOMPARE(tables.unitgrid.cell(5, 3), std::optional<double>());
+    QCOMPARE(tables.profitgrid.cell(5, 1), std::optional<double>());
+}
+
+void TestCostTables::readsParametersFromTexts()
+{
+    ParameterTexts texts = StartingTexts();
+    texts.fQuantity = "2abc";
+    texts.xPrice = "1,5";
+    texts.zExponent = "1.23456";
+    texts.slope = " 0 .5";
+    const auto parameters = ReadCostParameters(texts);
+    QVERIFY(parameters);
+    QCOMPARE(parameters->F, 1000.0);
+    QCOMPARE(parameters->Xc, 4.0);
+    QCOMPARE(parameters->Yc, 20.0);
+    QCOMPARE(parameters->Ye, 0.2);
+    QCOMPARE(parameters->Zc, 66.0);
+    QCOMPARE(parameters->Ze, Fixed4::fromCount(12346));
+    QCOMPARE(parameters->I, 600.0);
+    QCOMPARE(parameters->J, Fixed4::fromCount(5000));
+}
+
+void TestCostTables::slopeRoundedToZeroKeepsThePriceAtI()
+{
+    ParameterTexts texts = StartingTexts();
+    texts.slope = "0.00004";
+    CostParameters parameters = *ReadCostParameters(texts);
+    QCOMPARE(parameters.J, Fixed4());
+    parameters.profitMode = true;
+    parameters.linear = true;
+    const CostTables tables = Build(parameters);
+    for (int q = 0; q <= 20; ++q)
+        QCOMPARE(tables.unitgrid.cell(q, 3), std::optional<double>(600));
+}
+
+void TestCostTables::marginalCostStartsFromTotalAtZero()
+{
+    // With an exponent of 0 the Y cost does not vary with q, so it is no marginal cost.
+    CostParameters parameters = StartingParameters();
+    parameters.Ye = 0;
+    const CostTables tables = Build(parameters);
+
+    QCOMPARE(tables.costgrid.cell(0, 1), std::optional<double>(520));
+    QCOMPARE(tables.costgrid.cell(1, 1), std::optional<double>(606));
+    QCOMPARE(tables.unitgrid.cell(1, 2), std::optional<double>(86));
+}
+
+void TestCostTables::marginalCostsAddUpToTotal_data()
+{
+    QTest::addColumn<Change>("change");
+
+    QTest::addRow("starting values") << Change([](CostParameters&) {});
+    QTest::addRow("Y exponent 0") << Change([](CostParameters& p) { p.Ye = 0; });
+    QTest::addRow("Z exponent 0") << Change([](CostParameters& p) { p.Ze = Fixed4(); });
+    QTest::addRow("awkward decimals, Q=1000") << Change([](CostParameters& p) {
+        p.F = 1234.56789;
+        p.Yc = 3.33333;
+        p.Ye = 0.37;
+        p.Zc = 0.0123;
+        p.Ze = Fixed4::fromCount(17777);
+        p.Q = 1000;
+    });
+    QTest::addRow("negative prices, Q=1") << Change([](CostParameters& p) {
+        p.Xc = -7.77777;
+        p.Zc = -1.5;
+        p.Q = 1;
+    });
+}
+
+void TestCostTables::marginalCostsAddUpToTotal()
+{
+    QFETCH(Change, change);
+    CostParameters parameters = StartingParameters();
+    change(parameters);
+    const CostTables tables = Build(parameters);
+
+    // Sum the counts, so that the check itself is exact.
+    std::int64_t sum = 0;
+    for (int q = 1; q <= parameters.Q; ++q)
+        sum += Fixed4::fromDouble(*tables.unitgrid.cell(q, 2))->count();
+    const std::int64_t first = Fixed4::fromDouble(*tables.costgrid.cell(0, 1))->count();
+    const std::int64_t last = Fixed4::fromDouble(*tables.costgrid.cell(parameters.Q, 1))->count();
+    QCOMPARE(sum, last - first);
+}
+
+void TestCostTables::failures_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("message");
+
+    QTest::addRow("0 to a negative Y exponent")
+        << Change([](CostParameters& p) { p.Ye = -0.5; })
+        << "0 cannot be raised to the negative exponent -0.5 of Y (at q = 0)";
+    QTest::addRow("0 to a negative Z exponent")
+        << Change([](CostParameters& p) { p.Ze = Fixed4::fromCount(-12500); })
+        << "0 cannot be raised to the negative exponent -1.25 of Z (at q = 0)";
+    QTest::addRow("total cost past the range at q = 12")
+        << Change([](CostParameters& p) {
+               p.F = 9e14;
+               p.Xc = 2e12;
+               p.Yc = 0;
+               p.Zc = 0;
+           })
+        << "The total cost is too large to compute (at q = 12)";
+    QTest::addRow("Z cost past the range")
+        << Change([](CostParameters& p) { p.Zc = 1e14; })
+        << "The cost of Z is too large to compute (at q = 5)";
+    QTest::addRow("Y power not finite")
+        << Change([](CostParameters& p) { p.Ye = 1100; })
+        << "The cost of Y is too large to compute (at q = 2)";
+    QTest::addRow("X cost too large")
+        << Change([](CostParameters& p) { p.Xc = 1e300; })
+        << "The total cost is too large to compute (at q = 1)";
+    QTest::addRow("fixed cost not finite")
+        << Change([](CostParameters& p) { p.F = INFINITY; })
+        << "The fixed cost is too large to compute";
+    QTest::addRow("constant price not finite")
+        << Change([](CostParameters& p) { p.P = INFINITY; })
+        << "The constant selling price is too large to compute";
+    QTest::addRow("profit at constant price past the range")
+        << Change([](CostParameters& p) {
+               p.profitMode = true;
+               p.P = 1e14;
+           })
+        << "The profit is too large to compute (at q = 10)";
+    QTest::addRow("linear price past the range")
+        << Change([](CostParameters& p) {
+               p.profitMode = true;
+               p.linear = true;
+               p.I = -5e14;
+               p.J = Fixed4::fromCount(5'000'000'000'000'000'000);
+           })
+        << "The price on the demand curve is too large to compute (at q = 1)";
+    QTest::addRow("revenue past the range at q = 2")
+        << Change([](CostParameters& p) {
+               p.profitMode = true;
+               p.linear = true;
+               p.J = Fixed4::fromCount(std::numeric_limits<std::int64_t>::max() / 3);
+           })
+        << "The revenue is too large to compute (at q = 2)";
+    QTest::addRow("intercept past the range")
+        << Change([](CostParameters& p) {
+               p.profitMode = true;
+               p.linear = true;
+               p.I = 1e15;
+           })
+        << "The intercept i is too large to compute";
+    QTest::addRow("revenue past the range")
+        << Change([](CostParameters& p) {
+               p.profitMode = true;
+               p.linear = true;
+               p.I = 1e14;
+           })
+        << "The revenue is too large to compute (at q = 10)";
+    QTest::addRow("i + j for the marginal revenue at q = 0")
+        << Change([](CostParameters& p) {
+               p.linear = true;
+               p.showMR = true;
+               p.I = 9e14;
+               p.J = Fixed4::fromCount(std::numeric_limits<std::int64_t>::max() - 1000);
+           })
+        << "The price on the demand curve is too large to compute (at q = 0)";
+    QTest::addRow("capacity below 1")
+        << Change([](CostParameters& p) { p.Q = 0; })
+        << "The production capacity must be at least 1";
+}
+
+void TestCostTables::failures()
+{
+    QFETCH(Change, change);
+    QFETCH(QString, message);
+
+    CostParameters parameters = StartingParameters();
+    change(parameters);
+    const auto tables = BuildCostTables(parameters);
+    QVERIFY(!tables);
+    QCOMPARE(QString::fromStdString(tables.error().message), message);
+}
+
+void TestCostTables::unreadableTexts_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    QTest::addRow("number too large") << "fPrice" << "1E400"
+                                      << "The number '1E400' typed for the price of F is too large to compute";
+    QTest::addRow("Z exponent past the range") << "zExponent" << "1E15"
+                                               << "The exponent of Z is too large to compute";
+    QTest::addRow("slope past the range") << "slope" << "-1E16" << "The slope j is too large to compute";
+}
+
+void TestCostTables::unreadableTexts()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    ParameterTexts texts = StartingTexts();
+    std::string* target = field == "fPrice" ? &texts.fPrice : field == "zExponent" ? &texts.zExponent : &texts.slope;
+    *target = text.toStdString();
+    const auto parameters = ReadCostParameters(texts);
+    QVERIFY(!parameters);
+    QCOMPARE(QString::fromStdString(parameters.error().message), message);
+}
+
+QTEST_APPLESS_MAIN(TestCostTables)
+#include "tst_cost_tables.moc"
