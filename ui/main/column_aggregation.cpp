@@ -1,0 +1,95 @@
+#include "ui/main/column_aggregation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+namespace tallivo {
+
+namespace {
+
+// One pixel column's extremes, by index so that they can be put in x order.
+struct Bucket {
+    int first = -1, last = -1, lowest = -1, highest = -1;
+
+    void add(int index, const double* values, int stride)
+    {
+        if (first < 0) {
+            first = lowest = highest = index;
+        } else {
+            if (values[index * stride] < values[lowest * stride])
+                lowest = index;
+            if (values[index * stride] > values[highest * stride])
+                highest = index;
+        }
+        last = index;
+    }
+
+    void flushInto(QList<QPointF>& points, const double* values, int stride)
+    {
+        if (first < 0)
+            return;
+        int indexes[4] = {first, lowest, highest, last};
+        std::sort(std::begin(indexes), std::end(indexes));
+        int previous = -1;
+        for (int index : indexes) {
+            if (index != previous)
+                points.append(QPointF(index, values[index * stride]));
+            previous = index;
+        }
+        *this = Bucket();
+    }
+};
+
+} // namespace
+
+QList<QPointF> AggregatePerColumn(const double* values, int count, int stride, int columns)
+{
+    QList<QPointF> points;
+    if (count <= 0)
+        return points;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    if (columns <= 0 || count <= columns) {
+        points.reserve(count);
+        bool inGap = false;
+        for (int i = 0; i < count; ++i) {
+            const double value = values[i * stride];
+            if (std::isnan(value)) {
+                if (!inGap)
+                    points.append(QPointF(i, nan));
+                inGap = true;
+            } else {
+                points.append(QPointF(i, value));
+                inGap = false;
+            }
+        }
+        return points;
+    }
+
+    points.reserve(4 * columns + 16);
+    const double valuesPerColumn = double(count) / columns;
+    Bucket bucket;
+    int bucketColumn = 0;
+    bool inGap = false;
+    for (int i = 0; i < count; ++i) {
+        const int column = int(i / valuesPerColumn);
+        if (column != bucketColumn) {
+            bucket.flushInto(points, values, stride);
+            bucketColumn = column;
+        }
+        if (std::isnan(values[i * stride])) {
+            bucket.flushInto(points, values, stride);
+            if (!inGap)
+                points.append(QPointF(i, nan));
+            inGap = true;
+        } else {
+            bucket.add(i, values, stride);
+            inGap = false;
+        }
+    }
+    bucket.flushInto(points, values, stride);
+    return points;
+}
+
+} // namespace tallivo
