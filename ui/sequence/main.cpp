@@ -1,13 +1,12 @@
-#include "ui/main/design_scale.h"
-#include "ui/main/form1.h"
+#include "ui/sequence/window_sequence.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tallivo"));
     QApplication::setStyle(QStringLiteral("Fusion"));
-    auto* form1 = new tallivo::Form1;
-    tallivo::ShowMaximized(form1);
+    tallivo::OpenForm2();
     return app.exec();
 }

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace tallivo {
+
+class DesignPicture;
+
+// A window of the sequence that moves on once, after its timer or at the first
+// click; whatever triggers the move again has no further effect.
+class SequenceWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    QTimer* Timer1;
+
+protected:
+    SequenceWindow(const char* name, const QString& caption, const QColor& background, int timerMilliseconds,
+                   std::function<void()> onward);
+    // Shows what comes next and closes this window, the first time only.
+    void advance();
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    std::function<void()> m_onward;
+    bool m_advanced = false;
+};
+
+// The title window.
+class Form2 : public SequenceWindow {
+    Q_OBJECT
+
+public:
+    explicit Form2(std::function<void()> openInstructions);
+
+    DesignPicture* Picture1;
+    QLabel* Label1;
+    QLabel* Label2;
+};
+
+// The instructions window: seven short texts on the model.
+class Form3 : public SequenceWindow {
+    Q_OBJECT
+
+public:
+    explicit Form3(std::function<void()> openMainWindow);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QPushButton* Command1;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The farewell window, which ends the program.
+class Form4 : public SequenceWindow {
+    Q_OBJECT
+
+public:
+    explicit Form4(std::function<void()> endProgram);
+
+    DesignPicture* Picture1;
+    DesignPicture* Picture2;
+};
+
+} // namespace tallivo

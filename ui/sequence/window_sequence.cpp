@@ -1,0 +1,32 @@
+#include "ui/sequence/window_sequence.h"
+
+#include "ui/main/design_scale.h"
+#include "ui/main/form1.h"
+#include "ui/sequence/sequence_windows.h"
+
+#include <QApplication>
+
+namespace tallivo {
+
+void OpenForm2()
+{
+    ShowMaximized(new Form2(&OpenForm3));
+}
+
+void OpenForm3()
+{
+    ShowMaximized(new Form3(&OpenForm1));
+}
+
+void OpenForm1()
+{
+    ShowMaximized(new Form1(&OpenForm4));
+}
+
+void OpenForm4()
+{
+    // Ending the program closes every window at once.
+    ShowMaximized(new Form4([] { QCoreApplication::quit(); }));
+}
+
+} // namespace tallivo
