@@ -1,0 +1,80 @@
+#include "ui/main/column_aggregation.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+using namespace tallivo;
+
+class TestColumnAggregation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keepsEveryValueWhenFew();
+    void keepsExtremesOfEachColumn();
+    void blanksStayGaps();
+    void readsOneSeriesOfMany();
+};
+
+void TestColumnAggregation::keepsEveryValueWhenFew()
+{
+    const std::vector<double> values{3, 1, 4, 1, 5};
+    const QList<QPointF> points = AggregatePerColumn(values.data(), 5, 1, 100);
+    QCOMPARE(points.size(), 5);
+    QCOMPARE(points[2], QPointF(2, 4));
+}
+
+void TestColumnAggregation::keepsExtremesOfEachColumn()
+{
+    // 1,000 values into 10 columns: each column keeps its first, lowest, highest and last value.
+    std::vector<double> values(1000);
+    for (int i = 0; i < 1000; ++i)
+        values[i] = std::sin(i * 0.05) * 100 + (i == 437 ? 500 : 0);
+    const QList<QPointF> points = AggregatePerColumn(values.data(), 1000, 1, 10);
+    QVERIFY(points.size() <= 40);
+    QCOMPARE(points.front(), QPointF(0, values[0]));
+    QCOMPARE(points.back(), QPointF(999, values[999]));
+    QVERIFY(points.contains(QPointF(437, values[437])));
+    for (int i = 1; i < points.size(); ++i)
+        QVERIFY(points[i].x() > points[i - 1].x());
+    double highest = -1e9, lowest = 1e9;
+    for (const QPointF& p : points) {
+        highest = std::max(highest, p.y());
+        lowest = std::min(lowest, p.y());
+    }
+    QCOMPARE(highest, *std::max_element(values.begin(), values.end()));
+    QCOMPARE(lowest, *std::min_element(values.begin(), values.end()));
+}
+
+void TestColumnAggregation::blanksStayGaps()
+{
+    const double nan = std::nan("");
+    std::vector<double> values(100, 1.0);
+    values[0] = nan;
+    for (int i = 40; i < 60; ++i)
+        values[i] = nan;
+    values[99] = nan;
+    for (int columns : {200, 10}) {
+        const QList<QPointF> points = AggregatePerColumn(values.data(), 100, 1, columns);
+        int gaps = 0;
+        for (const QPointF& p : points)
+            gaps += std::isnan(p.y()) ? 1 : 0;
+        QCOMPARE(gaps, 3);
+        QVERIFY(std::isnan(points.front().y()));
+        QVERIFY(std::isnan(points.back().y()));
+        for (const QPointF& p : points)
+            QVERIFY(std::isnan(p.y()) || p.y() == 1.0);
+    }
+}
+
+void TestColumnAggregation::readsOneSeriesOfMany()
+{
+    // Row-major cells of two series: the stride picks the second.
+    const std::vector<double> cells{1, 10, 2, 20, 3, 30};
+    const QList<QPointF> points = AggregatePerColumn(cells.data() + 1, 3, 2, 100);
+    QCOMPARE(points, (QList<QPointF>{{0, 10}, {1, 20}, {2, 30}}));
+}
+
+QTEST_APPLESS_MAIN(TestColumnAggregation)
+#include "tst_column_aggregation.moc"

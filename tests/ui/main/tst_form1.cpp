@@ -1,0 +1,486 @@
+#include "modal_answer.h"
+#include "model/cost_tables.h"
+#include "ui/main/cost_chart.h"
+#include "ui/main/form1.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace tallivo;
+using namespace tallivo::testing;
+
+namespace {
+
+// Replaces a field's text the way a student does: select everything, type.
+void Type(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        QTest::keyClicks(field, text);
+}
+
+QLineEdit* Field(Form1& form, const QString& name)
+{
+    auto* field = form.findChild<QLineEdit*>(name);
+    Q_ASSERT(field);
+    return field;
+}
+
+// Answers the capacity box with `answer` (or Cancel, when null).
+void SetCapacity(Form1& form, const std::optional<QString>& answer)
+{
+    AnswerNextModal<QInputDialog>([answer](QInputDialog* box) {
+        if (answer) {
+            box->setTextValue(*answer);
+            box->accept();
+        } else {
+            box->reject();
+        }
+    });
+    form.mnuquantity->trigger();
+}
+
+} // namespace
+
+using Edits = QList<std::pair<QString, QString>>;
+Q_DECLARE_METATYPE(Edits)
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void captionsAtLoad();
+    void captionsFollowEdits_data();
+    void captionsFollowEdits();
+    void constpriceFromText5();
+    void check1EnabledOnlyForLinearDemand();
+    void calculateWithStartingValues();
+    void middleCaptionNamesWhatIsShown_data();
+    void middleCaptionNamesWhatIsShown();
+    void profitChartVisibility();
+    void failedCalculationChangesNothing();
+    void largestCapacityCompletes();
+
+    void capacityDialog_data();
+    void capacityDialog();
+    void capacityDialogStartsWithSignedText();
+    void exampleSets_data();
+    void exampleSets();
+    void helpMessages_data();
+    void helpMessages();
+    void menuBarOrderAndCaptions();
+    void exitShowsFarewellAndCloses();
+
+private:
+    std::unique_ptr<Form1> form;
+};
+
+void TestForm1::init()
+{
+    form = std::make_unique<Form1>();
+    form->setAttribute(Qt::WA_DeleteOnClose, false);
+    form->resize(1600, 1000);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void TestForm1::cleanup()
+{
+    form.reset();
+}
+
+void TestForm1::captionsAtLoad()
+{
+    QCOMPARE(form->Label8->text(), "Fixed costs = 1*500");
+    QCOMPARE(form->Label20->text(), "Cost of using X = q*4*5");
+    QCOMPARE(form->Label21->text(), "Cost of using Y = 2*(q^0.2)*10");
+    QCOMPARE(form->Label22->text(), "Cost of using Z = 11*(q^1.6)*6");
+    QCOMPARE(form->capacity, 20);
+    for (QWidget* hidden : {static_cast<QWidget*>(form->MSChart1), static_cast<QWidget*>(form->MSChart2),
+                            static_cast<QWidget*>(form->MSChart3), static_cast<QWidget*>(form->Label7),
+                            static_cast<QWidget*>(form->Label9), static_cast<QWidget*>(form->Label11),
+                            static_cast<QWidget*>(form->Frame1)})
+        QVERIFY(!hidden->isVisible());
+    QCOMPARE(QApplication::focusWidget(), form->Command1);
+    QCOMPARE(form->windowTitle(), "Tallivo analysis");
+}
+
+void TestForm1::captionsFollowEdits_data()
+{
+    QTest::addColumn<Edits>("edits");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("caption");
+
+    const Edits xTo3{{"Text2_0", "3"}};
+    QTest::addRow("X quantity: X caption") << xTo3 << "Label20" << "Cost of using X for producing q unit of output = q*3*5";
+    QTest::addRow("X quantity: Y caption") << xTo3 << "Label21" << "Cost of using Y for producing q unit of output =2*(q^0.2)*10";
+    QTest::addRow("X quantity: Z caption") << xTo3 << "Label22" << "Cost of using Z for producing q unit of output = 11*(q^1.6)*6";
+    const Edits thenY{{"Text2_0", "3"}, {"Text3", "0.25"}};
+    QTest::addRow("Y exponent drops the brackets") << thenY << "Label21" << "Cost of using Y for producing q unit of output =2*q^0.25*10";
+    QTest::addRow("a later Text2 edit brings them back") << Edits{{"Text2_0", "3"}, {"Text3", "0.25"}, {"Text2_5", "7"}}
+                                                         << "Label21" << "Cost of using Y for producing q unit of output =2*(q^0.25)*10";
+    QTest::addRow("Z exponent moves the brackets") << Edits{{"Text4", "1.8"}} << "Label22"
+                                                   << "Cost of using Z for producing q unit of output = (11*q^1.8)*6";
+    QTest::addRow("Z exponent leaves the load wording of X") << Edits{{"Text4", "1.8"}} << "Label20" << "Cost of using X = q*4*5";
+    QTest::addRow("cleared F price") << Edits{{"Text1_1", ""}} << "Label8" << "Fixed costs = 1*";
+    QTest::addRow("text shown verbatim") << Edits{{"Text1_0", "abc"}} << "Label8" << "Fixed costs = abc*500";
+    QTest::addRow("Text6 has no caption") << Edits{{"Text6", "900"}} << "Label20" << "Cost of using X = q*4*5";
+}
+
+void TestForm1::captionsFollowEdits()
+{
+    QFETCH(Edits, edits);
+    QFETCH(QString, label);
+    QFETCH(QString, caption);
+
+    form->mnuprofit->trigger(); // shows the selling-price group, so Text6 can be typed in
+    for (const auto& [name, text] : edits)
+        Type(Field(*form, name), text);
+    QCOMPARE(form->findChild<QLabel*>(label)->text(), caption);
+}
+
+void TestForm1::constpriceFromText5()
+{
+    form->mnuprofit->trigger();
+    Type(form->Text5, "12,5");
+    QCOMPARE(form->constprice, 12.0);
+    Type(form->Text5, "1E400");
+    QVERIFY(std::isinf(form->constprice));
+}
+
+void TestForm1::check1EnabledOnlyForLinearDemand()
+{
+    form->mnuprofit->trigger();
+    QVERIFY(!form->Check1->isEnabled());
+    QTest::mouseClick(form->Option2, Qt::LeftButton);
+    QVERIFY(form->Check1->isEnabled());
+    QTest::mouseClick(form->Check1, Qt::LeftButton);
+    QVERIFY(form->Check1->isChecked());
+    QTest::mouseClick(form->Option1, Qt::LeftButton);
+    QVERIFY(!form->Check1->isEnabled());
+    QVERIFY(form->Check1->isChecked());
+}
+
+void TestForm1::calculateWithStartingValues()
+{
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+
+    QVERIFY(form->MSChart1->isVisible());
+    QVERIFY(form->MSChart2->isVisible());
+    QVERIFY(!form->MSChart3->isVisible());
+    QCOMPARE(form->Label9->text(), "Average costs (red) and marginal costs (green)");
+
+    CostParameters parameters = *ReadCostParameters({"1", "500", "4", "5", "2", "0.2", "10", "11", "1.6", "6", "600", "10"});
+    const CostTables tables = *BuildCostTables(parameters);
+    const std::pair<CostChart*, const CostGrid*> charts[] = {
+        {form->MSChart1, &tables.costgrid}, {form->MSChart2, &tables.unitgrid}, {form->MSChart3, &tables.profitgrid}};
+    for (const auto& [chart, grid] : charts) {
+        QCOMPARE(chart->rowCount(), 22);
+        QCOMPARE(chart->seriesCount(), grid->seriesCount());
+        for (int row = 1; row <= 21; ++row)
+            QCOMPARE(chart->rowLabel(row), QString::number(row - 1).prepend(' '));
+        QCOMPARE(chart->rowLabel(22), QString());
+        for (int row = 1; row <= 22; ++row)
+            for (int series = 1; series <= grid->seriesCount(); ++series)
+                QCOMPARE(chart->cell(row, series), grid->cell(row - 1, series));
+    }
+    QCOMPARE(form->MSChart2->seriesCount(), 3);
+    QCOMPARE(form->MSChart1->cell(3, 1), std::optional<double>(763.0486));
+    QCOMPARE(form->MSChart2->cell(1, 1), std::optional<double>());
+    QCOMPARE(form->MSChart2->cell(1, 2), std::optional<double>());
+    QCOMPARE(form->MSChart2->cell(5, 3), std::optional<double>());
+}
+
+void TestForm1::middleCaptionNamesWhatIsShown_data()
+{
+    QTest::addColumn<bool>("profitMode");
+    QTest::addColumn<bool>("linear");
+    QTest::addColumn<bool>("showMR");
+    QTest::addColumn<QString>("caption");
+
+    const QString demandMR = "Demand curve (blue), average (red) and marginal costs (green), marginal revenue (yellow)";
+    const QString demand = "Demand curve (blue), average (red) and marginal costs (green)";
+    const QString costsMR = "Average (red) and marginal costs (green), marginal revenue (yellow)";
+    const QString costs = "Average costs (red) and marginal costs (green)";
+    QTest::addRow("profit, linear, MR") << true << true << true << demandMR;
+    QTest::addRow("profit, linear") << true << true << false << demand;
+    QTest::addRow("profit, constant, MR checked") << true << false << true << demand;
+    QTest::addRow("profit, constant") << true << false << false << demand;
+    QTest::addRow("linear, MR") << false << true << true << costsMR;
+    QTest::addRow("linear") << false << true << false << costs;
+    QTest::addRow("constant, MR checked") << false << false << true << costs;
+    QTest::addRow("constant") << false << false << false << costs;
+}
+
+void TestForm1::middleCaptionNamesWhatIsShown()
+{
+    QFETCH(bool, profitMode);
+    QFETCH(bool, linear);
+    QFETCH(bool, showMR);
+    QFETCH(QString, caption);
+
+    // Start from the caption that names most, so a stale caption would show.
+    form->mnuprofit->trigger();
+    QTest::mouseClick(form->Option2, Qt::LeftButton);
+    QTest::mouseClick(form->Check1, Qt::LeftButton);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+
+    if (!profitMode)
+        form->mnuprofit->trigger();
+    QTest::mouseClick(form->Check1, Qt::LeftButton); // unchecks
+    if (showMR)
+        QTest::mouseClick(form->Check1, Qt::LeftButton);
+    if (!linear)
+        QTest::mouseClick(form->Option1, Qt::LeftButton);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QCOMPARE(form->Label9->text(), caption);
+    QCOMPARE(form->MSChart2->seriesCount(), linear && showMR ? 4 : 3);
+}
+
+void TestForm1::profitChartVisibility()
+{
+    form->mnuprofit->trigger();
+    QVERIFY(form->Frame1->isVisible());
+    QVERIFY(!form->MSChart1->isVisible()); // checking the item draws nothing
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QVERIFY(form->MSChart3->isVisible());
+    QVERIFY(form->Label11->isVisible());
+    QCOMPARE(form->MSChart3->cell(1, 1), std::optional<double>(-500));
+    QCOMPARE(form->MSChart2->cell(2, 3), std::optional<double>(500));
+
+    form->mnuprofit->trigger();
+    QVERIFY(!form->MSChart3->isVisible());
+    QVERIFY(!form->Label11->isVisible());
+    QVERIFY(!form->Frame1->isVisible());
+    QVERIFY(form->MSChart1->isVisible());
+
+    form->mnuprofit->trigger();
+    QVERIFY(!form->MSChart3->isVisible());
+    QCOMPARE(form->MSChart3->rowCount(), 22); // the charts keep their data
+}
+
+void TestForm1::failedCalculationChangesNothing()
+{
+    // Before any calculation, a failure shows nothing either.
+    Type(form->Text3, "-1");
+    auto message = AcceptNextMessage();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTRY_VERIFY(message->seen);
+    QCOMPARE(message->text, "0 cannot be raised to the negative exponent -1 of Y (at q = 0)");
+    QCOMPARE(message->title, "Tallivo");
+    QCOMPARE(message->buttonCount, 1);
+    QVERIFY(!message->hasIcon);
+    QVERIFY(!form->MSChart1->isVisible());
+
+    Type(form->Text3, "0.2");
+    form->mnuprofit->trigger();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    const QString caption = form->Label9->text();
+    const auto cell = form->MSChart2->cell(5, 2);
+
+    Type(form->Text3, "-1");
+    QTest::mouseClick(form->Option2, Qt::LeftButton);
+    QTest::mouseClick(form->Check1, Qt::LeftButton);
+    SetCapacity(*form, "5");
+    message = AcceptNextMessage();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTRY_VERIFY(message->seen);
+    QCOMPARE(form->Label9->text(), caption);
+    QCOMPARE(form->MSChart2->seriesCount(), 3);
+    QCOMPARE(form->MSChart1->rowCount(), 22);
+    QCOMPARE(form->MSChart2->cell(5, 2), cell);
+    QCOMPARE(form->MSChart1->rowLabel(21), " 20");
+    QVERIFY(form->MSChart3->isVisible());
+
+    Type(form->Text1[1], "1E400");
+    message = AcceptNextMessage();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTRY_VERIFY(message->seen);
+    QCOMPARE(message->text, "The number '1E400' typed for the price of F is too large to compute");
+}
+
+void TestForm1::largestCapacityCompletes()
+{
+    SetCapacity(*form, "32767");
+    QCOMPARE(form->capacity, 32767);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QVERIFY(form->MSChart1->isVisible());
+    QCOMPARE(form->MSChart1->rowCount(), 32769);
+    QCOMPARE(form->MSChart3->rowLabel(32768), " 32767");
+    QCOMPARE(form->MSChart1->rowLabel(32769), QString());
+    QVERIFY(form->MSChart1->cell(32768, 1).has_value());
+    // What is drawn follows the pixels, not the rows.
+    QVERIFY(form->MSChart1->drawnPointCount(1) < 4 * form->MSChart1->width() + 8);
+}
+
+void TestForm1::capacityDialog_data()
+{
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<int>("capacity");
+
+    QTest::addRow("40") << std::optional<QString>("40") << 40;
+    QTest::addRow("2.5 rounds to even") << std::optional<QString>("2.5") << 2;
+    QTest::addRow("0 becomes 1") << std::optional<QString>("0") << 1;
+    QTest::addRow("-7 becomes 1") << std::optional<QString>("-7") << 1;
+    QTest::addRow("-0.4 becomes 1") << std::optional<QString>("-0.4") << 1;
+    QTest::addRow("abc is dropped") << std::optional<QString>("abc") << 20;
+    QTest::addRow("empty is dropped") << std::optional<QString>("") << 20;
+    QTest::addRow("Cancel") << std::optional<QString>() << 20;
+    QTest::addRow("32767") << std::optional<QString>("32767") << 32767;
+    QTest::addRow("40000 is dropped") << std::optional<QString>("40000") << 20;
+}
+
+void TestForm1::capacityDialog()
+{
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(int, capacity);
+
+    SetCapacity(*form, answer);
+    QCOMPARE(int(form->capacity), capacity);
+    QVERIFY(!form->MSChart1->isVisible()); // nothing is recalculated
+}
+
+void TestForm1::capacityDialogStartsWithSignedText()
+{
+    QString prompt, title, start;
+    AnswerNextModal<QInputDialog>([&](QInputDialog* box) {
+        prompt = box->labelText();
+        title = box->windowTitle();
+        start = box->textValue();
+        box->reject();
+    });
+    form->mnuquantity->trigger();
+    QCOMPARE(prompt, "Maximum production");
+    QCOMPARE(title, "Tallivo");
+    QCOMPARE(start, " 20");
+}
+
+void TestForm1::exampleSets_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("captions"); // Label8, Label20, Label21, Label22
+    QTest::addColumn<QStringList>("fields");   // Text1_0, Text2_0 .. Text2_5, Text3
+
+    QTest::addRow("fixed costs only") << "mnufix"
+        << QStringList{"Fixed costs = 1*500", "Cost of using X for producing q unit of output = q*0*5",
+                       "Cost of using Y for producing q unit of output =0*(q^0.2)*10",
+                       "Cost of using Z for producing q unit of output = 0*(q^1.6)*6"}
+        << QStringList{"1", "0", "5", "0", "10", "0", "6", "0.2"};
+    QTest::addRow("proportional only") << "mnuprop"
+        << QStringList{"Fixed costs = 0*500", "Cost of using X for producing q unit of output = q*50*8",
+                       "Cost of using Y for producing q unit of output =0*(q^0.2)*10",
+                       "Cost of using Z for producing q unit of output = 0*(q^1.6)*6"}
+        << QStringList{"0", "50", "8", "0", "10", "0", "6", "0.2"};
+    QTest::addRow("normal situation") << "mnunormal"
+        << QStringList{"Fixed costs = 1*500", "Cost of using X for producing q unit of output = q*50*8",
+                       "Cost of using Y for producing q unit of output =0*(q^0.2)*10",
+                       "Cost of using Z for producing q unit of output = 0*(q^1.6)*6"}
+        << QStringList{"1", "50", "8", "0", "10", "0", "6", "0.2"};
+    QTest::addRow("economies of scale") << "mnueconomies"
+        << QStringList{"Fixed costs = 0*500", "Cost of using X for producing q unit of output = q*0*5",
+                       "Cost of using Y for producing q unit of output =20*(q^0.2)*10",
+                       "Cost of using Z for producing q unit of output = 0*(q^1.6)*6"}
+        << QStringList{"0", "0", "5", "20", "10", "0", "6", "0.2"};
+}
+
+void TestForm1::exampleSets()
+{
+    QFETCH(QString, item);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, fields);
+
+    const bool withMessage = item == "mnueconomies";
+    const auto message = withMessage ? AcceptNextMessage() : nullptr;
+    form->findChild<QAction*>(item)->trigger();
+    if (withMessage) {
+        QTRY_VERIFY(message->seen);
+        QVERIFY(message->text.startsWith("Economies of scale are caracterized by a lower-than-1 power exponent (e.g. 0.2)"));
+    }
+    const QLabel* labels[] = {form->Label8, form->Label20, form->Label21, form->Label22};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(labels[i]->text(), captions[i]);
+    const QLineEdit* edits[] = {form->Text1[0], form->Text2[0], form->Text2[1], form->Text2[2],
+                                form->Text2[3], form->Text2[4], form->Text2[5], form->Text3};
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(edits[i]->text(), fields[i]);
+    QVERIFY(!form->MSChart1->isVisible());
+    QVERIFY(!form->mnuprofit->isChecked());
+}
+
+void TestForm1::helpMessages_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("text");
+
+    QTest::addRow("symbols") << "mnusymbols"
+        << "A * (asterisk)  is used as a multiplication symbol. A ^ stands for power elevation. This means that economies "
+           "of scale are caracterized by a lower-than-1 power exponent, making costs growing less than proportionally with "
+           "respect to production level (q).";
+    QTest::addRow("glossary") << "mnuglossary"
+        << "You can find a glossary about costs and many other economic concepts at the Velmorant: www.velmorant.example";
+    QTest::addRow("about") << "mnuabout" << QString();
+}
+
+void TestForm1::helpMessages()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, text);
+
+    auto message = AcceptNextMessage();
+    form->findChild<QAction*>(item)->trigger();
+    QTRY_VERIFY(message->seen);
+    QCOMPARE(message->title, "Tallivo");
+    QVERIFY(!message->hasIcon);
+    QCOMPARE(message->buttonCount, 1);
+    if (text.isEmpty())
+        QVERIFY(message->text.contains("costs analysis") && message->text.contains("microeconomics classes"));
+    else
+        QCOMPARE(message->text, text);
+}
+
+void TestForm1::menuBarOrderAndCaptions()
+{
+    QStringList menus;
+    for (QAction* action : form->menuBar()->actions())
+        menus << action->text();
+    QCOMPARE(menus, (QStringList{"&File", "&Parametres", "&Issues", "&Examples", "&Help"}));
+    QStringList examples;
+    for (QAction* action : form->mnuexamples->actions()) {
+        examples << action->text();
+        QVERIFY(action->shortcut().isEmpty());
+    }
+    QCOMPARE(examples, (QStringList{"&Fixed costs only", "&Proportionally growing variable costs only",
+                                    "&The normal situation: fixed and variable costs ", "&Economies of scale"}));
+    QVERIFY(form->mnuprofit->isCheckable());
+    QVERIFY(!form->mnuprofit->isChecked());
+}
+
+void TestForm1::exitShowsFarewellAndCloses()
+{
+    int farewells = 0;
+    auto* exiting = new Form1([&] { farewells += 1; });
+    QPointer<Form1> guard(exiting);
+    exiting->show();
+    exiting->mnuexit->trigger();
+    QCOMPARE(farewells, 1);
+    QTRY_VERIFY(guard.isNull()); // closed and released
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Runs the real program in an X server (started by xvfb-run) and walks through
+# a whole run by the windows' titles: title, instructions, main window, a
+# calculation, File, Exit, and the farewell window ending the program.
+set -euo pipefail
+program="$1"
+
+wait_for_window() { # title, seconds
+    local deadline=$((SECONDS + $2))
+    until xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
+        if [ $SECONDS -ge $deadline ]; then
+            echo "FAIL: no window titled '$1' after $2 s"
+            return 1
+        fi
+        sleep 0.2
+    done
+}
+
+click_window() { # title
+    local id
+    id=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+}
+
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+wait_for_window "Tallivo" 20
+click_window "Tallivo"
+wait_for_window "Instructions" 10
+xdotool key --window "$(xdotool search --onlyvisible --name '^Instructions$' | head -n 1)" Return
+wait_for_window "Tallivo analysis" 10
+
+main=$(xdotool search --onlyvisible --name '^Tallivo analysis$' | head -n 1)
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+# The calculate button holds the focus when the window opens.
+xdotool key --window "$main" space
+sleep 1
+# File, Exit through the access keys.
+xdotool key --window "$main" alt+f
+sleep 0.5
+xdotool key e
+wait_for_window "Exit" 10
+if xdotool search --onlyvisible --name '^Tallivo analysis$' >/dev/null 2>&1; then
+    echo "FAIL: the main window is still open after File, Exit"
+    exit 1
+fi
+
+# The farewell timer ends the program by itself within eight seconds.
+for _ in $(seq 1 100); do
+    if ! kill -0 $pid 2>/dev/null; then
+        wait $pid
+        echo "1 passed, 0 failed"
+        exit 0
+    fi
+    sleep 0.2
+done
+echo "FAIL: the program did not end after the farewell window"
+exit 1
