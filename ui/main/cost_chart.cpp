@@ -56,7 +56,7 @@ CostChart::CostChart(QWidget* parent)
 
     // The drawn points follow the pixels, so a new plot width needs a new reduction.
     connect(m_chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
-        if (int(area.width()) != m_drawnWidth)
+        if (!m_settingData && int(area.width()) != m_drawnWidth)
             redraw();
     });
 }
@@ -102,13 +102,15 @@ void CostChart::setData(const CostGrid& grid)
         highest = 1;
     }
     const double room = highest > lowest ? (highest - lowest) * 0.05 : std::max(1.0, std::fabs(highest) * 0.05);
-    // Clear first, so that the range change does not rebuild the old geometry.
+    // Clear first, so that the range changes do not rebuild the old geometry,
+    // and draw once, after the ranges have settled the plot area.
+    m_settingData = true;
     for (QLineSeries* series : m_series)
         series->clear();
     m_valueAxis->setRange(lowest - room, highest + room);
     m_valueAxis->applyNiceNumbers();
     m_quantityAxis->setRange(0, std::max(1, m_rowCount - 1));
-    m_drawnWidth = -1;
+    m_settingData = false;
     redraw();
     scheduleAxisUpdate();
 }

@@ -59,6 +59,7 @@ private:
     std::vector<QString> m_labels;
     int m_drawnWidth = -1;
     bool m_axisUpdatePending = false;
+    bool m_settingData = false;
 };
 
 } // namespace tallivo
