@@ -68,6 +68,7 @@ private slots:
     void captionsAtLoad();
     void captionsFollowEdits_data();
     void captionsFollowEdits();
+    void tabOrder();
     void constpriceFromText5();
     void check1EnabledOnlyForLinearDemand();
     void calculateWithStartingValues();
@@ -153,6 +154,23 @@ void TestForm1::captionsFollowEdits()
     for (const auto& [name, text] : edits)
         Type(Field(*form, name), text);
     QCOMPARE(form->findChild<QLabel*>(label)->text(), caption);
+}
+
+void TestForm1::tabOrder()
+{
+    form->mnuprofit->trigger();
+    QTest::mouseClick(form->Option2, Qt::LeftButton);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    form->Command1->setFocus();
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 19; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    // Only the selected option button is a stop; the charts come last.
+    QCOMPARE(visited, (QStringList{"Command1", "Text1_0", "Text2_0", "Text1_1", "Text2_1", "Text2_2", "Text2_3",
+                                   "Text2_4", "Text2_5", "Check1", "Text3", "Text4", "Option2", "Text5", "Text6",
+                                   "Text7", "MSChart1", "MSChart2", "MSChart3", "Command1"}));
 }
 
 void TestForm1::constpriceFromText5()
