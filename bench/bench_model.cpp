@@ -50,12 +50,14 @@ int main()
     for (const std::int16_t capacity : {std::int16_t(20), std::int16_t(1000), std::int16_t(32767)}) {
         const CostParameters parameters = StartingParameters(capacity);
         const int repeats = RepeatsFor(capacity);
-        const double model = bench::MedianMicroseconds(repeats, [&] {
-            const auto tables = BuildCostTables(parameters);
-            sink = tables->costgrid.cell(capacity, 1).value_or(0);
-        });
         std::vector<double> y(capacity + 1), z(capacity + 1);
-        const double bare = bench::MedianMicroseconds(repeats, [&] { sink = BareLoop(parameters, y, z); });
+        const auto [model, bare] = bench::AlternatingMedianMicroseconds(
+            repeats,
+            [&] {
+                const auto tables = BuildCostTables(parameters);
+                sink = tables->costgrid.cell(capacity, 1).value_or(0);
+            },
+            [&] { sink = BareLoop(parameters, y, z); });
         std::printf("model at Q=%d: %.2f us\n", int(capacity), model);
         std::printf("bare loop at Q=%d: %.2f us\n", int(capacity), bare);
         modelAtLargest = model;

@@ -113,22 +113,30 @@ std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& p)
         previousRevenue = before->revenue;
     }
 
+    // Each row's powers are taken while the row before is worked out, so that
+    // the calls overlap with the exact arithmetic instead of stalling it. For
+    // q >= 1 the power rule is the ordinary power; q = 0 takes its special cases.
+    double yPowerAhead = 0.0;
+    double zPowerAhead = 0.0;
+
     // The row counter is wider than the 16-bit quantity so that Q = 32,767 completes;
     // q itself always fits 16 bits.
     for (int row = 0; row <= Q; ++row) {
         const auto q = static_cast<std::int16_t>(row);
+        const auto yPower = row > 0 ? std::expected<double, NumberFailure>(yPowerAhead) : Power(0.0, p.Ye);
+        const auto zPower = row > 0 ? std::expected<double, NumberFailure>(zPowerAhead) : Power(0.0, ze);
+        yPowerAhead = std::pow(double(row + 1), p.Ye);
+        zPowerAhead = std::pow(double(row + 1), ze);
 
         // A cost of X too large for a double fails with the total cost below.
         const double x = p.Xc * q;
 
-        const auto yPower = Power(q, p.Ye);
         if (!yPower)
             return PowerFailure(yPower.error(), p.Ye, "Y", "The cost of Y", row);
         const double y = p.Yc * *yPower;
         if (!std::isfinite(y))
             return TooLarge("The cost of Y", row);
 
-        const auto zPower = Power(q, ze);
         if (!zPower)
             return PowerFailure(zPower.error(), ze, "Z", "The cost of Z", row);
         const auto z = Fixed4::fromDouble(p.Zc * *zPower);

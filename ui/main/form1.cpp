@@ -441,41 +441,38 @@ void Form1::mnuprofitClick()
     }
 }
 
+namespace {
+
+// An example parameter set: each assignment is a change of its field and runs
+// that field's change handling, in this order.
+void AssignInOrder(std::initializer_list<std::pair<QLineEdit*, const char*>> assignments)
+{
+    for (const auto& [field, text] : assignments)
+        field->setText(QString::fromLatin1(text));
+}
+
+} // namespace
+
 void Form1::mnufixClick()
 {
-    Text1[0]->setText(QStringLiteral("1"));
-    Text2[0]->setText(QStringLiteral("0"));
-    Text2[2]->setText(QStringLiteral("0"));
-    Text2[4]->setText(QStringLiteral("0"));
+    AssignInOrder({{Text1[0], "1"}, {Text2[0], "0"}, {Text2[2], "0"}, {Text2[4], "0"}});
 }
 
 void Form1::mnupropClick()
 {
-    Text1[0]->setText(QStringLiteral("0"));
-    Text2[0]->setText(QStringLiteral("50"));
-    Text2[1]->setText(QStringLiteral("8"));
-    Text2[2]->setText(QStringLiteral("0"));
-    Text2[4]->setText(QStringLiteral("0"));
+    AssignInOrder({{Text1[0], "0"}, {Text2[0], "50"}, {Text2[1], "8"}, {Text2[2], "0"}, {Text2[4], "0"}});
 }
 
 void Form1::mnunormalClick()
 {
-    Text1[0]->setText(QStringLiteral("1"));
-    Text2[0]->setText(QStringLiteral("50"));
-    Text2[1]->setText(QStringLiteral("8"));
-    Text2[2]->setText(QStringLiteral("0"));
-    Text2[4]->setText(QStringLiteral("0"));
+    AssignInOrder({{Text1[0], "1"}, {Text2[0], "50"}, {Text2[1], "8"}, {Text2[2], "0"}, {Text2[4], "0"}});
 }
 
 void Form1::mnueconomiesClick()
 {
     ShowMessage(this, QStringLiteral("Economies of scale are caracterized by a lower-than-1 power exponent (e.g. 0.2), "
                                      "making costs growing less than proportionally with respect to production level (q)."));
-    Text1[0]->setText(QStringLiteral("0"));
-    Text2[0]->setText(QStringLiteral("0"));
-    Text2[2]->setText(QStringLiteral("20"));
-    Text3->setText(QStringLiteral("0.2"));
-    Text2[4]->setText(QStringLiteral("0"));
+    AssignInOrder({{Text1[0], "0"}, {Text2[0], "0"}, {Text2[2], "20"}, {Text3, "0.2"}, {Text2[4], "0"}});
 }
 
 void Form1::mnusymbolsClick()
