@@ -35,6 +35,7 @@ CostChart::CostChart(QWidget* parent)
     m_chart->setAnimationOptions(QChart::NoAnimation);
     m_chart->setMargins(QMargins(4, 4, 8, 4));
     m_chart->setBackgroundRoundness(0);
+    m_chart->setLocalizeNumbers(true);
 
     const QFont font = ChartFont();
     for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(m_quantityAxis), static_cast<QAbstractAxis*>(m_valueAxis)}) {
@@ -43,7 +44,6 @@ CostChart::CostChart(QWidget* parent)
         m_chart->addAxis(axis, axis == m_quantityAxis ? Qt::AlignBottom : Qt::AlignLeft);
     }
     m_quantityAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    m_valueAxis->setLabelFormat("%.6g");
 
     m_view = new QChartView(m_chart, this);
     m_view->setRenderHint(QPainter::Antialiasing);
@@ -102,13 +102,20 @@ void CostChart::setData(const CostGrid& grid)
         highest = 1;
     }
     const double room = highest > lowest ? (highest - lowest) * 0.05 : std::max(1.0, std::fabs(highest) * 0.05);
+    // The margin never crosses zero: costs that are all positive start at 0.
+    const double bottom = lowest >= 0 ? std::max(0.0, lowest - room) : lowest - room;
+    const double top = highest <= 0 ? std::min(0.0, highest + room) : highest + room;
     // Clear first, so that the range changes do not rebuild the old geometry,
     // and draw once, after the ranges have settled the plot area.
     m_settingData = true;
     for (QLineSeries* series : m_series)
         series->clear();
-    m_valueAxis->setRange(lowest - room, highest + room);
+    m_valueAxis->setRange(bottom, top);
     m_valueAxis->applyNiceNumbers();
+    // Plain digits, grouped in the user's locale, with as many decimals as the ticks need.
+    const double tickStep = (m_valueAxis->max() - m_valueAxis->min()) / std::max(1, m_valueAxis->tickCount() - 1);
+    const int decimals = std::clamp(int(std::ceil(-std::log10(tickStep) - 1e-9)), 0, 6);
+    m_valueAxis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
     m_quantityAxis->setRange(0, std::max(1, m_rowCount - 1));
     m_settingData = false;
     redraw();

@@ -1,3 +1,4 @@
+#include "ui/main/design_scale.h"
 #include "ui/sequence/window_sequence.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallivo"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Dialogs and menus grow with the screen like the windows' own text.
+    QApplication::setFont(tallivo::SansFont(8.25, false));
     tallivo::OpenForm2();
     return app.exec();
 }
