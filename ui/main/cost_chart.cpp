@@ -18,12 +18,16 @@
 
 namespace tallivo {
 
-const QColor& CostChart::SeriesColour(int series)
+namespace {
+
+const QColor& SeriesColour(int series)
 {
     // Red, green, blue, yellow; the yellow is deep enough to read on white.
     static const QColor colours[] = {QColor(220, 20, 20), QColor(0, 150, 40), QColor(20, 60, 220), QColor(230, 180, 0)};
     return colours[(series - 1) % 4];
 }
+
+} // namespace
 
 CostChart::CostChart(QWidget* parent)
     : QWidget(parent)

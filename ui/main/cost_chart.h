@@ -37,8 +37,6 @@ public:
     // The points handed to Qt Charts for one series, for tests of what is drawn.
     int drawnPointCount(int series) const;
 
-    static const QColor& SeriesColour(int series);
-
 protected:
     void showEvent(QShowEvent* event) override;
 

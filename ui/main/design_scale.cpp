@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -30,12 +31,6 @@ int Twips(int twips)
 {
     return int(std::lround(twips / 15.0 * DesignScale()));
 }
-
-} // namespace tallivo
-
-#include <QWidget>
-
-namespace tallivo {
 
 void ShowMaximized(QWidget* window)
 {

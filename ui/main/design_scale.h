@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QStringList>
 
+class QWidget;
+
 namespace tallivo {
 
 // The windows were designed for a 1024 × 768 screen; on a larger one every
@@ -33,12 +35,6 @@ inline QFont ChartFont()
 
 // Twips (1/1,440 inch, 15 to a pixel at 96 dpi) to scaled pixels.
 int Twips(int twips);
-
-} // namespace tallivo
-
-class QWidget;
-
-namespace tallivo {
 
 // Opens a window maximized; without a window manager (a bare X server) the
 // window is also given the whole available screen, which is what maximized means.

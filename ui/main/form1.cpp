@@ -22,8 +22,6 @@
 
 namespace tallivo {
 
-const QString Form1::GlossaryAddress = QStringLiteral("www.velmorant.example");
-
 namespace {
 
 QLabel* MakeLabel(const char* name, const QString& text, const QFont& font, QWidget* parent)
@@ -42,9 +40,18 @@ QLineEdit* MakeField(const QString& name, const QString& text, int widthTwips, Q
     return field;
 }
 
+const QString GlossaryAddress = QStringLiteral("www.velmorant.example");
+
 QString Text(const QLineEdit* field)
 {
     return field->text();
+}
+
+// A price too large for a double is kept as infinity; the next calculation
+// with a constant price then says that it is too large.
+double ConstantPriceOf(const QLineEdit* field)
+{
+    return ReadLeadingNumber(field->text().toStdString()).value_or(std::numeric_limits<double>::infinity());
 }
 
 // The middle chart's caption names what it shows.
@@ -347,9 +354,7 @@ void Form1::Text4Change()
 
 void Form1::Text5Change()
 {
-    // A price too large for a double is kept as infinity; the next calculation
-    // with a constant price then says it is too large.
-    constprice = ReadLeadingNumber(Text(Text5).toStdString()).value_or(std::numeric_limits<double>::infinity());
+    constprice = ConstantPriceOf(Text5);
 }
 
 void Form1::Option1Click()
@@ -434,7 +439,7 @@ void Form1::mnuquantityClick()
 void Form1::mnuprofitClick()
 {
     Frame1->setVisible(mnuprofit->isChecked());
-    constprice = ReadLeadingNumber(Text(Text5).toStdString()).value_or(std::numeric_limits<double>::infinity());
+    constprice = ConstantPriceOf(Text5);
     if (!mnuprofit->isChecked()) {
         MSChart3->hide();
         Label11->hide();

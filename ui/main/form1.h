@@ -88,8 +88,6 @@ public:
     QAction* mnuglossary;
     QAction* mnuabout;
 
-    static const QString GlossaryAddress;
-
 private:
     void buildPanel(QWidget* panel);
     void buildCharts(QWidget* area);

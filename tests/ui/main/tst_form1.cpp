@@ -62,6 +62,7 @@ class TestForm1 : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -91,6 +92,12 @@ private slots:
 private:
     std::unique_ptr<Form1> form;
 };
+
+void TestForm1::initTestCase()
+{
+    // The capacity answers below are written with a full stop for the decimals.
+    QLocale::setDefault(QLocale::c());
+}
 
 void TestForm1::init()
 {
