@@ -350,7 +350,12 @@ void TestForm1::largestCapacityCompletes()
     QCOMPARE(form->MSChart3->rowLabel(32768), " 32767");
     QCOMPARE(form->MSChart1->rowLabel(32769), QString());
     QVERIFY(form->MSChart1->cell(32768, 1).has_value());
-    // What is drawn follows the pixels, not the rows.
+    // What is drawn follows the pixels, not the rows, and is reduced again
+    // when the chart's width changes.
+    const int wide = form->MSChart1->drawnPointCount(1);
+    QVERIFY(wide < 4 * form->MSChart1->width() + 8);
+    form->resize(900, 700);
+    QTRY_VERIFY(form->MSChart1->drawnPointCount(1) < wide);
     QVERIFY(form->MSChart1->drawnPointCount(1) < 4 * form->MSChart1->width() + 8);
 }
 
