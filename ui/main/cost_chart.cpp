@@ -62,6 +62,7 @@ CostChart::CostChart(QWidget* parent)
     connect(m_chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
         if (!m_settingData && int(area.width()) != m_drawnWidth)
             redraw();
+        emit plotAreaChanged();
     });
 }
 
@@ -154,9 +155,34 @@ int CostChart::drawnPointCount(int series) const
     return series >= 1 && series <= int(m_series.size()) ? int(m_series[series - 1]->count()) : 0;
 }
 
+QRectF CostChart::plotArea() const
+{
+    return m_chart->plotArea();
+}
+
+void CostChart::AlignPlotAreas(std::initializer_list<CostChart*> charts)
+{
+    // Where each plot area would start without the extra margin, and the
+    // rightmost of those, which every chart then moves to.
+    qreal target = 0;
+    for (const CostChart* chart : charts)
+        if (chart->isVisible())
+            target = std::max(target, chart->m_chart->plotArea().left() - chart->m_alignmentMargin);
+    for (CostChart* chart : charts) {
+        if (!chart->isVisible())
+            continue;
+        const int margin = int(std::lround(target - (chart->m_chart->plotArea().left() - chart->m_alignmentMargin)));
+        if (margin != chart->m_alignmentMargin) {
+            chart->m_alignmentMargin = margin;
+            chart->m_chart->setMargins(QMargins(4 + margin, 4, 8, 4));
+        }
+    }
+}
+
 void CostChart::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    emit plotAreaChanged();
     if (int(m_chart->plotArea().width()) != m_drawnWidth)
         redraw();
 }

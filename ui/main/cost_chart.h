@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,15 @@ public:
     QString rowLabel(int row) const;
     // The points handed to Qt Charts for one series, for tests of what is drawn.
     int drawnPointCount(int series) const;
+    QRectF plotArea() const;
+
+    // Moves the plot areas of charts stacked one above the other to a common
+    // left edge, so that one quantity stands at the same place in each.
+    static void AlignPlotAreas(std::initializer_list<CostChart*> charts);
+
+signals:
+    // The plot area has moved or changed size.
+    void plotAreaChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,6 +66,7 @@ private:
     std::vector<double> m_cells; // row-major, NaN for a blank
     std::vector<QString> m_labels;
     int m_drawnWidth = -1;
+    int m_alignmentMargin = 0;
     bool m_axisUpdatePending = false;
     bool m_settingData = false;
 };

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -249,6 +250,18 @@ void Form1::buildCharts(QWidget* area)
         column->addWidget(caption);
         column->addWidget(chart, 1);
     }
+    // The charts share one left edge of their plot areas, kept once their
+    // layouts settle after a change.
+    for (CostChart* chart : {MSChart1, MSChart2, MSChart3})
+        connect(chart, &CostChart::plotAreaChanged, this, [this] {
+            if (m_alignmentPending)
+                return;
+            m_alignmentPending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_alignmentPending = false;
+                CostChart::AlignPlotAreas({MSChart1, MSChart2, MSChart3});
+            });
+        });
     setTabOrder(Text7, MSChart1);
     setTabOrder(MSChart1, MSChart2);
     setTabOrder(MSChart2, MSChart3);

@@ -116,6 +116,7 @@ private:
     void mnuaboutClick();
 
     std::function<void()> m_showFarewell;
+    bool m_alignmentPending = false;
 };
 
 } // namespace tallivo

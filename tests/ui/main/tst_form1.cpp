@@ -76,6 +76,7 @@ private slots:
     void middleCaptionNamesWhatIsShown_data();
     void middleCaptionNamesWhatIsShown();
     void profitChartVisibility();
+    void plotAreasShareTheirLeftEdge();
     void failedCalculationChangesNothing();
     void largestCapacityCompletes();
 
@@ -298,6 +299,19 @@ void TestForm1::profitChartVisibility()
     form->mnuprofit->trigger();
     QVERIFY(!form->MSChart3->isVisible());
     QCOMPARE(form->MSChart3->rowCount(), 22); // the charts keep their data
+}
+
+void TestForm1::plotAreasShareTheirLeftEdge()
+{
+    // Value labels of different widths ('10,000', '800', '-2,000') would
+    // otherwise start each plot at another place.
+    form->mnuprofit->trigger();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    const auto left = [](const CostChart* chart) { return chart->plotArea().left(); };
+    // Margins are whole pixels: the edges meet to within one.
+    QTRY_VERIFY(std::abs(left(form->MSChart2) - left(form->MSChart1)) < 1.0);
+    QTRY_VERIFY(std::abs(left(form->MSChart3) - left(form->MSChart1)) < 1.0);
+    QVERIFY(std::abs(form->MSChart3->plotArea().right() - form->MSChart1->plotArea().right()) < 1.0);
 }
 
 void TestForm1::failedCalculationChangesNothing()
