@@ -45,12 +45,11 @@ std::unexpected<CostFailure> TooLarge(const char* what)
     return std::unexpected(CostFailure{std::string(what) + " is too large to compute"});
 }
 
-std::unexpected<CostFailure> PowerFailure(NumberFailure failure, double exponent, const char* input, const char* cost, int q)
+// The power rule fails only at q = 0, for a negative exponent.
+std::unexpected<CostFailure> ZeroToNegativePower(double exponent, const char* input)
 {
-    if (failure == NumberFailure::ZeroToNegativePower)
-        return std::unexpected(CostFailure{"0 cannot be raised to the negative exponent " + NumberText(exponent) + " of " + input
-                                           + " (at q = " + std::to_string(q) + ")"});
-    return TooLarge(cost, q);
+    return std::unexpected(
+        CostFailure{"0 cannot be raised to the negative exponent " + NumberText(exponent) + " of " + input + " (at q = 0)"});
 }
 
 // The price I - J*k and the revenue k * (I - J*k) at quantity k on the linear
@@ -104,6 +103,9 @@ std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& p)
         intercept = *rounded;
     }
 
+    // The marginal cost at q = 1 is measured from the total at q = 0, like every
+    // other: a cost that does not vary with q (Y with an exponent of 0) is no
+    // marginal cost.
     Fixed4 previousTotal;
     Fixed4 previousRevenue;
     if (withMR) {
@@ -132,13 +134,13 @@ std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& p)
         const double x = p.Xc * q;
 
         if (!yPower)
-            return PowerFailure(yPower.error(), p.Ye, "Y", "The cost of Y", row);
+            return ZeroToNegativePower(p.Ye, "Y");
         const double y = p.Yc * *yPower;
         if (!std::isfinite(y))
             return TooLarge("The cost of Y", row);
 
         if (!zPower)
-            return PowerFailure(zPower.error(), ze, "Z", "The cost of Z", row);
+            return ZeroToNegativePower(ze, "Z");
         const auto z = Fixed4::fromDouble(p.Zc * *zPower);
         if (!z)
             return TooLarge("The cost of Z", row);
@@ -198,8 +200,12 @@ namespace {
 std::expected<double, CostFailure> ReadField(const std::string& text, const char* field)
 {
     const auto value = ReadLeadingNumber(text);
-    if (!value)
-        return std::unexpected(CostFailure{"The number '" + text + "' typed for " + field + " is too large to compute"});
+    if (!value) {
+        // Quote what was typed, but not a whole page of digits.
+        constexpr std::size_t longest = 24;
+        const std::string quoted = text.size() <= longest ? text : text.substr(0, longest) + "...";
+        return std::unexpected(CostFailure{"The number '" + quoted + "' typed for " + field + " is too large to compute"});
+    }
     return *value;
 }
 

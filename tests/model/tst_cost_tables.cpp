@@ -50,6 +50,8 @@ Q_DECLARE_METATYPE(Pricing)
 Q_DECLARE_METATYPE(std::function<void(tallivo::CostParameters&)>)
 
 using Change = std::function<void(CostParameters&)>;
+using TextField = std::string ParameterTexts::*;
+Q_DECLARE_METATYPE(TextField)
 
 class TestCostTables : public QObject {
     Q_OBJECT
@@ -376,26 +378,28 @@ void TestCostTables::failures()
 
 void TestCostTables::unreadableTexts_data()
 {
-    QTest::addColumn<QString>("field");
+    QTest::addColumn<TextField>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
 
-    QTest::addRow("number too large") << "fPrice" << "1E400"
+    QTest::addRow("number too large") << &ParameterTexts::fPrice << "1E400"
                                       << "The number '1E400' typed for the price of F is too large to compute";
-    QTest::addRow("Z exponent past the range") << "zExponent" << "1E15"
+    QTest::addRow("a long number is quoted in part")
+        << &ParameterTexts::xQuantity << "1" + QString(400, '0')
+        << "The number '100000000000000000000000...' typed for the quantity of X is too large to compute";
+    QTest::addRow("Z exponent past the range") << &ParameterTexts::zExponent << "1E15"
                                                << "The exponent of Z is too large to compute";
-    QTest::addRow("slope past the range") << "slope" << "-1E16" << "The slope j is too large to compute";
+    QTest::addRow("slope past the range") << &ParameterTexts::slope << "-1E16" << "The slope j is too large to compute";
 }
 
 void TestCostTables::unreadableTexts()
 {
-    QFETCH(QString, field);
+    QFETCH(TextField, field);
     QFETCH(QString, text);
     QFETCH(QString, message);
 
     ParameterTexts texts = StartingTexts();
-    std::string* target = field == "fPrice" ? &texts.fPrice : field == "zExponent" ? &texts.zExponent : &texts.slope;
-    *target = text.toStdString();
+    texts.*field = text.toStdString();
     const auto parameters = ReadCostParameters(texts);
     QVERIFY(!parameters);
     QCOMPARE(QString::fromStdString(parameters.error().message), message);
