@@ -121,8 +121,9 @@ void TestCostTables::startingValues()
     const CostTables tables = StartingTables(pricing);
     const CostGrid* grids[] = {&tables.costgrid, &tables.unitgrid, &tables.profitgrid};
     std::optional<double> actual = grids[grid]->cell(row, series);
-    // Averages are the one double quotient: compare them to six decimals.
-    if (grid == 1 && series == 1 && actual)
+    // Every value holds exactly, but for the average at q = 3, a third, which
+    // is compared to six decimals.
+    if (grid == 1 && series == 1 && row == 3 && actual)
         actual = std::round(*actual * 1e6) / 1e6;
     QCOMPARE(actual, expected);
 }
