@@ -160,6 +160,11 @@ QRectF CostChart::plotArea() const
     return m_chart->plotArea();
 }
 
+QStringList CostChart::quantityTicks() const
+{
+    return m_quantityAxis->categoriesLabels();
+}
+
 void CostChart::AlignPlotAreas(std::initializer_list<CostChart*> charts)
 {
     // Where each plot area would start without the extra margin, and the
@@ -218,15 +223,17 @@ void CostChart::updateQuantityAxis()
         return;
 
     // Thin the ticks so that labels never touch: every step-th row, where the
-    // step is 1, 2 or 5 times a power of ten and leaves room for each label.
+    // step is 1, 2 or 5 times a power of ten and leaves half a label between
+    // neighbours. The longest label (by characters) stands for the widest.
+    const QString* longest = &m_labels.front();
+    for (const QString& label : m_labels)
+        if (label.size() > longest->size())
+            longest = &label;
     const QFontMetrics metrics(m_quantityAxis->labelsFont());
-    int widest = 0;
-    for (int row : {0, m_rowCount / 2, m_rowCount - 1})
-        widest = std::max(widest, metrics.horizontalAdvance(m_labels[row]));
-    widest = std::max(widest, metrics.horizontalAdvance(QStringLiteral(" 00000")));
+    const int widest = std::max(1, metrics.horizontalAdvance(*longest));
     const double plotWidth = std::max(1.0, m_chart->plotArea().width());
     const double rowsPerPixel = std::max(1, m_rowCount - 1) / plotWidth;
-    const double minimumStep = rowsPerPixel * widest * 1.6;
+    const double minimumStep = rowsPerPixel * widest * 1.5;
     int step = 1;
     for (int magnitude = 1; step < minimumStep; magnitude *= 10) {
         for (int factor : {1, 2, 5}) {

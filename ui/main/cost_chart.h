@@ -38,6 +38,8 @@ public:
     // The points handed to Qt Charts for one series, for tests of what is drawn.
     int drawnPointCount(int series) const;
     QRectF plotArea() const;
+    // The labels of the quantity axis's ticks, left to right.
+    QStringList quantityTicks() const;
 
     // Moves the plot areas of charts stacked one above the other to a common
     // left edge, so that one quantity stands at the same place in each.

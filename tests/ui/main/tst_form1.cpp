@@ -1,6 +1,7 @@
 #include "modal_answer.h"
 #include "model/cost_tables.h"
 #include "ui/main/cost_chart.h"
+#include "ui/main/design_scale.h"
 #include "ui/main/form1.h"
 
 #include <QCheckBox>
@@ -79,6 +80,8 @@ private slots:
     void plotAreasShareTheirLeftEdge();
     void failedCalculationChangesNothing();
     void largestCapacityCompletes();
+    void quantityTicksNeverOverlap_data();
+    void quantityTicksNeverOverlap();
 
     void capacityDialog_data();
     void capacityDialog();
@@ -371,6 +374,43 @@ void TestForm1::largestCapacityCompletes()
     form->resize(900, 700);
     QTRY_VERIFY(form->MSChart1->drawnPointCount(1) < wide);
     QVERIFY(form->MSChart1->drawnPointCount(1) < 4 * form->MSChart1->width() + 8);
+}
+
+void TestForm1::quantityTicksNeverOverlap_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<int>("width");
+
+    QTest::addRow("Q=1") << 1 << 1600;
+    QTest::addRow("Q=20, wide") << 20 << 1600;
+    QTest::addRow("Q=20, narrow") << 20 << 700;
+    QTest::addRow("Q=999") << 999 << 1600;
+    QTest::addRow("Q=32767, wide") << 32767 << 1600;
+    QTest::addRow("Q=32767, narrow") << 32767 << 700;
+}
+
+void TestForm1::quantityTicksNeverOverlap()
+{
+    QFETCH(int, capacity);
+    QFETCH(int, width);
+
+    form->resize(width, 900);
+    SetCapacity(*form, QString::number(capacity));
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    const CostChart* chart = form->MSChart1;
+    QTRY_VERIFY(!chart->quantityTicks().isEmpty());
+    const QStringList ticks = chart->quantityTicks();
+    QCOMPARE(ticks.front(), " 0");
+
+    // Neighbouring ticks stand at least one label's width apart.
+    const QFontMetrics metrics(ChartFont());
+    const double pixelsPerRow = chart->plotArea().width() / (chart->rowCount() - 1);
+    for (int i = 1; i < ticks.size(); ++i) {
+        const double gap = (ticks[i].toInt() - ticks[i - 1].toInt()) * pixelsPerRow;
+        QVERIFY2(gap >= metrics.horizontalAdvance(ticks[i]), qPrintable(ticks[i - 1] + " to " + ticks[i]));
+    }
+    // And they are not thinned further than they need be.
+    QVERIFY(ticks.size() >= std::min(capacity + 1, 4));
 }
 
 void TestForm1::capacityDialog_data()
