@@ -35,9 +35,18 @@ wait_for_window "Tallivo analysis" 10
 
 main=$(xdotool search --onlyvisible --name '^Tallivo analysis$' | head -n 1)
 xdotool windowfocus --sync "$main" 2>/dev/null || true
+sleep 1
+shots=$(mktemp -d)
+xwd -silent -id "$main" > "$shots/before.xwd"
 # The calculate button holds the focus when the window opens.
 xdotool key --window "$main" space
-sleep 1
+sleep 1.5
+xwd -silent -id "$main" > "$shots/after.xwd"
+if cmp -s "$shots/before.xwd" "$shots/after.xwd"; then
+    echo "FAIL: the main window looks the same after Calculate"
+    exit 1
+fi
+rm -rf "$shots"
 # File, Exit through the access keys.
 xdotool key --window "$main" alt+f
 sleep 0.5
