@@ -7,20 +7,31 @@
 
 namespace tallivo::bench {
 
+inline double Median(std::vector<double>& values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// The wall time of one run of `work`, in microseconds.
+template <typename Work>
+double Microseconds(Work&& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const auto end = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::micro>(end - start).count();
+}
+
 // The median wall time of `repeats` runs of `work`, in microseconds.
 template <typename Work>
 double MedianMicroseconds(int repeats, Work&& work)
 {
     std::vector<double> times;
     times.reserve(repeats);
-    for (int i = 0; i < repeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times[times.size() / 2];
+    for (int i = 0; i < repeats; ++i)
+        times.push_back(Microseconds(work));
+    return Median(times);
 }
 
 // Median times in microseconds of two pieces of work run alternately, so
@@ -30,14 +41,10 @@ std::pair<double, double> AlternatingMedianMicroseconds(int repeats, First&& fir
 {
     std::vector<double> firstTimes, secondTimes;
     for (int i = 0; i < repeats; ++i) {
-        firstTimes.push_back(MedianMicroseconds(1, first));
-        secondTimes.push_back(MedianMicroseconds(1, second));
+        firstTimes.push_back(Microseconds(first));
+        secondTimes.push_back(Microseconds(second));
     }
-    auto median = [](std::vector<double>& times) {
-        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-        return times[times.size() / 2];
-    };
-    return {median(firstTimes), median(secondTimes)};
+    return {Median(firstTimes), Median(secondTimes)};
 }
 
 } // namespace tallivo::bench

@@ -45,7 +45,6 @@ std::unexpected<CostFailure> TooLarge(const char* what)
     return std::unexpected(CostFailure{std::string(what) + " is too large to compute"});
 }
 
-// The power rule fails only at q = 0, for a negative exponent.
 std::unexpected<CostFailure> ZeroToNegativePower(double exponent, const char* input)
 {
     return std::unexpected(
@@ -115,33 +114,34 @@ std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& p)
         previousRevenue = before->revenue;
     }
 
-    // Each row's powers are taken while the row before is worked out, so that
-    // the calls overlap with the exact arithmetic instead of stalling it. For
-    // q >= 1 the power rule is the ordinary power; q = 0 takes its special cases.
-    double yPowerAhead = 0.0;
-    double zPowerAhead = 0.0;
+    // q = 0 takes the power rule's special cases (0 ^ 0 is 1, 0 to a negative
+    // power fails); every other q the ordinary power. Each row's powers are
+    // taken while the row before is worked out, so that the calls overlap with
+    // the exact arithmetic instead of stalling it.
+    const auto yAtZero = Power(0.0, p.Ye);
+    if (!yAtZero)
+        return ZeroToNegativePower(p.Ye, "Y");
+    const auto zAtZero = Power(0.0, ze);
+    if (!zAtZero)
+        return ZeroToNegativePower(ze, "Z");
+    double yPower = *yAtZero;
+    double zPower = *zAtZero;
 
     // The row counter is wider than the 16-bit quantity so that Q = 32,767 completes;
     // q itself always fits 16 bits.
     for (int row = 0; row <= Q; ++row) {
         const auto q = static_cast<std::int16_t>(row);
-        const auto yPower = row > 0 ? std::expected<double, NumberFailure>(yPowerAhead) : Power(0.0, p.Ye);
-        const auto zPower = row > 0 ? std::expected<double, NumberFailure>(zPowerAhead) : Power(0.0, ze);
-        yPowerAhead = std::pow(double(row + 1), p.Ye);
-        zPowerAhead = std::pow(double(row + 1), ze);
+        const double yPowerNext = std::pow(double(row + 1), p.Ye);
+        const double zPowerNext = std::pow(double(row + 1), ze);
 
         // A cost of X too large for a double fails with the total cost below.
         const double x = p.Xc * q;
 
-        if (!yPower)
-            return ZeroToNegativePower(p.Ye, "Y");
-        const double y = p.Yc * *yPower;
+        const double y = p.Yc * yPower;
         if (!std::isfinite(y))
             return TooLarge("The cost of Y", row);
 
-        if (!zPower)
-            return ZeroToNegativePower(ze, "Z");
-        const auto z = Fixed4::fromDouble(p.Zc * *zPower);
+        const auto z = Fixed4::fromDouble(p.Zc * zPower);
         if (!z)
             return TooLarge("The cost of Z", row);
 
@@ -191,6 +191,8 @@ std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& p)
                 previousRevenue = demand->revenue;
             }
         }
+        yPower = yPowerNext;
+        zPower = zPowerNext;
     }
     return tables;
 }

@@ -20,6 +20,9 @@ namespace tallivo {
 
 namespace {
 
+// The chart's own margins; the left one grows to align stacked plot areas.
+const QMargins ChartMargins(4, 4, 8, 4);
+
 const QColor& SeriesColour(int series)
 {
     // Red, green, blue, yellow; the yellow is deep enough to read on white.
@@ -37,14 +40,13 @@ CostChart::CostChart(QWidget* parent)
 {
     m_chart->legend()->hide();
     m_chart->setAnimationOptions(QChart::NoAnimation);
-    m_chart->setMargins(QMargins(4, 4, 8, 4));
+    m_chart->setMargins(ChartMargins);
     m_chart->setBackgroundRoundness(0);
     m_chart->setLocalizeNumbers(true);
 
     const QFont font = ChartFont();
     for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(m_quantityAxis), static_cast<QAbstractAxis*>(m_valueAxis)}) {
         axis->setLabelsFont(font);
-        axis->setTitleFont(font);
         m_chart->addAxis(axis, axis == m_quantityAxis ? Qt::AlignBottom : Qt::AlignLeft);
     }
     m_quantityAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -124,7 +126,6 @@ void CostChart::setData(const CostGrid& grid)
     m_quantityAxis->setRange(0, std::max(1, m_rowCount - 1));
     m_settingData = false;
     redraw();
-    scheduleAxisUpdate();
 }
 
 void CostChart::setRowLabel(int row, const QString& label)
@@ -179,7 +180,7 @@ void CostChart::AlignPlotAreas(std::initializer_list<CostChart*> charts)
         const int margin = int(std::lround(target - (chart->m_chart->plotArea().left() - chart->m_alignmentMargin)));
         if (margin != chart->m_alignmentMargin) {
             chart->m_alignmentMargin = margin;
-            chart->m_chart->setMargins(QMargins(4 + margin, 4, 8, 4));
+            chart->m_chart->setMargins(ChartMargins + QMargins(margin, 0, 0, 0));
         }
     }
 }
