@@ -2,6 +2,8 @@
 
 #include "model/number_reading.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -28,48 +30,94 @@ std::optional<double> CostGrid::cell(int row, int series) const
 
 namespace {
 
-std::string NumberText(double value)
+// Every sentence is a whole one in the source, so that a translation can
+// order its words freely; the quantity or the number is its %1.
+QString Tr(const char* sentence)
+{
+    return QCoreApplication::translate("CostFailure", sentence);
+}
+
+std::unexpected<CostFailure> Fail(const char* sentence, std::optional<Field> field = std::nullopt)
+{
+    return std::unexpected(CostFailure{Tr(sentence), field});
+}
+
+std::unexpected<CostFailure> FailAt(const char* sentence, int q, std::optional<Field> field = std::nullopt)
+{
+    return std::unexpected(CostFailure{Tr(sentence).arg(q), field});
+}
+
+QString NumberText(double value)
 {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
-std::unexpected<CostFailure> TooLarge(const char* what, int q)
+bool FitsFixed4(double value)
 {
-    return std::unexpected(CostFailure{std::string(what) + " is too large to compute (at q = " + std::to_string(q) + ")"});
+    return Fixed4::fromDouble(value).has_value();
 }
 
-std::unexpected<CostFailure> TooLarge(const char* what)
+// |value| in counts, exact even for the most negative count.
+std::uint64_t Magnitude(Fixed4 value)
 {
-    return std::unexpected(CostFailure{std::string(what) + " is too large to compute"});
-}
-
-std::unexpected<CostFailure> ZeroToNegativePower(double exponent, const char* input)
-{
-    return std::unexpected(
-        CostFailure{"0 cannot be raised to the negative exponent " + NumberText(exponent) + " of " + input + " (at q = 0)"});
+    const auto count = static_cast<std::uint64_t>(value.count());
+    return value.count() < 0 ? 0 - count : count;
 }
 
 // The price I - J*k and the revenue k * (I - J*k) at quantity k on the linear
-// demand; a failure names what could not be formed.
+// demand; a failure says what could not be formed.
 struct DemandPoint {
     Fixed4 price;
     Fixed4 revenue;
 };
 
-std::expected<DemandPoint, const char*> DemandAt(Fixed4 I, Fixed4 J, std::int16_t k)
+std::expected<DemandPoint, CostFailure> DemandAt(Fixed4 I, Fixed4 J, std::int16_t k)
 {
+    const int q = k < 0 ? 0 : k;
     const auto slopeTimesK = multiply(J, k);
     if (!slopeTimesK)
-        return std::unexpected("The price on the demand curve");
+        return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The price on the demand curve is too large to compute (at q = %1)"),
+                      q, Field::Slope);
+    // The price's larger term is the one to look at.
+    const Field larger = Magnitude(*slopeTimesK) >= Magnitude(I) ? Field::Slope : Field::Intercept;
     const auto price = subtract(I, *slopeTimesK);
     if (!price)
-        return std::unexpected("The price on the demand curve");
+        return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The price on the demand curve is too large to compute (at q = %1)"),
+                      q, larger);
     const auto revenue = multiply(k, *price);
     if (!revenue)
-        return std::unexpected("The revenue");
+        return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The revenue is too large to compute (at q = %1)"), q, larger);
     return DemandPoint{*price, *revenue};
+}
+
+// Why the total at quantity q could not be formed: the one cost that is too
+// large by itself, or else the sum.
+std::unexpected<CostFailure> TotalCostFailure(const CostParameters& p, int q, double x, double y, double yPower)
+{
+    if (!FitsFixed4(p.F))
+        return Fail(QT_TRANSLATE_NOOP("CostFailure", "The fixed cost is too large to compute"), Field::FQuantity);
+    if (!FitsFixed4(x))
+        return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The cost of X is too large to compute (at q = %1)"), q,
+                      Field::XQuantity);
+    if (!FitsFixed4(y)) {
+        if (!FitsFixed4(yPower))
+            return FailAt(QT_TRANSLATE_NOOP("CostFailure",
+                                            "The exponent of Y makes the cost of Y too large to compute (at q = %1)"),
+                          q, Field::YExponent);
+        return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The cost of Y is too large to compute (at q = %1)"), q,
+                      Field::YQuantity);
+    }
+    return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The total cost is too large to compute (at q = %1)"), q);
+}
+
+std::unexpected<CostFailure> ZeroToNegativePower(double exponent, Field field)
+{
+    const char* sentence = field == Field::YExponent
+        ? QT_TRANSLATE_NOOP("CostFailure", "0 cannot be raised to the negative exponent %1 of Y (at q = 0)")
+        : QT_TRANSLATE_NOOP("CostFailure", "0 cannot be raised to the negative exponent %1 of Z (at q = 0)");
+    return std::unexpected(CostFailure{Tr(sentence).arg(NumberText(exponent)), field});
 }
 
 } // namespace
@@ -77,28 +125,41 @@ std::expected<DemandPoint, const char*> DemandAt(Fixed4 I, Fixed4 J, std::int16_
 std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& p)
 {
     if (p.Q < 1)
-        return std::unexpected(CostFailure{"The production capacity must be at least 1"});
-    const std::pair<double, const char*> inputs[] = {
-        {p.F, "The fixed cost"},  {p.Xc, "The cost of X per unit"}, {p.Yc, "The cost coefficient of Y"},
-        {p.Ye, "The exponent of Y"}, {p.Zc, "The cost coefficient of Z"}, {p.I, "The intercept i"},
-        {p.P, "The constant selling price"},
+        return Fail(QT_TRANSLATE_NOOP("CostFailure", "The production capacity must be at least 1"));
+    const bool constantPrice = p.profitMode && !p.linear;
+    const bool linearDemand = p.linear && (p.profitMode || p.showMR);
+    const bool withMR = p.linear && p.showMR;
+
+    struct Input {
+        double value;
+        bool used;
+        const char* sentence;
+        Field field;
     };
-    for (const auto& [value, name] : inputs)
-        if (!std::isfinite(value))
-            return TooLarge(name);
+    const Input inputs[] = {
+        {p.F, true, QT_TRANSLATE_NOOP("CostFailure", "The fixed cost is too large to compute"), Field::FQuantity},
+        {p.Xc, true, QT_TRANSLATE_NOOP("CostFailure", "The cost of X per unit is too large to compute"), Field::XQuantity},
+        {p.Yc, true, QT_TRANSLATE_NOOP("CostFailure", "The cost coefficient of Y is too large to compute"), Field::YQuantity},
+        {p.Ye, true, QT_TRANSLATE_NOOP("CostFailure", "The exponent of Y is too large to compute"), Field::YExponent},
+        {p.Zc, true, QT_TRANSLATE_NOOP("CostFailure", "The cost coefficient of Z is too large to compute"), Field::ZQuantity},
+        {p.I, linearDemand, QT_TRANSLATE_NOOP("CostFailure", "The intercept i is too large to compute"), Field::Intercept},
+        {p.P, constantPrice, QT_TRANSLATE_NOOP("CostFailure", "The constant selling price is too large to compute"),
+         Field::ConstantPrice},
+    };
+    for (const Input& input : inputs)
+        if (input.used && !std::isfinite(input.value))
+            return Fail(input.sentence, input.field);
 
     const int Q = p.Q;
-    const bool withMR = p.linear && p.showMR;
     CostTables tables{CostGrid(Q + 2, 1), CostGrid(Q + 2, withMR ? 4 : 3), CostGrid(Q + 2, 1)};
     const double ze = p.Ze.toDouble();
 
     // I - J*q rounds I to four decimals at every quantity; round it once.
-    const bool linearDemand = p.linear && (p.profitMode || p.showMR);
     Fixed4 intercept;
     if (linearDemand) {
         const auto rounded = Fixed4::fromDouble(p.I);
         if (!rounded)
-            return TooLarge("The intercept i");
+            return Fail(QT_TRANSLATE_NOOP("CostFailure", "The intercept i is too large to compute"), Field::Intercept);
         intercept = *rounded;
     }
 
@@ -110,7 +171,7 @@ std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& p)
     if (withMR) {
         const auto before = DemandAt(intercept, p.J, -1);
         if (!before)
-            return TooLarge(before.error(), 0);
+            return std::unexpected(before.error());
         previousRevenue = before->revenue;
     }
 
@@ -120,10 +181,10 @@ std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& p)
     // the exact arithmetic instead of stalling it.
     const auto yAtZero = Power(0.0, p.Ye);
     if (!yAtZero)
-        return ZeroToNegativePower(p.Ye, "Y");
+        return ZeroToNegativePower(p.Ye, Field::YExponent);
     const auto zAtZero = Power(0.0, ze);
     if (!zAtZero)
-        return ZeroToNegativePower(ze, "Z");
+        return ZeroToNegativePower(ze, Field::ZExponent);
     double yPower = *yAtZero;
     double zPower = *zAtZero;
 
@@ -138,55 +199,78 @@ std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& p)
         const double x = p.Xc * q;
 
         const double y = p.Yc * yPower;
-        if (!std::isfinite(y))
-            return TooLarge("The cost of Y", row);
+        if (!std::isfinite(y)) {
+            if (!std::isfinite(yPower))
+                return FailAt(QT_TRANSLATE_NOOP("CostFailure",
+                                                "The exponent of Y makes the cost of Y too large to compute (at q = %1)"),
+                              row, Field::YExponent);
+            return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The cost of Y is too large to compute (at q = %1)"), row,
+                          Field::YQuantity);
+        }
 
         const auto z = Fixed4::fromDouble(p.Zc * zPower);
-        if (!z)
-            return TooLarge("The cost of Z", row);
+        if (!z) {
+            if (!std::isfinite(zPower))
+                return FailAt(QT_TRANSLATE_NOOP("CostFailure",
+                                                "The exponent of Z makes the cost of Z too large to compute (at q = %1)"),
+                              row, Field::ZExponent);
+            return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The cost of Z is too large to compute (at q = %1)"), row,
+                          Field::ZQuantity);
+        }
 
         // ((F + X) + Z) + Y: F + X stays a double, adding Z rounds it to four
         // decimals, adding Y rounds Y.
         const auto withZ = add(p.F + x, *z);
         if (!withZ)
-            return TooLarge("The total cost", row);
+            return TotalCostFailure(p, row, x, y, yPower);
         const auto total = add(*withZ, y);
         if (!total)
-            return TooLarge("The total cost", row);
+            return TotalCostFailure(p, row, x, y, yPower);
         tables.costgrid.set(row, 1, total->toDouble());
 
         if (row > 0) {
             tables.unitgrid.set(row, 1, divide(*total, q));
             const auto marginal = subtract(*total, previousTotal);
             if (!marginal)
-                return TooLarge("The marginal cost", row);
+                return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The marginal cost is too large to compute (at q = %1)"),
+                              row);
             tables.unitgrid.set(row, 2, marginal->toDouble());
         }
         previousTotal = *total;
 
-        if (p.profitMode && !p.linear) {
+        if (constantPrice) {
             tables.unitgrid.set(row, 3, p.P);
-            const auto profit = subtract(p.P * q, *total);
-            if (!profit)
-                return TooLarge("The profit", row);
+            const double revenue = p.P * q;
+            const auto profit = subtract(revenue, *total);
+            if (!profit) {
+                if (!FitsFixed4(revenue))
+                    return FailAt(QT_TRANSLATE_NOOP("CostFailure",
+                                                    "The revenue at the constant selling price is too large to compute "
+                                                    "(at q = %1)"),
+                                  row, Field::ConstantPrice);
+                return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The profit is too large to compute (at q = %1)"), row);
+            }
             tables.profitgrid.set(row, 1, profit->toDouble());
         }
 
         if (linearDemand) {
             const auto demand = DemandAt(intercept, p.J, q);
             if (!demand)
-                return TooLarge(demand.error(), row);
+                return std::unexpected(demand.error());
             if (p.profitMode) {
                 tables.unitgrid.set(row, 3, demand->price.toDouble());
                 const auto profit = subtract(demand->revenue, *total);
                 if (!profit)
-                    return TooLarge("The profit", row);
+                    return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The profit is too large to compute (at q = %1)"),
+                                  row);
                 tables.profitgrid.set(row, 1, profit->toDouble());
             }
             if (withMR) {
                 const auto marginalRevenue = subtract(demand->revenue, previousRevenue);
                 if (!marginalRevenue)
-                    return TooLarge("The marginal revenue", row);
+                    return FailAt(QT_TRANSLATE_NOOP("CostFailure",
+                                                    "The marginal revenue is too large to compute (at q = %1)"),
+                                  row);
                 tables.unitgrid.set(row, 4, marginalRevenue->toDouble());
                 previousRevenue = demand->revenue;
             }
@@ -197,62 +281,151 @@ std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& p)
     return tables;
 }
 
-namespace {
-
-std::expected<double, CostFailure> ReadField(const std::string& text, const char* field)
+FieldNumber ReadFieldNumber(std::string_view text)
 {
     const auto value = ReadLeadingNumber(text);
-    if (!value) {
-        // Quote what was typed, but not a whole page of digits.
-        constexpr std::size_t longest = 24;
-        const std::string quoted = text.size() <= longest ? text : text.substr(0, longest) + "...";
-        return std::unexpected(CostFailure{"The number '" + quoted + "' typed for " + field + " is too large to compute"});
-    }
+    if (!value)
+        return std::unexpected(UnreadableNumber{std::string(text)});
     return *value;
+}
+
+namespace {
+
+// What the student calls each field in a message.
+const char* FieldName(Field field)
+{
+    switch (field) {
+    case Field::FQuantity: return QT_TRANSLATE_NOOP("CostFailure", "the quantity of F");
+    case Field::FPrice: return QT_TRANSLATE_NOOP("CostFailure", "the price of F");
+    case Field::XQuantity: return QT_TRANSLATE_NOOP("CostFailure", "the quantity of X");
+    case Field::XPrice: return QT_TRANSLATE_NOOP("CostFailure", "the price of X");
+    case Field::YQuantity: return QT_TRANSLATE_NOOP("CostFailure", "the quantity of Y");
+    case Field::YExponent: return QT_TRANSLATE_NOOP("CostFailure", "the exponent of Y");
+    case Field::YPrice: return QT_TRANSLATE_NOOP("CostFailure", "the price of Y");
+    case Field::ZQuantity: return QT_TRANSLATE_NOOP("CostFailure", "the quantity of Z");
+    case Field::ZExponent: return QT_TRANSLATE_NOOP("CostFailure", "the exponent of Z");
+    case Field::ZPrice: return QT_TRANSLATE_NOOP("CostFailure", "the price of Z");
+    case Field::ConstantPrice: return QT_TRANSLATE_NOOP("CostFailure", "the constant price");
+    case Field::Intercept: return QT_TRANSLATE_NOOP("CostFailure", "i");
+    case Field::Slope: return QT_TRANSLATE_NOOP("CostFailure", "j");
+    }
+    return "";
+}
+
+// Quotes what was typed, but not a whole page of digits, and never half a character.
+QString Quoted(const std::string& text)
+{
+    constexpr std::size_t longest = 24;
+    if (text.size() <= longest)
+        return QString::fromStdString(text);
+    std::size_t cut = longest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return QString::fromStdString(text.substr(0, cut)) + QStringLiteral("...");
+}
+
+std::unexpected<CostFailure> Unreadable(const UnreadableNumber& number, Field field)
+{
+    return std::unexpected(CostFailure{
+        Tr(QT_TRANSLATE_NOOP("CostFailure", "The number '%1' typed for %2 is too large to compute"))
+            .arg(Quoted(number.text), Tr(FieldName(field))),
+        field});
+}
+
+// The numbers read from the fields, in the order of Field.
+struct FieldValues {
+    double of[13] = {};
+    double operator[](Field field) const { return of[static_cast<int>(field)]; }
+};
+
+std::expected<FieldValues, CostFailure> ReadFields(const CalculationInputs& inputs)
+{
+    const ParameterTexts& t = inputs.texts;
+    const bool constantPrice = inputs.profitMode && !inputs.linear;
+    const bool linearDemand = inputs.linear && (inputs.profitMode || inputs.showMR);
+    const std::pair<const std::string*, bool> texts[] = {
+        {&t.fQuantity, true}, {&t.fPrice, true},     {&t.xQuantity, true}, {&t.xPrice, true},
+        {&t.yQuantity, true}, {&t.yExponent, true},  {&t.yPrice, true},    {&t.zQuantity, true},
+        {&t.zExponent, true}, {&t.zPrice, true},     {nullptr, constantPrice}, {&t.intercept, linearDemand},
+        {&t.slope, linearDemand},
+    };
+    FieldValues values;
+    for (int i = 0; i < 13; ++i) {
+        const auto [text, used] = texts[i];
+        if (!used)
+            continue;
+        const FieldNumber number = text ? ReadFieldNumber(*text) : inputs.constantPrice;
+        if (!number)
+            return Unreadable(number.error(), static_cast<Field>(i));
+        values.of[i] = *number;
+    }
+    return values;
+}
+
+CostParameters ParametersOf(const FieldValues& v, const CalculationInputs& inputs, Fixed4 ze, Fixed4 j)
+{
+    CostParameters parameters;
+    parameters.F = v[Field::FQuantity] * v[Field::FPrice];
+    parameters.Xc = v[Field::XQuantity] * v[Field::XPrice];
+    parameters.Yc = v[Field::YQuantity] * v[Field::YPrice];
+    parameters.Ye = v[Field::YExponent];
+    parameters.Zc = v[Field::ZQuantity] * v[Field::ZPrice];
+    parameters.Ze = ze;
+    parameters.I = v[Field::Intercept];
+    parameters.J = j;
+    parameters.P = v[Field::ConstantPrice];
+    parameters.Q = inputs.capacity;
+    parameters.profitMode = inputs.profitMode;
+    parameters.linear = inputs.linear;
+    parameters.showMR = inputs.showMR;
+    return parameters;
+}
+
+std::expected<CostParameters, CostFailure> ParametersFrom(const FieldValues& values, const CalculationInputs& inputs)
+{
+    const auto ze = Fixed4::fromDouble(values[Field::ZExponent]);
+    if (!ze)
+        return Fail(QT_TRANSLATE_NOOP("CostFailure", "The exponent of Z is too large to compute"), Field::ZExponent);
+    const auto j = Fixed4::fromDouble(values[Field::Slope]);
+    if (!j)
+        return Fail(QT_TRANSLATE_NOOP("CostFailure", "The slope j is too large to compute"), Field::Slope);
+    return ParametersOf(values, inputs, *ze, *j);
+}
+
+// A product of a quantity and a price is too large: the larger of the two
+// is the one to look at.
+Field LargerOfPair(Field quantity, const FieldValues& values)
+{
+    const Field price = static_cast<Field>(static_cast<int>(quantity) + (quantity == Field::YQuantity || quantity == Field::ZQuantity ? 2 : 1));
+    return std::fabs(values[price]) > std::fabs(values[quantity]) ? price : quantity;
 }
 
 } // namespace
 
-std::expected<CostParameters, CostFailure> ReadCostParameters(const ParameterTexts& texts)
+std::expected<CostParameters, CostFailure> ReadCostParameters(const CalculationInputs& inputs)
 {
-    struct Field {
-        const std::string& text;
-        const char* name;
-    };
-    const Field fields[] = {
-        {texts.fQuantity, "the quantity of F"}, {texts.fPrice, "the price of F"},
-        {texts.xQuantity, "the quantity of X"}, {texts.xPrice, "the price of X"},
-        {texts.yQuantity, "the quantity of Y"}, {texts.yExponent, "the exponent of Y"},
-        {texts.yPrice, "the price of Y"},       {texts.zQuantity, "the quantity of Z"},
-        {texts.zExponent, "the exponent of Z"}, {texts.zPrice, "the price of Z"},
-        {texts.intercept, "i"},                 {texts.slope, "j"},
-    };
-    double values[std::size(fields)];
-    for (std::size_t i = 0; i < std::size(fields); ++i) {
-        const auto value = ReadField(fields[i].text, fields[i].name);
-        if (!value)
-            return std::unexpected(value.error());
-        values[i] = *value;
-    }
-    const auto [fQuantity, fPrice, xQuantity, xPrice, yQuantity, yExponent, yPrice, zQuantity, zExponent, zPrice,
-                intercept, slope] = values;
+    const auto values = ReadFields(inputs);
+    if (!values)
+        return std::unexpected(values.error());
+    return ParametersFrom(*values, inputs);
+}
 
-    CostParameters parameters;
-    parameters.F = fQuantity * fPrice;
-    parameters.Xc = xQuantity * xPrice;
-    parameters.Yc = yQuantity * yPrice;
-    parameters.Ye = yExponent;
-    parameters.Zc = zQuantity * zPrice;
-    parameters.I = intercept;
-    const auto ze = Fixed4::fromDouble(zExponent);
-    if (!ze)
-        return TooLarge("The exponent of Z");
-    parameters.Ze = *ze;
-    const auto j = Fixed4::fromDouble(slope);
-    if (!j)
-        return TooLarge("The slope j");
-    parameters.J = *j;
-    return parameters;
+std::expected<CostTables, CostFailure> Calculate(const CalculationInputs& inputs)
+{
+    const auto values = ReadFields(inputs);
+    if (!values)
+        return std::unexpected(values.error());
+    const auto parameters = ParametersFrom(*values, inputs);
+    if (!parameters)
+        return std::unexpected(parameters.error());
+    auto tables = BuildCostTables(*parameters);
+    if (!tables && tables.error().field) {
+        const Field field = *tables.error().field;
+        if (field == Field::FQuantity || field == Field::XQuantity || field == Field::YQuantity
+            || field == Field::ZQuantity)
+            tables.error().field = LargerOfPair(field, *values);
+    }
+    return tables;
 }
 
 } // namespace tallivo

@@ -2,10 +2,13 @@
 
 #include "model/fixed4.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <expected>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tallivo {
@@ -55,13 +58,31 @@ struct CostTables {
     CostGrid profitgrid; // 1: profit
 };
 
-// A sentence for the student: what could not be formed, and where.
+// The panel's numeric fields, by what they hold.
+enum class Field {
+    FQuantity, FPrice,
+    XQuantity, XPrice,
+    YQuantity, YExponent, YPrice,
+    ZQuantity, ZExponent, ZPrice,
+    ConstantPrice, Intercept, Slope,
+};
+
+// A sentence for the student, what could not be formed and where, and the
+// field at fault when one field is the cause.
 struct CostFailure {
-    std::string message;
+    QString message;
+    std::optional<Field> field;
 };
 
 // Rows 0 .. Q hold the quantities; row Q+1 is left blank in every grid.
 std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& parameters);
+
+// A field's number, or the text that could not be read as one ('1E400').
+struct UnreadableNumber {
+    std::string text;
+};
+using FieldNumber = std::expected<double, UnreadableNumber>;
+FieldNumber ReadFieldNumber(std::string_view text);
 
 // The texts of the parameter fields, as typed.
 struct ParameterTexts {
@@ -72,8 +93,22 @@ struct ParameterTexts {
     std::string intercept, slope;
 };
 
-// Reads the numeric fields of CostParameters from the texts; P, Q and the
-// flags keep their defaults for the caller to set.
-std::expected<CostParameters, CostFailure> ReadCostParameters(const ParameterTexts& texts);
+// Everything a calculation reads from the main window.
+struct CalculationInputs {
+    ParameterTexts texts;
+    FieldNumber constantPrice = 0.0;
+    std::int16_t capacity = 20;
+    bool profitMode = false;
+    bool linear = false;
+    bool showMR = false;
+};
+
+// The record of one calculation. A field that this calculation does not use
+// (the constant price under linear demand, i and j under a constant price)
+// is not read, so its text cannot stop the calculation.
+std::expected<CostParameters, CostFailure> ReadCostParameters(const CalculationInputs& inputs);
+
+// From what the window holds to the tables: the one way the program calculates.
+std::expected<CostTables, CostFailure> Calculate(const CalculationInputs& inputs);
 
 } // namespace tallivo

@@ -23,7 +23,6 @@ public:
     // Multiplies by 10,000 and rounds to the nearest count, ties to even.
     static std::expected<Fixed4, NumberFailure> fromDouble(double value);
 
-
     constexpr std::int64_t count() const { return m_count; }
     double toDouble() const { return static_cast<double>(m_count) / 10000.0; }
 
@@ -48,10 +47,16 @@ inline Fixed4Result Fixed4::fromDouble(double value)
     // integer, ties to even, under the default rounding mode. This is the hot
     // path of every table and several times faster than nearbyint.
     constexpr double shifter = 6755399441055744.0; // 1.5 * 2^52
-    if (std::fabs(scaled) < 2251799813685248.0) [[likely]] // 2^51
+    const double magnitude = std::fabs(scaled);
+    if (magnitude < 2251799813685248.0) [[likely]] // 2^51
         return Fixed4(static_cast<std::int64_t>((scaled + shifter) - shifter));
-    // Larger doubles are whole already, or not finite. 2^63 is exact as a
-    // double, and every double below it converts without overflow.
+    // From 2^51 to 2^52 a double can still end in .5, and the shift above
+    // would lose it; nearbyint rounds it to even. From 2^52 on every double
+    // is whole already.
+    if (magnitude < 4503599627370496.0) // 2^52
+        return Fixed4(static_cast<std::int64_t>(std::nearbyint(scaled)));
+    // 2^63 is exact as a double, and every double below it converts without
+    // overflow; NaN fails both comparisons.
     constexpr double limit = 9223372036854775808.0;
     if (!(scaled >= -limit && scaled < limit))
         return std::unexpected(NumberFailure::Overflow);

@@ -37,12 +37,15 @@ install_missing_packages() {
 }
 
 # configure_and_build DIR [CMAKE OPTIONS...]
+# Configures every time, so that changed options reach an existing build folder.
 configure_and_build() {
     local dir="$1"
     shift
-    if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S "$repo_root" -B "$dir" -G Ninja "$@"
+    local generator=(-G Ninja)
+    if [ -f "$dir/CMakeCache.txt" ]; then
+        generator=()
     fi
+    cmake -S "$repo_root" -B "$dir" "${generator[@]}" "$@" >/dev/null
     cmake --build "$dir" --parallel
 }
 

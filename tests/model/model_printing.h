@@ -2,6 +2,7 @@
 
 // Readable values in failed comparisons of model types.
 
+#include "model/cost_tables.h"
 #include "model/fixed4.h"
 
 #include <QTest>
@@ -25,9 +26,23 @@ inline char* toString(NumberFailure failure)
     return qstrdup("?");
 }
 
+inline char* toString(Field field)
+{
+    static const char* const names[] = {"FQuantity", "FPrice",    "XQuantity", "XPrice",        "YQuantity",
+                                        "YExponent", "YPrice",    "ZQuantity", "ZExponent",     "ZPrice",
+                                        "ConstantPrice", "Intercept", "Slope"};
+    return qstrdup(names[static_cast<int>(field)]);
+}
+
 } // namespace tallivo
 
 namespace QTest {
+
+template <>
+inline char* toString(const std::optional<tallivo::Field>& field)
+{
+    return field ? tallivo::toString(*field) : qstrdup("no field");
+}
 
 template <>
 inline char* toString(const std::optional<double>& value)

@@ -13,15 +13,27 @@ namespace {
 // The fields as the main window shows them when it opens.
 ParameterTexts StartingTexts()
 {
-    return {"1", "500", "4", "5", "2", "0.2", "10", "11", "1.6", "6", "600", "10"};
+    return {.fQuantity = "1", .fPrice = "500",
+            .xQuantity = "4", .xPrice = "5",
+            .yQuantity = "2", .yExponent = "0.2", .yPrice = "10",
+            .zQuantity = "11", .zExponent = "1.6", .zPrice = "6",
+            .intercept = "600", .slope = "10"};
 }
 
+CalculationInputs StartingInputs()
+{
+    return {.texts = StartingTexts(), .constantPrice = 500.0, .capacity = 20};
+}
+
+// Every field read, the price 500, and the flags off for each test to set.
 CostParameters StartingParameters()
 {
-    auto parameters = ReadCostParameters(StartingTexts());
+    CalculationInputs inputs = StartingInputs();
+    inputs.profitMode = inputs.linear = inputs.showMR = true;
+    auto parameters = ReadCostParameters(inputs);
     Q_ASSERT(parameters);
     parameters->P = 500;
-    parameters->Q = 20;
+    parameters->profitMode = parameters->linear = parameters->showMR = false;
     return *parameters;
 }
 
@@ -31,7 +43,7 @@ CostTables Build(const CostParameters& parameters)
 {
     auto tables = BuildCostTables(parameters);
     if (!tables)
-        qFatal("unexpected failure: %s", tables.error().message.c_str());
+        qFatal("unexpected failure: %s", qPrintable(tables.error().message));
     return std::move(*tables);
 }
 
@@ -47,9 +59,12 @@ CostTables StartingTables(Pricing pricing)
 } // namespace
 
 Q_DECLARE_METATYPE(Pricing)
+Q_DECLARE_METATYPE(std::optional<tallivo::Field>)
 Q_DECLARE_METATYPE(std::function<void(tallivo::CostParameters&)>)
 
 using Change = std::function<void(CostParameters&)>;
+using InputChange = std::function<void(CalculationInputs&)>;
+Q_DECLARE_METATYPE(InputChange)
 using TextField = std::string ParameterTexts::*;
 Q_DECLARE_METATYPE(TextField)
 
@@ -72,6 +87,11 @@ private slots:
     void failures();
     void unreadableTexts_data();
     void unreadableTexts();
+    void unusedInputsDoNotStopTheCalculation_data();
+    void unusedInputsDoNotStopTheCalculation();
+    void failureNamesTheFieldAtFault_data();
+    void failureNamesTheFieldAtFault();
+    void calculateGivesWhatTheRecordGives();
 };
 
 void TestCostTables::startingValues_data()
@@ -208,8 +228,14 @@ void TestCostTables::readsParametersFromTexts()
     texts.xPrice = "1,5";
     texts.zExponent = "1.23456";
     texts.slope = " 0 .5";
-    const auto parameters = ReadCostParameters(texts);
+    CalculationInputs inputs = StartingInputs();
+    inputs.texts = texts;
+    inputs.profitMode = inputs.linear = true;
+    inputs.capacity = 7;
+    const auto parameters = ReadCostParameters(inputs);
     QVERIFY(parameters);
+    QCOMPARE(parameters->Q, 7);
+    QVERIFY(parameters->profitMode && parameters->linear && !parameters->showMR);
     QCOMPARE(parameters->F, 1000.0);
     QCOMPARE(parameters->Xc, 4.0);
     QCOMPARE(parameters->Yc, 20.0);
@@ -224,7 +250,10 @@ void TestCostTables::slopeRoundedToZeroKeepsThePriceAtI()
 {
     ParameterTexts texts = StartingTexts();
     texts.slope = "0.00004";
-    CostParameters parameters = *ReadCostParameters(texts);
+    CalculationInputs inputs = StartingInputs();
+    inputs.texts = texts;
+    inputs.linear = inputs.showMR = true;
+    CostParameters parameters = *ReadCostParameters(inputs);
     QCOMPARE(parameters.J, Fixed4());
     parameters.profitMode = true;
     parameters.linear = true;
@@ -287,13 +316,15 @@ void TestCostTables::failures_data()
 {
     QTest::addColumn<Change>("change");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<std::optional<Field>>("field");
+    const std::optional<Field> none;
 
     QTest::addRow("0 to a negative Y exponent")
         << Change([](CostParameters& p) { p.Ye = -0.5; })
-        << "0 cannot be raised to the negative exponent -0.5 of Y (at q = 0)";
+        << "0 cannot be raised to the negative exponent -0.5 of Y (at q = 0)" << std::optional<Field>(Field::YExponent);
     QTest::addRow("0 to a negative Z exponent")
         << Change([](CostParameters& p) { p.Ze = Fixed4::fromCount(-12500); })
-        << "0 cannot be raised to the negative exponent -1.25 of Z (at q = 0)";
+        << "0 cannot be raised to the negative exponent -1.25 of Z (at q = 0)" << std::optional<Field>(Field::ZExponent);
     QTest::addRow("total cost past the range at q = 12")
         << Change([](CostParameters& p) {
                p.F = 9e14;
@@ -301,28 +332,50 @@ void TestCostTables::failures_data()
                p.Yc = 0;
                p.Zc = 0;
            })
-        << "The total cost is too large to compute (at q = 12)";
+        << "The total cost is too large to compute (at q = 12)" << none;
     QTest::addRow("Z cost past the range")
         << Change([](CostParameters& p) { p.Zc = 1e14; })
-        << "The cost of Z is too large to compute (at q = 5)";
+        << "The cost of Z is too large to compute (at q = 5)" << std::optional<Field>(Field::ZQuantity);
     QTest::addRow("Y power not finite")
         << Change([](CostParameters& p) { p.Ye = 1100; })
-        << "The cost of Y is too large to compute (at q = 2)";
+        << "The exponent of Y makes the cost of Y too large to compute (at q = 2)" << std::optional<Field>(Field::YExponent);
     QTest::addRow("X cost too large")
         << Change([](CostParameters& p) { p.Xc = 1e300; })
-        << "The total cost is too large to compute (at q = 1)";
+        << "The cost of X is too large to compute (at q = 1)" << std::optional<Field>(Field::XQuantity);
     QTest::addRow("fixed cost not finite")
         << Change([](CostParameters& p) { p.F = INFINITY; })
-        << "The fixed cost is too large to compute";
+        << "The fixed cost is too large to compute" << std::optional<Field>(Field::FQuantity);
     QTest::addRow("constant price not finite")
-        << Change([](CostParameters& p) { p.P = INFINITY; })
-        << "The constant selling price is too large to compute";
+        << Change([](CostParameters& p) {
+               p.profitMode = true;
+               p.P = INFINITY;
+           })
+        << "The constant selling price is too large to compute" << std::optional<Field>(Field::ConstantPrice);
     QTest::addRow("profit at constant price past the range")
         << Change([](CostParameters& p) {
                p.profitMode = true;
                p.P = 1e14;
            })
-        << "The profit is too large to compute (at q = 10)";
+        << "The revenue at the constant selling price is too large to compute (at q = 10)"
+        << std::optional<Field>(Field::ConstantPrice);
+    QTest::addRow("profit at constant price past the range, price itself fits")
+        << Change([](CostParameters& p) {
+               p.profitMode = true;
+               p.P = 9e13;
+               p.F = -9e14;
+               p.Xc = 0;
+               p.Yc = 0;
+               p.Zc = 0;
+           })
+        << "The profit is too large to compute (at q = 1)" << none;
+    QTest::addRow("a constant price not finite stops nothing under linear demand")
+        << Change([](CostParameters& p) {
+               p.profitMode = true;
+               p.linear = true;
+               p.P = INFINITY;
+               p.Ye = -1;
+           })
+        << "0 cannot be raised to the negative exponent -1 of Y (at q = 0)" << std::optional<Field>(Field::YExponent);
     QTest::addRow("linear price past the range")
         << Change([](CostParameters& p) {
                p.profitMode = true;
@@ -330,28 +383,28 @@ void TestCostTables::failures_data()
                p.I = -5e14;
                p.J = Fixed4::fromCount(5'000'000'000'000'000'000);
            })
-        << "The price on the demand curve is too large to compute (at q = 1)";
+        << "The price on the demand curve is too large to compute (at q = 1)" << std::optional<Field>(Field::Slope);
     QTest::addRow("revenue past the range at q = 2")
         << Change([](CostParameters& p) {
                p.profitMode = true;
                p.linear = true;
                p.J = Fixed4::fromCount(std::numeric_limits<std::int64_t>::max() / 3);
            })
-        << "The revenue is too large to compute (at q = 2)";
+        << "The revenue is too large to compute (at q = 2)" << std::optional<Field>(Field::Slope);
     QTest::addRow("intercept past the range")
         << Change([](CostParameters& p) {
                p.profitMode = true;
                p.linear = true;
                p.I = 1e15;
            })
-        << "The intercept i is too large to compute";
+        << "The intercept i is too large to compute" << std::optional<Field>(Field::Intercept);
     QTest::addRow("revenue past the range")
         << Change([](CostParameters& p) {
                p.profitMode = true;
                p.linear = true;
                p.I = 1e14;
            })
-        << "The revenue is too large to compute (at q = 10)";
+        << "The revenue is too large to compute (at q = 10)" << std::optional<Field>(Field::Intercept);
     QTest::addRow("i + j for the marginal revenue at q = 0")
         << Change([](CostParameters& p) {
                p.linear = true;
@@ -359,51 +412,186 @@ void TestCostTables::failures_data()
                p.I = 9e14;
                p.J = Fixed4::fromCount(std::numeric_limits<std::int64_t>::max() - 1000);
            })
-        << "The price on the demand curve is too large to compute (at q = 0)";
+        << "The price on the demand curve is too large to compute (at q = 0)" << std::optional<Field>(Field::Slope);
     QTest::addRow("capacity below 1")
         << Change([](CostParameters& p) { p.Q = 0; })
-        << "The production capacity must be at least 1";
+        << "The production capacity must be at least 1" << none;
 }
 
 void TestCostTables::failures()
 {
     QFETCH(Change, change);
     QFETCH(QString, message);
+    QFETCH(std::optional<Field>, field);
 
     CostParameters parameters = StartingParameters();
     change(parameters);
     const auto tables = BuildCostTables(parameters);
     QVERIFY(!tables);
-    QCOMPARE(QString::fromStdString(tables.error().message), message);
+    QCOMPARE(tables.error().message, message);
+    QCOMPARE(tables.error().field, field);
 }
 
 void TestCostTables::unreadableTexts_data()
 {
-    QTest::addColumn<TextField>("field");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<TextField>("text");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<std::optional<Field>>("field");
 
     QTest::addRow("number too large") << &ParameterTexts::fPrice << "1E400"
-                                      << "The number '1E400' typed for the price of F is too large to compute";
+                                      << "The number '1E400' typed for the price of F is too large to compute"
+                                      << std::optional<Field>(Field::FPrice);
     QTest::addRow("a long number is quoted in part")
         << &ParameterTexts::xQuantity << "1" + QString(400, '0')
-        << "The number '100000000000000000000000...' typed for the quantity of X is too large to compute";
+        << "The number '100000000000000000000000...' typed for the quantity of X is too large to compute"
+        << std::optional<Field>(Field::XQuantity);
+    // 'é' is two bytes; the 24th byte falls in the middle of one.
+    QTest::addRow("the quote ends on a whole character")
+        << &ParameterTexts::yPrice << "1E400" + QString(30, QChar(0xE9))
+        << "The number '1E400" + QString(9, QChar(0xE9)) + "...' typed for the price of Y is too large to compute"
+        << std::optional<Field>(Field::YPrice);
     QTest::addRow("Z exponent past the range") << &ParameterTexts::zExponent << "1E15"
-                                               << "The exponent of Z is too large to compute";
-    QTest::addRow("slope past the range") << &ParameterTexts::slope << "-1E16" << "The slope j is too large to compute";
+                                               << "The exponent of Z is too large to compute"
+                                               << std::optional<Field>(Field::ZExponent);
+    QTest::addRow("slope past the range") << &ParameterTexts::slope << "-1E16" << "The slope j is too large to compute"
+                                          << std::optional<Field>(Field::Slope);
+    QTest::addRow("intercept unreadable") << &ParameterTexts::intercept << "9E999"
+                                          << "The number '9E999' typed for i is too large to compute"
+                                          << std::optional<Field>(Field::Intercept);
 }
 
 void TestCostTables::unreadableTexts()
 {
-    QFETCH(TextField, field);
-    QFETCH(QString, text);
+    QFETCH(TextField, text);
+    QFETCH(QString, typed);
     QFETCH(QString, message);
+    QFETCH(std::optional<Field>, field);
 
-    ParameterTexts texts = StartingTexts();
-    texts.*field = text.toStdString();
-    const auto parameters = ReadCostParameters(texts);
-    QVERIFY(!parameters);
-    QCOMPARE(QString::fromStdString(parameters.error().message), message);
+    CalculationInputs inputs = StartingInputs();
+    inputs.texts.*text = typed.toStdString();
+    inputs.profitMode = inputs.linear = true;
+    const auto tables = Calculate(inputs);
+    QVERIFY(!tables);
+    QCOMPARE(tables.error().message, message);
+    QCOMPARE(tables.error().field, field);
+}
+
+void TestCostTables::unusedInputsDoNotStopTheCalculation_data()
+{
+    QTest::addColumn<InputChange>("change");
+    QTest::addColumn<std::optional<Field>>("failing");
+
+    const auto unreadablePrice = [](CalculationInputs& in) {
+        in.constantPrice = std::unexpected(UnreadableNumber{"1E400"});
+    };
+    QTest::addRow("unreadable price, profit off") << InputChange(unreadablePrice) << std::optional<Field>();
+    QTest::addRow("unreadable price, linear demand") << InputChange([=](CalculationInputs& in) {
+        unreadablePrice(in);
+        in.profitMode = in.linear = in.showMR = true;
+    }) << std::optional<Field>();
+    QTest::addRow("unreadable price, constant price") << InputChange([=](CalculationInputs& in) {
+        unreadablePrice(in);
+        in.profitMode = true;
+    }) << std::optional<Field>(Field::ConstantPrice);
+    QTest::addRow("unreadable i and j, constant price") << InputChange([](CalculationInputs& in) {
+        in.texts.intercept = "1E400";
+        in.texts.slope = "1E99";
+        in.profitMode = true;
+    }) << std::optional<Field>();
+    QTest::addRow("unreadable i, linear without profit or MR") << InputChange([](CalculationInputs& in) {
+        in.texts.intercept = "1E400";
+        in.linear = true;
+    }) << std::optional<Field>();
+    QTest::addRow("unreadable i, marginal revenue") << InputChange([](CalculationInputs& in) {
+        in.texts.intercept = "1E400";
+        in.linear = in.showMR = true;
+    }) << std::optional<Field>(Field::Intercept);
+}
+
+void TestCostTables::unusedInputsDoNotStopTheCalculation()
+{
+    QFETCH(InputChange, change);
+    QFETCH(std::optional<Field>, failing);
+
+    CalculationInputs inputs = StartingInputs();
+    change(inputs);
+    const auto tables = Calculate(inputs);
+    QCOMPARE(tables.has_value(), !failing);
+    if (failing)
+        QCOMPARE(tables.error().field, failing);
+    else
+        QCOMPARE(tables->costgrid.cell(20, 1), std::optional<double>(8901.5241));
+}
+
+void TestCostTables::failureNamesTheFieldAtFault_data()
+{
+    QTest::addColumn<InputChange>("change");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<std::optional<Field>>("field");
+
+    QTest::addRow("huge X quantity") << InputChange([](CalculationInputs& in) { in.texts.xQuantity = "1E300"; })
+                                     << "The cost of X is too large to compute (at q = 1)"
+                                     << std::optional<Field>(Field::XQuantity);
+    QTest::addRow("huge X price") << InputChange([](CalculationInputs& in) { in.texts.xPrice = "1E16"; })
+                                  << "The cost of X is too large to compute (at q = 1)"
+                                  << std::optional<Field>(Field::XPrice);
+    QTest::addRow("huge F price") << InputChange([](CalculationInputs& in) { in.texts.fPrice = "1E15"; })
+                                  << "The fixed cost is too large to compute" << std::optional<Field>(Field::FPrice);
+    QTest::addRow("product of F not a double") << InputChange([](CalculationInputs& in) {
+        in.texts.fQuantity = "1E300";
+        in.texts.fPrice = "1E200";
+    }) << "The fixed cost is too large to compute" << std::optional<Field>(Field::FQuantity);
+    QTest::addRow("huge Y quantity") << InputChange([](CalculationInputs& in) { in.texts.yQuantity = "1E15"; })
+                                     << "The cost of Y is too large to compute (at q = 1)"
+                                     << std::optional<Field>(Field::YQuantity);
+    QTest::addRow("huge Y exponent") << InputChange([](CalculationInputs& in) { in.texts.yExponent = "400"; })
+                                     << "The exponent of Y makes the cost of Y too large to compute (at q = 2)"
+                                     << std::optional<Field>(Field::YExponent);
+    QTest::addRow("huge Z price") << InputChange([](CalculationInputs& in) { in.texts.zPrice = "1E14"; })
+                                  << "The cost of Z is too large to compute (at q = 1)"
+                                  << std::optional<Field>(Field::ZPrice);
+    QTest::addRow("huge constant price") << InputChange([](CalculationInputs& in) {
+        in.constantPrice = 1e14;
+        in.profitMode = true;
+    }) << "The revenue at the constant selling price is too large to compute (at q = 10)"
+       << std::optional<Field>(Field::ConstantPrice);
+    QTest::addRow("huge slope") << InputChange([](CalculationInputs& in) {
+        in.texts.slope = "1E14";
+        in.profitMode = in.linear = true;
+    }) << "The revenue is too large to compute (at q = 4)" << std::optional<Field>(Field::Slope);
+    QTest::addRow("no one field: the costs together") << InputChange([](CalculationInputs& in) {
+        in.texts.fPrice = "900000000000000";
+        in.texts.xQuantity = "1E12";
+    }) << "The total cost is too large to compute (at q = 5)" << std::optional<Field>();
+}
+
+void TestCostTables::failureNamesTheFieldAtFault()
+{
+    QFETCH(InputChange, change);
+    QFETCH(QString, message);
+    QFETCH(std::optional<Field>, field);
+
+    CalculationInputs inputs = StartingInputs();
+    change(inputs);
+    const auto tables = Calculate(inputs);
+    QVERIFY(!tables);
+    QCOMPARE(tables.error().message, message);
+    QCOMPARE(tables.error().field, field);
+}
+
+void TestCostTables::calculateGivesWhatTheRecordGives()
+{
+    CalculationInputs inputs = StartingInputs();
+    inputs.profitMode = inputs.linear = inputs.showMR = true;
+    inputs.capacity = 50;
+    const CostTables viaInputs = *Calculate(inputs);
+    const CostTables viaRecord = Build(*ReadCostParameters(inputs));
+    QCOMPARE(viaInputs.unitgrid.rowCount(), 52);
+    for (int row = 0; row < 52; ++row)
+        for (int series = 1; series <= 4; ++series)
+            QCOMPARE(viaInputs.unitgrid.cell(row, series), viaRecord.unitgrid.cell(row, series));
+    QCOMPARE(viaInputs.profitgrid.cell(10, 1), std::optional<double>(1640.7948));
 }
 
 QTEST_APPLESS_MAIN(TestCostTables)

@@ -17,6 +17,8 @@ class TestFixed4 : public QObject {
 private slots:
     void fromDouble_data();
     void fromDouble();
+    void fromDoubleNearTheLastHalves_data();
+    void fromDoubleNearTheLastHalves();
     void exactOperations();
     void overflow_data();
     void overflow();
@@ -52,6 +54,56 @@ void TestFixed4::fromDouble()
         QCOMPARE(result->count(), *count);
     else
         QCOMPARE(result.error(), NumberFailure::Overflow);
+}
+
+// From 2^51 to 2^52 ten-thousandths a double still holds halves, which round
+// to even; from 2^52 on every double is a whole count. Each row names the
+// scaled value, which the test turns back into the double that gives it.
+void TestFixed4::fromDoubleNearTheLastHalves_data()
+{
+    QTest::addColumn<double>("scaled");
+    QTest::addColumn<std::int64_t>("count");
+
+    const double p51 = 2251799813685248.0;
+    const double p52 = 4503599627370496.0;
+    struct Row {
+        const char* name;
+        double scaled;
+        std::int64_t count;
+    };
+    const Row rows[] = {
+        {"just below 2^51, a half rounds up to even", p51 - 0.5, 2251799813685248},
+        {"just below 2^51, a half rounds down to even", p51 - 1.5, 2251799813685246},
+        {"at 2^51", p51, 2251799813685248},
+        {"just above 2^51, a half rounds down to even", p51 + 0.5, 2251799813685248},
+        {"just above 2^51, a half rounds up to even", p51 + 1.5, 2251799813685250},
+        {"225,840,211,854.57315", 2258402118545731.5, 2258402118545732},
+        {"just below 2^52, a half rounds up to even", p52 - 0.5, 4503599627370496},
+        {"just below 2^52, a half rounds down to even", p52 - 1.5, 4503599627370494},
+        {"at 2^52", p52, 4503599627370496},
+        {"just above 2^52, whole", p52 + 1.0, 4503599627370497},
+        {"just above 2^52, whole and even", p52 + 2.0, 4503599627370498},
+    };
+    for (const Row& row : rows) {
+        QTest::addRow("%s", row.name) << row.scaled << row.count;
+        QTest::addRow("%s, negative", row.name) << -row.scaled << -row.count;
+    }
+}
+
+void TestFixed4::fromDoubleNearTheLastHalves()
+{
+    QFETCH(double, scaled);
+    QFETCH(std::int64_t, count);
+
+    // The double that, times 10,000, gives exactly the scaled value.
+    double value = scaled / 10000.0;
+    for (int step = 0; value * 10000.0 != scaled && step < 64; ++step)
+        value = std::nextafter(value, value * 10000.0 < scaled ? INFINITY : -INFINITY);
+    QCOMPARE(value * 10000.0, scaled);
+
+    const auto result = Fixed4::fromDouble(value);
+    QVERIFY(result);
+    QCOMPARE(result->count(), count);
 }
 
 void TestFixed4::exactOperations()

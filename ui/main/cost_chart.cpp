@@ -1,7 +1,7 @@
 #include "ui/main/cost_chart.h"
 
 #include "ui/main/column_aggregation.h"
-#include "ui/main/design_scale.h"
+#include "ui/common/design_scale.h"
 
 #include <QCategoryAxis>
 #include <QChart>

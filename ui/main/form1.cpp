@@ -3,8 +3,9 @@
 #include "model/cost_tables.h"
 #include "model/number_reading.h"
 #include "ui/main/cost_chart.h"
-#include "ui/main/design_scale.h"
-#include "ui/main/message_box.h"
+#include "ui/main/formula_caption.h"
+#include "ui/common/design_scale.h"
+#include "ui/common/message_box.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -19,7 +20,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <limits>
 
 namespace tallivo {
 
@@ -43,17 +43,23 @@ QLineEdit* MakeField(const QString& name, const QString& text, int widthTwips, Q
 
 const QString GlossaryAddress = QStringLiteral("www.velmorant.example");
 
-QString Text(const QLineEdit* field)
+std::string TextOf(const QLineEdit* field)
 {
-    return field->text();
+    return field->text().toStdString();
 }
 
-// A price too large for a double is kept as infinity; the next calculation
-// with a constant price then says that it is too large.
-double ConstantPriceOf(const QLineEdit* field)
-{
-    return ReadLeadingNumber(field->text().toStdString()).value_or(std::numeric_limits<double>::infinity());
-}
+// Drawn flat: single-line borders, no three-dimensional edges, on the 3-D light
+// colour; the focus shows as a stronger border.
+const char* const FlatStyle = R"(
+QMainWindow#Form1 { background: palette(midlight); }
+QLineEdit { border: 1px solid palette(dark); background: palette(base); padding: 1px 2px; }
+QLineEdit:focus { border: 2px solid palette(highlight); padding: 0px 1px; }
+QPushButton { border: 1px solid palette(dark); background: palette(button); padding: 2px 6px; }
+QPushButton:focus { border: 2px solid palette(highlight); }
+QPushButton:pressed { background: palette(mid); }
+QGroupBox { border: 1px solid palette(dark); margin-top: 0.8em; padding-top: 0.4em; }
+QGroupBox::title { subcontrol-origin: margin; left: 0.6em; padding: 0 0.2em; }
+)";
 
 // The middle chart's caption names what it shows.
 QString MiddleChartCaption(bool profitMode, bool linear, bool showMR)
@@ -61,10 +67,10 @@ QString MiddleChartCaption(bool profitMode, bool linear, bool showMR)
     const bool marginalRevenue = linear && showMR;
     if (profitMode)
         return marginalRevenue
-            ? QStringLiteral("Demand curve (blue), average (red) and marginal costs (green), marginal revenue (yellow)")
-            : QStringLiteral("Demand curve (blue), average (red) and marginal costs (green)");
-    return marginalRevenue ? QStringLiteral("Average (red) and marginal costs (green), marginal revenue (yellow)")
-                           : QStringLiteral("Average costs (red) and marginal costs (green)");
+            ? Form1::tr("Demand curve (blue), average (red) and marginal costs (green), marginal revenue (yellow)")
+            : Form1::tr("Demand curve (blue), average (red) and marginal costs (green)");
+    return marginalRevenue ? Form1::tr("Average (red) and marginal costs (green), marginal revenue (yellow)")
+                           : Form1::tr("Average costs (red) and marginal costs (green)");
 }
 
 } // namespace
@@ -74,10 +80,11 @@ Form1::Form1(std::function<void()> showFarewell, QWidget* parent)
     , m_showFarewell(std::move(showFarewell))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tallivo analysis"));
+    setWindowTitle(tr("Tallivo analysis"));
     setWindowIcon(QIcon(QStringLiteral(":/tallivo/icon.svg")));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(SansFont());
+    setStyleSheet(QString::fromLatin1(FlatStyle));
 
     auto* central = new QWidget(this);
     auto* panel = new QWidget(central);
@@ -101,39 +108,42 @@ void Form1::buildPanel(QWidget* panel)
     const QFont serif = SerifFont();
     const QFont sans = SansFont();
 
-    Label15 = MakeLabel("Label15", QStringLiteral("Production factor"), serif, panel);
+    Label15 = MakeLabel("Label15", tr("Production factor"), serif, panel);
     Label15->setAlignment(Qt::AlignCenter);
     Label15->setWordWrap(true);
-    Label5 = MakeLabel("Label5", QStringLiteral("Quantity"), serif, panel);
-    Label6 = MakeLabel("Label6", QStringLiteral("Price"), serif, panel);
-    Label1 = MakeLabel("Label1", QStringLiteral("Fixed amount"), serif, panel);
-    Label16 = MakeLabel("Label16", QStringLiteral("F"), sans, panel);
+    Label5 = MakeLabel("Label5", tr("Quantity"), serif, panel);
+    Label6 = MakeLabel("Label6", tr("Price"), serif, panel);
+    Label1 = MakeLabel("Label1", tr("Fixed amount"), serif, panel);
+    Label16 = MakeLabel("Label16", tr("F"), sans, panel);
     Text1[0] = MakeField(QStringLiteral("Text1_0"), QStringLiteral("1"), 675, panel);
     Text1[1] = MakeField(QStringLiteral("Text1_1"), QStringLiteral("500"), 675, panel);
-    Label10 = MakeLabel("Label10", QStringLiteral("Variable costs"), sans, panel);
-    Label12 = MakeLabel("Label12", QStringLiteral("Price"), sans, panel);
-    Label2 = MakeLabel("Label2", QStringLiteral("Proportional amount"), serif, panel);
-    Label17 = MakeLabel("Label17", QStringLiteral("X"), sans, panel);
-    Label4 = MakeLabel("Label4", QStringLiteral("Less than proportional amount"), serif, panel);
-    Label18 = MakeLabel("Label18", QStringLiteral("Y"), sans, panel);
-    Label3 = MakeLabel("Label3", QStringLiteral("More than proportional amount"), serif, panel);
-    Label19 = MakeLabel("Label19", QStringLiteral("Z"), sans, panel);
+    Label10 = MakeLabel("Label10", tr("Variable costs"), sans, panel);
+    Label12 = MakeLabel("Label12", tr("Price"), sans, panel);
+    Label2 = MakeLabel("Label2", tr("Proportional amount"), serif, panel);
+    Label17 = MakeLabel("Label17", tr("X"), sans, panel);
+    Label4 = MakeLabel("Label4", tr("Less than proportional amount"), serif, panel);
+    Label18 = MakeLabel("Label18", tr("Y"), sans, panel);
+    Label3 = MakeLabel("Label3", tr("More than proportional amount"), serif, panel);
+    Label19 = MakeLabel("Label19", tr("Z"), sans, panel);
     const char* starting[6] = {"4", "5", "2", "10", "11", "6"};
     for (int i = 0; i < 6; ++i)
         Text2[i] = MakeField(QStringLiteral("Text2_%1").arg(i), QString::fromLatin1(starting[i]), 675, panel);
     Text3 = MakeField(QStringLiteral("Text3"), QStringLiteral("0.2"), 555, panel);
     Text4 = MakeField(QStringLiteral("Text4"), QStringLiteral("1.6"), 555, panel);
-    Command1 = new QPushButton(QStringLiteral("Calculate and draw graphs"), panel);
+    Command1 = new QPushButton(tr("Calculate and draw graphs"), panel);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(serif);
     Command1->setMinimumHeight(Twips(555));
     for (QLabel* title : {Label1, Label2, Label4, Label3})
         title->setWordWrap(true);
 
-    Label8 = MakeLabel("Label8", QString(), serif, panel);
-    Label20 = MakeLabel("Label20", QString(), serif, panel);
-    Label21 = MakeLabel("Label21", QString(), serif, panel);
-    Label22 = MakeLabel("Label22", QString(), serif, panel);
+    FormulaCaption** captions[] = {&Label8, &Label20, &Label21, &Label22};
+    const char* captionNames[] = {"Label8", "Label20", "Label21", "Label22"};
+    for (int i = 0; i < 4; ++i) {
+        *captions[i] = new FormulaCaption(panel);
+        (*captions[i])->setObjectName(QString::fromLatin1(captionNames[i]));
+        (*captions[i])->setFont(serif);
+    }
 
     // Rows F, X, Y, Z; columns: row title, input letter, quantity, exponent, price.
     auto* grid = new QGridLayout;
@@ -164,20 +174,20 @@ void Form1::buildPanel(QWidget* panel)
     grid->setColumnMinimumWidth(3, Twips(555));
     grid->addWidget(Command1, 6, 2, 1, 3);
 
-    Frame1 = new QGroupBox(QStringLiteral("Selling price"), panel);
+    Frame1 = new QGroupBox(tr("Selling price"), panel);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFont(serif);
-    Option1 = new QRadioButton(QStringLiteral("Constant"), Frame1);
+    Option1 = new QRadioButton(tr("Constant"), Frame1);
     Option1->setObjectName(QStringLiteral("Option1"));
     Option1->setChecked(true);
     Text5 = MakeField(QStringLiteral("Text5"), QStringLiteral("500"), 615, Frame1);
-    Option2 = new QRadioButton(QStringLiteral("Linear P = i - jq"), Frame1);
+    Option2 = new QRadioButton(tr("Linear P = i - jq"), Frame1);
     Option2->setObjectName(QStringLiteral("Option2"));
-    Label13 = MakeLabel("Label13", QStringLiteral("i ="), serif, Frame1);
+    Label13 = MakeLabel("Label13", tr("i ="), serif, Frame1);
     Text6 = MakeField(QStringLiteral("Text6"), QStringLiteral("600"), 615, Frame1);
-    Label14 = MakeLabel("Label14", QStringLiteral("j ="), serif, Frame1);
+    Label14 = MakeLabel("Label14", tr("j ="), serif, Frame1);
     Text7 = MakeField(QStringLiteral("Text7"), QStringLiteral("10"), 615, Frame1);
-    Check1 = new QCheckBox(QStringLiteral("Show marginal revenue"), Frame1);
+    Check1 = new QCheckBox(tr("Show marginal revenue"), Frame1);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setEnabled(false);
     for (QWidget* field : {static_cast<QWidget*>(Text5), static_cast<QWidget*>(Text6), static_cast<QWidget*>(Text7)})
@@ -198,18 +208,16 @@ void Form1::buildPanel(QWidget* panel)
     frameGrid->setColumnStretch(5, 1);
     Frame1->hide();
 
-    auto* captions = new QVBoxLayout;
-    captions->setSpacing(Twips(60));
-    for (QLabel* caption : {Label8, Label20, Label21, Label22}) {
-        caption->setWordWrap(true);
-        captions->addWidget(caption);
-    }
+    auto* captionColumn = new QVBoxLayout;
+    captionColumn->setSpacing(Twips(60));
+    for (FormulaCaption* caption : {Label8, Label20, Label21, Label22})
+        captionColumn->addWidget(caption);
 
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(Twips(180));
     column->addLayout(grid);
-    column->addLayout(captions);
+    column->addLayout(captionColumn);
     column->addWidget(Frame1);
     column->addStretch(1);
     panel->setFixedWidth(Twips(5000));
@@ -219,15 +227,16 @@ void Form1::buildPanel(QWidget* panel)
                         Check1,   Text3,    Text4,    Option2,  Text5,    Option1,  Text6,    Text7};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    updateOptionTabStops();
     Command1->setFocus();
 }
 
 void Form1::buildCharts(QWidget* area)
 {
     const QFont serif = SerifFont();
-    Label7 = MakeLabel("Label7", QStringLiteral("Total costs"), serif, area);
-    Label9 = MakeLabel("Label9", QStringLiteral("Average costs (red) and marginal costs (green)"), serif, area);
-    Label11 = MakeLabel("Label11", QStringLiteral("Profits"), serif, area);
+    Label7 = MakeLabel("Label7", tr("Total costs"), serif, area);
+    Label9 = MakeLabel("Label9", tr("Average costs (red) and marginal costs (green)"), serif, area);
+    Label11 = MakeLabel("Label11", tr("Profits"), serif, area);
     MSChart1 = new CostChart(area);
     MSChart1->setObjectName(QStringLiteral("MSChart1"));
     MSChart2 = new CostChart(area);
@@ -279,21 +288,21 @@ void Form1::buildMenus()
         menu->setObjectName(QString::fromLatin1(name));
         return menu;
     };
-    mnufile = addMenu("mnufile", QStringLiteral("&File"));
-    mnuexit = addItem(mnufile, "mnuexit", QStringLiteral("&Exit"));
-    mnuparametres = addMenu("mnuparametres", QStringLiteral("&Parametres"));
-    mnuquantity = addItem(mnuparametres, "mnuquantity", QStringLiteral("&Production capacity"));
-    issuesmnu = addMenu("issuesmnu", QStringLiteral("&Issues"));
-    mnuprofit = addItem(issuesmnu, "mnuprofit", QStringLiteral("&Demand curve and profit levels"));
-    mnuexamples = addMenu("mnuexamples", QStringLiteral("&Examples"));
-    mnufix = addItem(mnuexamples, "mnufix", QStringLiteral("&Fixed costs only"));
-    mnuprop = addItem(mnuexamples, "mnuprop", QStringLiteral("&Proportionally growing variable costs only"));
-    mnunormal = addItem(mnuexamples, "mnunormal", QStringLiteral("&The normal situation: fixed and variable costs "));
-    mnueconomies = addItem(mnuexamples, "mnueconomies", QStringLiteral("&Economies of scale"));
-    mnuhelp = addMenu("mnuhelp", QStringLiteral("&Help"));
-    mnusymbols = addItem(mnuhelp, "mnusymbols", QStringLiteral("&Symbols in formulae"));
-    mnuglossary = addItem(mnuhelp, "mnuglossary", QStringLiteral("&Glossary"));
-    mnuabout = addItem(mnuhelp, "mnuabout", QStringLiteral("&About..."));
+    mnufile = addMenu("mnufile", tr("&File"));
+    mnuexit = addItem(mnufile, "mnuexit", tr("&Exit"));
+    mnuparametres = addMenu("mnuparametres", tr("&Parametres"));
+    mnuquantity = addItem(mnuparametres, "mnuquantity", tr("&Production capacity"));
+    issuesmnu = addMenu("issuesmnu", tr("&Issues"));
+    mnuprofit = addItem(issuesmnu, "mnuprofit", tr("&Demand curve and profit levels"));
+    mnuexamples = addMenu("mnuexamples", tr("&Examples"));
+    mnufix = addItem(mnuexamples, "mnufix", tr("&Fixed costs only"));
+    mnuprop = addItem(mnuexamples, "mnuprop", tr("&Proportionally growing variable costs only"));
+    mnunormal = addItem(mnuexamples, "mnunormal", tr("&The normal situation: fixed and variable costs "));
+    mnueconomies = addItem(mnuexamples, "mnueconomies", tr("&Economies of scale"));
+    mnuhelp = addMenu("mnuhelp", tr("&Help"));
+    mnusymbols = addItem(mnuhelp, "mnusymbols", tr("&Symbols in formulae"));
+    mnuglossary = addItem(mnuhelp, "mnuglossary", tr("&Glossary"));
+    mnuabout = addItem(mnuhelp, "mnuabout", tr("&About..."));
     // Qt toggles the check mark before the handler runs.
     mnuprofit->setCheckable(true);
     menuBar()->setFont(SansFont(8.25, false));
@@ -326,13 +335,41 @@ void Form1::connectHandlers()
     connect(mnuabout, &QAction::triggered, this, &Form1::mnuaboutClick);
 }
 
+QLineEdit* Form1::fieldOf(Field field) const
+{
+    switch (field) {
+    case Field::FQuantity: return Text1[0];
+    case Field::FPrice: return Text1[1];
+    case Field::XQuantity: return Text2[0];
+    case Field::XPrice: return Text2[1];
+    case Field::YQuantity: return Text2[2];
+    case Field::YExponent: return Text3;
+    case Field::YPrice: return Text2[3];
+    case Field::ZQuantity: return Text2[4];
+    case Field::ZExponent: return Text4;
+    case Field::ZPrice: return Text2[5];
+    case Field::ConstantPrice: return Text5;
+    case Field::Intercept: return Text6;
+    case Field::Slope: return Text7;
+    }
+    return nullptr;
+}
+
+void Form1::updateOptionTabStops()
+{
+    // Of the two option buttons only the selected one is a Tab stop; the
+    // other still takes the focus when clicked.
+    Option1->setFocusPolicy(Option1->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    Option2->setFocusPolicy(Option2->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void Form1::Form1Load()
 {
     capacity = 20;
-    Label21->setText("Cost of using Y = " + Text(Text2[2]) + "*(q^" + Text(Text3) + ")*" + Text(Text2[3]));
-    Label22->setText("Cost of using Z = " + Text(Text2[4]) + "*(q^" + Text(Text4) + ")*" + Text(Text2[5]));
-    Label8->setText("Fixed costs = " + Text(Text1[0]) + "*" + Text(Text1[1]));
-    Label20->setText("Cost of using X = q*" + Text(Text2[0]) + "*" + Text(Text2[1]));
+    Label21->setCaption(tr("Cost of using Y = %1*(q^%2)*%3").arg(Text2[2]->text(), Text3->text(), Text2[3]->text()));
+    Label22->setCaption(tr("Cost of using Z = %1*(q^%2)*%3").arg(Text2[4]->text(), Text4->text(), Text2[5]->text()));
+    Label8->setCaption(tr("Fixed costs = %1*%2").arg(Text1[0]->text(), Text1[1]->text()));
+    Label20->setCaption(tr("Cost of using X = q*%1*%2").arg(Text2[0]->text(), Text2[1]->text()));
     for (QWidget* widget : {static_cast<QWidget*>(MSChart1), static_cast<QWidget*>(Label7),
                             static_cast<QWidget*>(MSChart2), static_cast<QWidget*>(Label9),
                             static_cast<QWidget*>(MSChart3), static_cast<QWidget*>(Label11)})
@@ -341,43 +378,45 @@ void Form1::Form1Load()
 
 void Form1::Text1Change(int)
 {
-    Label8->setText("Fixed costs = " + Text(Text1[0]) + "*" + Text(Text1[1]));
+    Label8->setCaption(tr("Fixed costs = %1*%2").arg(Text1[0]->text(), Text1[1]->text()));
 }
 
 void Form1::Text2Change(int)
 {
-    Label21->setText("Cost of using Y for producing q unit of output =" + Text(Text2[2]) + "*(q^" + Text(Text3) + ")*"
-                     + Text(Text2[3]));
-    Label22->setText("Cost of using Z for producing q unit of output = " + Text(Text2[4]) + "*(q^" + Text(Text4)
-                     + ")*" + Text(Text2[5]));
-    Label20->setText("Cost of using X for producing q unit of output = q*" + Text(Text2[0]) + "*" + Text(Text2[1]));
+    Label21->setCaption(tr("Cost of using Y for producing q unit of output =%1*(q^%2)*%3")
+                            .arg(Text2[2]->text(), Text3->text(), Text2[3]->text()));
+    Label22->setCaption(tr("Cost of using Z for producing q unit of output = %1*(q^%2)*%3")
+                            .arg(Text2[4]->text(), Text4->text(), Text2[5]->text()));
+    Label20->setCaption(tr("Cost of using X for producing q unit of output = q*%1*%2").arg(Text2[0]->text(), Text2[1]->text()));
 }
 
 void Form1::Text3Change()
 {
-    Label21->setText("Cost of using Y for producing q unit of output =" + Text(Text2[2]) + "*q^" + Text(Text3) + "*"
-                     + Text(Text2[3]));
+    Label21->setCaption(tr("Cost of using Y for producing q unit of output =%1*q^%2*%3")
+                            .arg(Text2[2]->text(), Text3->text(), Text2[3]->text()));
 }
 
 void Form1::Text4Change()
 {
-    Label22->setText("Cost of using Z for producing q unit of output = (" + Text(Text2[4]) + "*q^" + Text(Text4)
-                     + ")*" + Text(Text2[5]));
+    Label22->setCaption(tr("Cost of using Z for producing q unit of output = (%1*q^%2)*%3")
+                            .arg(Text2[4]->text(), Text4->text(), Text2[5]->text()));
 }
 
 void Form1::Text5Change()
 {
-    constprice = ConstantPriceOf(Text5);
+    constprice = ReadFieldNumber(TextOf(Text5));
 }
 
 void Form1::Option1Click()
 {
     Check1->setEnabled(Option2->isChecked());
+    updateOptionTabStops();
 }
 
 void Form1::Option2Click()
 {
     Check1->setEnabled(Option2->isChecked());
+    updateOptionTabStops();
 }
 
 void Form1::Command1Click()
@@ -385,26 +424,26 @@ void Form1::Command1Click()
     const bool profitMode = mnuprofit->isChecked();
     const bool linear = Option2->isChecked();
     const bool showMR = Check1->isChecked();
-
-    const ParameterTexts texts{
-        Text(Text1[0]).toStdString(), Text(Text1[1]).toStdString(), Text(Text2[0]).toStdString(),
-        Text(Text2[1]).toStdString(), Text(Text2[2]).toStdString(), Text(Text3).toStdString(),
-        Text(Text2[3]).toStdString(), Text(Text2[4]).toStdString(), Text(Text4).toStdString(),
-        Text(Text2[5]).toStdString(), Text(Text6).toStdString(),    Text(Text7).toStdString(),
-    };
-    auto parameters = ReadCostParameters(texts);
-    if (!parameters) {
-        ShowMessage(this, QString::fromStdString(parameters.error().message));
-        return;
-    }
-    parameters->P = constprice;
-    parameters->Q = capacity;
-    parameters->profitMode = profitMode;
-    parameters->linear = linear;
-    parameters->showMR = showMR;
-    const auto tables = BuildCostTables(*parameters);
+    const auto tables = Calculate({
+        .texts = {.fQuantity = TextOf(Text1[0]), .fPrice = TextOf(Text1[1]),
+                  .xQuantity = TextOf(Text2[0]), .xPrice = TextOf(Text2[1]),
+                  .yQuantity = TextOf(Text2[2]), .yExponent = TextOf(Text3), .yPrice = TextOf(Text2[3]),
+                  .zQuantity = TextOf(Text2[4]), .zExponent = TextOf(Text4), .zPrice = TextOf(Text2[5]),
+                  .intercept = TextOf(Text6), .slope = TextOf(Text7)},
+        .constantPrice = constprice,
+        .capacity = capacity,
+        .profitMode = profitMode,
+        .linear = linear,
+        .showMR = showMR,
+    });
     if (!tables) {
-        ShowMessage(this, QString::fromStdString(tables.error().message));
+        ShowMessage(this, tables.error().message);
+        // The field at fault is ready to be typed over.
+        if (tables.error().field) {
+            QLineEdit* field = fieldOf(*tables.error().field);
+            field->setFocus(Qt::OtherFocusReason);
+            field->selectAll();
+        }
         return;
     }
 
@@ -439,7 +478,7 @@ void Form1::mnuexitClick()
 void Form1::mnuquantityClick()
 {
     bool accepted = false;
-    const QString answer = QInputDialog::getText(this, QStringLiteral("Tallivo"), QStringLiteral("Maximum production"),
+    const QString answer = QInputDialog::getText(this, tr("Tallivo"), tr("Maximum production"),
                                                  QLineEdit::Normal, QString::fromStdString(SignedText(capacity)),
                                                  &accepted);
     // A failed answer (Cancel too, which gives empty text) leaves the capacity as it was.
@@ -452,7 +491,7 @@ void Form1::mnuquantityClick()
 void Form1::mnuprofitClick()
 {
     Frame1->setVisible(mnuprofit->isChecked());
-    constprice = ConstantPriceOf(Text5);
+    constprice = ReadFieldNumber(TextOf(Text5));
     if (!mnuprofit->isChecked()) {
         MSChart3->hide();
         Label11->hide();
@@ -488,29 +527,29 @@ void Form1::mnunormalClick()
 
 void Form1::mnueconomiesClick()
 {
-    ShowMessage(this, QStringLiteral("Economies of scale are caracterized by a lower-than-1 power exponent (e.g. 0.2), "
-                                     "making costs growing less than proportionally with respect to production level (q)."));
+    ShowMessage(this, tr("Economies of scale are caracterized by a lower-than-1 power exponent (e.g. 0.2), "
+                         "making costs growing less than proportionally with respect to production level (q)."));
     AssignInOrder({{Text1[0], "0"}, {Text2[0], "0"}, {Text2[2], "20"}, {Text3, "0.2"}, {Text2[4], "0"}});
 }
 
 void Form1::mnusymbolsClick()
 {
-    ShowMessage(this, QStringLiteral("A * (asterisk)  is used as a multiplication symbol. A ^ stands for power elevation. "
-                                     "This means that economies of scale are caracterized by a lower-than-1 power exponent, "
-                                     "making costs growing less than proportionally with respect to production level (q)."));
+    ShowMessage(this, tr("A * (asterisk)  is used as a multiplication symbol. A ^ stands for power elevation. "
+                         "This means that economies of scale are caracterized by a lower-than-1 power exponent, "
+                         "making costs growing less than proportionally with respect to production level (q)."));
 }
 
 void Form1::mnuglossaryClick()
 {
-    ShowMessage(this, "You can find a glossary about costs and many other economic concepts at the Velmorant: "
-                          + GlossaryAddress);
+    ShowMessage(this, tr("You can find a glossary about costs and many other economic concepts at the Velmorant: %1")
+                          .arg(GlossaryAddress));
 }
 
 void Form1::mnuaboutClick()
 {
-    ShowMessage(this, QStringLiteral("Tallivo is software about costs analysis, used in microeconomics classes: it draws "
-                                     "the total, average and marginal costs of a firm, with its demand, marginal revenue "
-                                     "and profit, from the inputs that the student chooses."));
+    ShowMessage(this, tr("Tallivo is software about costs analysis, used in microeconomics classes: it draws "
+                         "the total, average and marginal costs of a firm, with its demand, marginal revenue "
+                         "and profit, from the inputs that the student chooses."));
 }
 
 } // namespace tallivo

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/cost_tables.h"
+
 #include <QMainWindow>
+#include <QRect>
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +20,7 @@ class QRadioButton;
 namespace tallivo {
 
 class CostChart;
+class FormulaCaption;
 
 // The main window, "Tallivo analysis": the parameter panel with its formula
 // captions on the left, the three charts on the right, and the menu bar.
@@ -29,10 +33,13 @@ public:
     // showFarewell opens the farewell window when the student leaves through File, Exit.
     explicit Form1(std::function<void()> showFarewell = {}, QWidget* parent = nullptr);
 
+    // Where the window stands when restored, in twips.
+    static constexpr QRect DesignTwips{2040, 1800, 7725, 6300};
+
     // Shared with the rest of the program: the largest quantity charted and the
-    // constant selling price.
+    // constant selling price, as read from its field (or the text it could not read).
     std::int16_t capacity = 20;
-    double constprice = 0.0;
+    FieldNumber constprice = 0.0;
 
     QLabel* Label1;
     QLabel* Label2;
@@ -41,7 +48,7 @@ public:
     QLabel* Label5;
     QLabel* Label6;
     QLabel* Label7;
-    QLabel* Label8;
+    FormulaCaption* Label8;
     QLabel* Label9;
     QLabel* Label10;
     QLabel* Label11;
@@ -53,9 +60,9 @@ public:
     QLabel* Label17;
     QLabel* Label18;
     QLabel* Label19;
-    QLabel* Label20;
-    QLabel* Label21;
-    QLabel* Label22;
+    FormulaCaption* Label20;
+    FormulaCaption* Label21;
+    FormulaCaption* Label22;
     QLineEdit* Text1[2];
     QLineEdit* Text2[6];
     QLineEdit* Text3;
@@ -93,6 +100,8 @@ private:
     void buildCharts(QWidget* area);
     void buildMenus();
     void connectHandlers();
+    QLineEdit* fieldOf(Field field) const;
+    void updateOptionTabStops();
 
     void Form1Load();
     void Text1Change(int index);

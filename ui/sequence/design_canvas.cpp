@@ -1,6 +1,6 @@
 #include "ui/sequence/design_canvas.h"
 
-#include "ui/main/design_scale.h"
+#include "ui/common/design_scale.h"
 
 #include <QGridLayout>
 #include <QLabel>

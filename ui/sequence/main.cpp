@@ -1,4 +1,4 @@
-#include "ui/main/design_scale.h"
+#include "ui/common/design_scale.h"
 #include "ui/sequence/window_sequence.h"
 
 #include <QApplication>

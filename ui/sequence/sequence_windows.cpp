@@ -1,9 +1,11 @@
 #include "ui/sequence/sequence_windows.h"
 
-#include "ui/main/design_scale.h"
+#include "ui/common/design_scale.h"
 #include "ui/sequence/design_canvas.h"
+#include "ui/sequence/gesture_guard.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -43,33 +45,40 @@ void SequenceWindow::advance()
     close();
 }
 
-void SequenceWindow::mousePressEvent(QMouseEvent*)
+void SequenceWindow::mousePressEvent(QMouseEvent* event)
 {
-    advance();
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
 }
 
-void SequenceWindow::mouseDoubleClickEvent(QMouseEvent*)
+void SequenceWindow::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() != Qt::LeftButton || !m_pressed)
+        return;
+    m_pressed = false;
+    if (!rect().contains(event->position().toPoint()) || m_advanced)
+        return;
+    GestureGuard::Start();
     advance();
 }
 
 Form2::Form2(std::function<void()> openInstructions)
-    : SequenceWindow("Form2", QStringLiteral("Tallivo"), QColor(0, 192, 192), 6000, std::move(openInstructions))
+    : SequenceWindow("Form2", tr("Tallivo"), QColor(0, 192, 192), 6000, std::move(openInstructions))
 {
     auto* canvas = new DesignCanvas(this);
     Picture1 = new DesignPicture(QStringLiteral(":/tallivo/logo.svg"), canvas);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFramed(palette().color(QPalette::Base));
     canvas->place(Picture1, 180, 540, 5850, 3030);
-    Label1 = MakeDesignLabel("Label1", QStringLiteral("Tallivo"), SerifFont(36), Qt::black, canvas);
+    Label1 = MakeDesignLabel("Label1", tr("Tallivo"), SerifFont(36), Qt::black, canvas);
     canvas->place(Label1, 6360, 1560, 4000, 1335);
-    Label2 = MakeDesignLabel("Label2", QStringLiteral("A graphic representation of firms' costs"), SerifFont(26.25),
+    Label2 = MakeDesignLabel("Label2", tr("A graphic representation of firms' costs"), SerifFont(26.25),
                              Qt::black, canvas);
     canvas->place(Label2, 1260, 4680, 8955, 2355);
 }
 
 Form3::Form3(std::function<void()> openMainWindow)
-    : SequenceWindow("Form3", QStringLiteral("Instructions"), Qt::black, 60000, std::move(openMainWindow))
+    : SequenceWindow("Form3", tr("Instructions"), Qt::black, 60000, std::move(openMainWindow))
 {
     const QFont font = SansFont(13.5, true, true);
     const QColor white = Qt::white;
@@ -80,28 +89,28 @@ Form3::Form3(std::function<void()> openMainWindow)
         const char* name;
         QColor colour;
         int left, top, width, height;
-        const char* text;
+        QString text;
     };
     const Caption captions[] = {
         {Label6, "Label6", white, 660, 720, 4575, 2355,
-         "The firm produces one good only and it is interested to know which are the costs necessary to produce. "
-         "Costs are due to inputs requested for production."},
+         tr("The firm produces one good only and it is interested to know which are the costs necessary to produce. "
+         "Costs are due to inputs requested for production.")},
         {Label1, "Label1", gold, 660, 3600, 4275, 1695,
-         "Production of q units of the good can require up to four kind of inputs."},
+         tr("Production of q units of the good can require up to four kind of inputs.")},
         {Label2, "Label2", white, 660, 5100, 4395, 1815,
-         "The productive input F generates fixed costs, i.e. time-period costs which do not depend on the quantity "
-         "produced."},
+         tr("The productive input F generates fixed costs, i.e. time-period costs which do not depend on the quantity "
+         "produced.")},
         {Label5, "Label5", gold, 6600, 720, 4575, 1395,
-         "The productive input X grows proportionally with q (the quantity produced)."},
+         tr("The productive input X grows proportionally with q (the quantity produced).")},
         {Label3, "Label3", white, 6600, 2040, 4275, 1815,
-         "The use input Y is subject to economies of scale, thus the amount used grows less then proportionally with q."},
-        {Label7, "Label7", gold, 6600, 3720, 4575, 1095, "Instead, the use of Z is subject to dis-economies of scale."},
+         tr("The use input Y is subject to economies of scale, thus the amount used grows less then proportionally with q.")},
+        {Label7, "Label7", gold, 6600, 3720, 4575, 1095, tr("Instead, the use of Z is subject to dis-economies of scale.")},
         {Label4, "Label4", white, 6600, 4980, 4275, 2835,
-         "For each kind of input, you can choose the price and the parametres which regulate how much it is subject "
-         "to economies/diseconomies of scale."},
+         tr("For each kind of input, you can choose the price and the parametres which regulate how much it is subject "
+         "to economies/diseconomies of scale.")},
     };
     for (const Caption& caption : captions) {
-        caption.label = MakeDesignLabel(caption.name, QString::fromLatin1(caption.text), font, caption.colour, canvas);
+        caption.label = MakeDesignLabel(caption.name, caption.text, font, caption.colour, canvas);
         canvas->place(caption.label, caption.left, caption.top, caption.width, caption.height);
     }
 
@@ -129,7 +138,7 @@ void Form3::keyPressEvent(QKeyEvent* event)
 }
 
 Form4::Form4(std::function<void()> endProgram)
-    : SequenceWindow("Form4", QStringLiteral("Exit"), Qt::white, 8000, std::move(endProgram))
+    : SequenceWindow("Form4", tr("Exit"), Qt::white, 8000, std::move(endProgram))
 {
     auto* canvas = new DesignCanvas(this);
     Picture1 = new DesignPicture(QStringLiteral(":/tallivo/thank_you.svg"), canvas);

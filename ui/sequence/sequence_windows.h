@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -13,7 +14,8 @@ namespace tallivo {
 class DesignPicture;
 
 // A window of the sequence that moves on once, after its timer or at the first
-// click; whatever triggers the move again has no further effect.
+// click of the left button (pressed and released on the window); whatever
+// triggers the move again has no further effect.
 class SequenceWindow : public QWidget {
     Q_OBJECT
 
@@ -27,11 +29,12 @@ protected:
     void advance();
 
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     std::function<void()> m_onward;
     bool m_advanced = false;
+    bool m_pressed = false;
 };
 
 // The title window.
@@ -40,6 +43,7 @@ class Form2 : public SequenceWindow {
 
 public:
     explicit Form2(std::function<void()> openInstructions);
+    static constexpr QRect DesignTwips{1665, 900, 11625, 5820};
 
     DesignPicture* Picture1;
     QLabel* Label1;
@@ -52,6 +56,7 @@ class Form3 : public SequenceWindow {
 
 public:
     explicit Form3(std::function<void()> openMainWindow);
+    static constexpr QRect DesignTwips{180, 600, 8565, 7845};
 
     QLabel* Label1;
     QLabel* Label2;
@@ -72,6 +77,7 @@ class Form4 : public SequenceWindow {
 
 public:
     explicit Form4(std::function<void()> endProgram);
+    static constexpr QRect DesignTwips{3045, 1125, 7365, 5820};
 
     DesignPicture* Picture1;
     DesignPicture* Picture2;

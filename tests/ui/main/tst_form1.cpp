@@ -1,10 +1,13 @@
 #include "modal_answer.h"
 #include "model/cost_tables.h"
 #include "ui/main/cost_chart.h"
-#include "ui/main/design_scale.h"
+#include "ui/common/design_scale.h"
 #include "ui/main/form1.h"
+#include "ui/main/formula_caption.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +36,7 @@ void Type(QLineEdit* field, const QString& text)
         QTest::keyClicks(field, text);
 }
 
-QLineEdit* Field(Form1& form, const QString& name)
+QLineEdit* FieldNamed(Form1& form, const QString& name)
 {
     auto* field = form.findChild<QLineEdit*>(name);
     Q_ASSERT(field);
@@ -70,8 +73,16 @@ private slots:
     void captionsAtLoad();
     void captionsFollowEdits_data();
     void captionsFollowEdits();
+    void tabOrder_data();
     void tabOrder();
     void constpriceFromText5();
+    void unusedPriceDoesNotStopTheCalculation();
+    void failureSelectsTheFieldAtFault_data();
+    void failureSelectsTheFieldAtFault();
+    void failureOfTheSumSelectsNoField();
+    void pastedPageTakesAtMostThreeLines();
+    void drawnFlatOnTheLightColour();
+    void opensMaximizedAndRestoresToItsDesignSize();
     void check1EnabledOnlyForLinearDemand();
     void calculateWithStartingValues();
     void middleCaptionNamesWhatIsShown_data();
@@ -119,10 +130,11 @@ void TestForm1::cleanup()
 
 void TestForm1::captionsAtLoad()
 {
-    QCOMPARE(form->Label8->text(), "Fixed costs = 1*500");
-    QCOMPARE(form->Label20->text(), "Cost of using X = q*4*5");
-    QCOMPARE(form->Label21->text(), "Cost of using Y = 2*(q^0.2)*10");
-    QCOMPARE(form->Label22->text(), "Cost of using Z = 11*(q^1.6)*6");
+    QCOMPARE(form->Label8->caption(), "Fixed costs = 1*500");
+    QCOMPARE(form->Label20->caption(), "Cost of using X = q*4*5");
+    QCOMPARE(form->Label21->caption(), "Cost of using Y = 2*(q^0.2)*10");
+    QCOMPARE(form->Label22->caption(), "Cost of using Z = 11*(q^1.6)*6");
+    QCOMPARE(form->Label8->text(), "Fixed costs = 1*500"); // short enough to show whole
     QCOMPARE(form->capacity, 20);
     for (QWidget* hidden : {static_cast<QWidget*>(form->MSChart1), static_cast<QWidget*>(form->MSChart2),
                             static_cast<QWidget*>(form->MSChart3), static_cast<QWidget*>(form->Label7),
@@ -163,34 +175,184 @@ void TestForm1::captionsFollowEdits()
 
     form->mnuprofit->trigger(); // shows the selling-price group, so Text6 can be typed in
     for (const auto& [name, text] : edits)
-        Type(Field(*form, name), text);
-    QCOMPARE(form->findChild<QLabel*>(label)->text(), caption);
+        Type(FieldNamed(*form, name), text);
+    QCOMPARE(form->findChild<FormulaCaption*>(label)->caption(), caption);
+}
+
+void TestForm1::tabOrder_data()
+{
+    QTest::addColumn<bool>("linear");
+    QTest::addColumn<QStringList>("order");
+
+    // Only the selected option button is a stop, in its own place; the charts come last.
+    QTest::addRow("Constant selected") << false
+        << QStringList{"Command1", "Text1_0", "Text2_0", "Text1_1", "Text2_1", "Text2_2", "Text2_3", "Text2_4",
+                       "Text2_5", "Text3", "Text4", "Text5", "Option1", "Text6", "Text7", "MSChart1", "MSChart2",
+                       "MSChart3", "Command1"};
+    QTest::addRow("Linear selected") << true
+        << QStringList{"Command1", "Text1_0", "Text2_0", "Text1_1", "Text2_1", "Text2_2", "Text2_3", "Text2_4",
+                       "Text2_5", "Check1", "Text3", "Text4", "Option2", "Text5", "Text6", "Text7", "MSChart1",
+                       "MSChart2", "MSChart3", "Command1"};
 }
 
 void TestForm1::tabOrder()
 {
+    QFETCH(bool, linear);
+    QFETCH(QStringList, order);
+
     form->mnuprofit->trigger();
-    QTest::mouseClick(form->Option2, Qt::LeftButton);
+    if (linear)
+        QTest::mouseClick(form->Option2, Qt::LeftButton);
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     form->Command1->setFocus();
     QStringList visited{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 19; ++i) {
+    for (qsizetype i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    // Only the selected option button is a stop; the charts come last.
-    QCOMPARE(visited, (QStringList{"Command1", "Text1_0", "Text2_0", "Text1_1", "Text2_1", "Text2_2", "Text2_3",
-                                   "Text2_4", "Text2_5", "Check1", "Text3", "Text4", "Option2", "Text5", "Text6",
-                                   "Text7", "MSChart1", "MSChart2", "MSChart3", "Command1"}));
+    QCOMPARE(visited, order);
 }
 
 void TestForm1::constpriceFromText5()
 {
     form->mnuprofit->trigger();
     Type(form->Text5, "12,5");
-    QCOMPARE(form->constprice, 12.0);
+    QCOMPARE(form->constprice.value_or(-1.0), 12.0);
     Type(form->Text5, "1E400");
-    QVERIFY(std::isinf(form->constprice));
+    QVERIFY(!form->constprice.has_value());
+}
+
+void TestForm1::unusedPriceDoesNotStopTheCalculation()
+{
+    form->mnuprofit->trigger();
+    Type(form->Text5, "1E400");
+    QTest::mouseClick(form->Option2, Qt::LeftButton);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QVERIFY(form->MSChart3->isVisible());
+    QCOMPARE(form->MSChart3->cell(11, 1), std::optional<double>(1640.7948));
+
+    form->mnuprofit->trigger();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QCOMPARE(form->MSChart1->cell(21, 1), std::optional<double>(8901.5241));
+
+    // Where the price is used, it is named and ready to be typed over.
+    form->mnuprofit->trigger();
+    QTest::mouseClick(form->Option1, Qt::LeftButton);
+    auto message = AcceptNextMessage();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTRY_VERIFY(message->seen);
+    QCOMPARE(message->text, "The number '1E400' typed for the constant price is too large to compute");
+    QTRY_COMPARE(form->focusWidget(), form->Text5);
+    QCOMPARE(form->Text5->selectedText(), "1E400");
+}
+
+void TestForm1::failureSelectsTheFieldAtFault_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+
+    QTest::addRow("huge X quantity") << "Text2_0" << "1E300" << "The cost of X is too large to compute (at q = 1)";
+    QTest::addRow("huge Z price") << "Text2_5" << "1E14" << "The cost of Z is too large to compute (at q = 1)";
+    QTest::addRow("unreadable F price") << "Text1_1" << "1E400"
+                                        << "The number '1E400' typed for the price of F is too large to compute";
+    QTest::addRow("negative Y exponent") << "Text3" << "-1"
+                                         << "0 cannot be raised to the negative exponent -1 of Y (at q = 0)";
+}
+
+void TestForm1::failureSelectsTheFieldAtFault()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+
+    QLineEdit* edit = FieldNamed(*form, field);
+    Type(edit, typed);
+    form->Command1->setFocus();
+    auto shown = AcceptNextMessage();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTRY_VERIFY(shown->seen);
+    QCOMPARE(shown->text, message);
+    QTRY_COMPARE(form->focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), typed);
+}
+
+void TestForm1::failureOfTheSumSelectsNoField()
+{
+    Type(form->Text1[1], "900000000000000");
+    Type(form->Text2[0], "1E12");
+    form->Command1->setFocus();
+    auto shown = AcceptNextMessage();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTRY_VERIFY(shown->seen);
+    QCOMPARE(shown->text, "The total cost is too large to compute (at q = 5)");
+    QCOMPARE(form->focusWidget(), form->Command1);
+}
+
+void TestForm1::pastedPageTakesAtMostThreeLines()
+{
+    const QString page = QString("1234567890 ").repeated(909) + "1";
+    QCOMPARE(page.size(), 10000);
+    QApplication::clipboard()->setText(page);
+    // The price of X is in the X caption, the price of Y in the Y caption.
+    for (QLineEdit* field : {form->Text2[1], form->Text2[3]}) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), page);
+    }
+
+    for (FormulaCaption* caption : {form->Label20, form->Label21}) {
+        QVERIFY(caption->caption().contains(page));
+        const QString shown = caption->text();
+        QVERIFY(shown.count('\n') <= 2);
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        // What is shown is the start of the caption, and every line fits.
+        QVERIFY(caption->caption().startsWith(shown.left(shown.indexOf('\n'))));
+        const QFontMetrics metrics(caption->font());
+        for (const QString& line : shown.split('\n'))
+            QVERIFY(metrics.horizontalAdvance(line) <= caption->contentsRect().width());
+        QVERIFY(caption->height() <= 4 * metrics.lineSpacing());
+    }
+    // A long word without blanks is cut too.
+    Type(form->Text1[0], QString(3000, '9'));
+    QVERIFY(form->Label8->text().count('\n') <= 2);
+    QVERIFY(form->Label8->text().endsWith(QChar(0x2026)));
+}
+
+void TestForm1::drawnFlatOnTheLightColour()
+{
+    const QImage window = form->grab().toImage();
+    const QColor light = form->palette().color(QPalette::Midlight);
+    // A point of the panel's background between the captions and the charts.
+    const QPoint background = form->centralWidget()->mapTo(form.get(), QPoint(4, form->centralWidget()->height() - 4));
+    QCOMPARE(window.pixelColor(background).rgb(), light.rgb());
+
+    // The button: a single-line border round one flat colour.
+    form->Text1[0]->setFocus();
+    const QImage button = form->Command1->grab().toImage();
+    const QColor border = button.pixelColor(0, button.height() / 2);
+    const QColor face = button.pixelColor(3, 3);
+    QVERIFY(border != face);
+    for (int y = 3; y < button.height() - 3; ++y)
+        QCOMPARE(button.pixelColor(3, y), face);
+    QCOMPARE(button.pixelColor(button.width() - 1, button.height() / 2), border);
+    QCOMPARE(button.pixelColor(button.width() / 2, button.height() - 1), border);
+    QCOMPARE(button.pixelColor(0, 0), border); // square corners
+}
+
+void TestForm1::opensMaximizedAndRestoresToItsDesignSize()
+{
+    Form1 window;
+    ShowMaximized(&window, Form1::DesignTwips);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.isMaximized());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QTRY_COMPARE(window.frameGeometry().size(), screen.size());
+    window.showNormal();
+    const QRect design = TwipsRect(Form1::DesignTwips);
+    QTRY_COMPARE(window.size(), design.size());
+    QCOMPARE(window.pos(), screen.topLeft() + design.topLeft());
 }
 
 void TestForm1::check1EnabledOnlyForLinearDemand()
@@ -215,8 +377,11 @@ void TestForm1::calculateWithStartingValues()
     QVERIFY(!form->MSChart3->isVisible());
     QCOMPARE(form->Label9->text(), "Average costs (red) and marginal costs (green)");
 
-    CostParameters parameters = *ReadCostParameters({"1", "500", "4", "5", "2", "0.2", "10", "11", "1.6", "6", "600", "10"});
-    const CostTables tables = *BuildCostTables(parameters);
+    const CostTables tables = *Calculate({.texts = {.fQuantity = "1", .fPrice = "500",
+                                                    .xQuantity = "4", .xPrice = "5",
+                                                    .yQuantity = "2", .yExponent = "0.2", .yPrice = "10",
+                                                    .zQuantity = "11", .zExponent = "1.6", .zPrice = "6",
+                                                    .intercept = "600", .slope = "10"}});
     const std::pair<CostChart*, const CostGrid*> charts[] = {
         {form->MSChart1, &tables.costgrid}, {form->MSChart2, &tables.unitgrid}, {form->MSChart3, &tables.profitgrid}};
     for (const auto& [chart, grid] : charts) {
@@ -496,9 +661,9 @@ void TestForm1::exampleSets()
         QTRY_VERIFY(message->seen);
         QVERIFY(message->text.startsWith("Economies of scale are caracterized by a lower-than-1 power exponent (e.g. 0.2)"));
     }
-    const QLabel* labels[] = {form->Label8, form->Label20, form->Label21, form->Label22};
+    const FormulaCaption* labels[] = {form->Label8, form->Label20, form->Label21, form->Label22};
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(labels[i]->text(), captions[i]);
+        QCOMPARE(labels[i]->caption(), captions[i]);
     const QLineEdit* edits[] = {form->Text1[0], form->Text2[0], form->Text2[1], form->Text2[2],
                                 form->Text2[3], form->Text2[4], form->Text2[5], form->Text3};
     for (int i = 0; i < 8; ++i)

@@ -1,3 +1,4 @@
+#include "ui/common/design_scale.h"
 #include "ui/main/cost_chart.h"
 #include "ui/main/form1.h"
 #include "ui/sequence/sequence_windows.h"
@@ -6,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -36,15 +38,26 @@ class TestSequence : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
     void timersAndCaptions();
     void titleAdvancesOnceOnClickAndDoubleClick_data();
     void titleAdvancesOnceOnClickAndDoubleClick();
     void instructionsAdvanceOnEnterEscAndButton_data();
     void instructionsAdvanceOnEnterEscAndButton();
+    void pressAndReleaseMustMeetOnTheWindow();
+    void restOfADoubleClickActsOnNoLaterWindow();
+    void windowsOpenMaximizedAndRestoreToTheirDesign();
     void farewellEndsOnItsTimer();
     void wholeRunFromTitleToFarewell();
 };
+
+void TestSequence::init()
+{
+    // A click that moved a window on makes the next double-click interval deaf
+    // to the mouse; each test starts after it.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+}
 
 void TestSequence::cleanup()
 {
@@ -101,10 +114,11 @@ void TestSequence::titleAdvancesOnceOnClickAndDoubleClick()
     QVERIFY(QTest::qWaitForWindowExposed(form2));
     QWidget* widget = target == "Form2" ? form2 : form2->findChild<QWidget*>(target);
     QVERIFY(widget);
-    if (doubleClick)
+    QTest::mouseClick(widget, Qt::LeftButton);
+    if (doubleClick) {
         QTest::mouseDClick(widget, Qt::LeftButton);
-    else
-        QTest::mouseClick(widget, Qt::LeftButton);
+        QTest::mouseRelease(widget, Qt::LeftButton);
+    }
     QTRY_VERIFY(guard.isNull());
     QCOMPARE(advances, 1);
 }
@@ -133,6 +147,75 @@ void TestSequence::instructionsAdvanceOnEnterEscAndButton()
         QTest::mouseClick(form3->Command1, Qt::LeftButton);
     QTRY_VERIFY(guard.isNull());
     QCOMPARE(advances, 1);
+}
+
+void TestSequence::pressAndReleaseMustMeetOnTheWindow()
+{
+    int advances = 0;
+    auto* form2 = new Form2([&] { advances += 1; });
+    form2->resize(1200, 800);
+    form2->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form2));
+    // A press alone, a release alone, the right button, and a press dragged
+    // off the window: none of them is a click.
+    QTest::mousePress(form2, Qt::LeftButton);
+    QTest::qWait(20);
+    QCOMPARE(advances, 0);
+    QTest::mouseRelease(form2, Qt::LeftButton, {}, QPoint(-10, -10));
+    QTest::mouseRelease(form2, Qt::LeftButton);
+    QTest::mouseClick(form2, Qt::RightButton);
+    QTest::qWait(20);
+    QCOMPARE(advances, 0);
+    QTest::mouseClick(form2, Qt::LeftButton);
+    QCOMPARE(advances, 1);
+    delete form2;
+}
+
+void TestSequence::restOfADoubleClickActsOnNoLaterWindow()
+{
+    OpenForm2();
+    Form2* form2 = OpenWindow<Form2>();
+    QVERIFY(QTest::qWaitForWindowExposed(form2));
+    // The first click of a double-click opens the instructions; the second
+    // lands on them and leaves them open.
+    QTest::mouseClick(form2, Qt::LeftButton);
+    QTRY_VERIFY(OpenWindow<Form3>());
+    Form3* form3 = OpenWindow<Form3>();
+    QTest::mouseDClick(form3, Qt::LeftButton);
+    QTest::mouseRelease(form3, Qt::LeftButton);
+    QTest::qWait(50);
+    QCOMPARE(OpenWindow<Form3>(), form3);
+    QVERIFY(!OpenWindow<Form1>());
+
+    // A click of its own moves on, and the rest of its double-click does not
+    // press Calculate, which stands where the student clicked.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(form3, Qt::LeftButton);
+    QTRY_VERIFY(OpenWindow<Form1>());
+    Form1* form1 = OpenWindow<Form1>();
+    QTest::mouseDClick(form1->Command1, Qt::LeftButton);
+    QTest::mouseRelease(form1->Command1, Qt::LeftButton);
+    QVERIFY(!form1->MSChart1->isVisible());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(form1->Command1, Qt::LeftButton);
+    QVERIFY(form1->MSChart1->isVisible());
+}
+
+void TestSequence::windowsOpenMaximizedAndRestoreToTheirDesign()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    std::pair<SequenceWindow*, QRect> windows[] = {
+        {new Form2({}), Form2::DesignTwips}, {new Form3({}), Form3::DesignTwips}, {new Form4({}), Form4::DesignTwips}};
+    for (auto& [window, design] : windows) {
+        ShowMaximized(window, design);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(window->isMaximized());
+        QTRY_COMPARE(window->frameGeometry().size(), screen.size());
+        window->showNormal();
+        QTRY_COMPARE(window->size(), TwipsRect(design).size());
+        QCOMPARE(window->pos(), screen.topLeft() + TwipsRect(design).topLeft());
+        delete window;
+    }
 }
 
 void TestSequence::farewellEndsOnItsTimer()
@@ -166,6 +249,7 @@ void TestSequence::wholeRunFromTitleToFarewell()
 
     Form1* form1 = OpenWindow<Form1>();
     QCOMPARE(form1->capacity, 20);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseClick(form1->Command1, Qt::LeftButton);
     QVERIFY(form1->MSChart1->isVisible());
     QPointer<Form1> guard(form1);

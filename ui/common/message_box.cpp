@@ -1,12 +1,13 @@
-#include "ui/main/message_box.h"
+#include "ui/common/message_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace tallivo {
 
 void ShowMessage(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tallivo"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("MessageBox", "Tallivo"), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("TallivoMessage"));
     box.exec();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QStringList>
 
 class QWidget;
@@ -36,8 +37,11 @@ inline QFont ChartFont()
 // Twips (1/1,440 inch, 15 to a pixel at 96 dpi) to scaled pixels.
 int Twips(int twips);
 
-// Opens a window maximized; without a window manager (a bare X server) the
-// window is also given the whole available screen, which is what maximized means.
-void ShowMaximized(QWidget* window);
+// A design rectangle in twips (left, top, width, height) to scaled pixels.
+QRect TwipsRect(const QRect& twips);
+
+// Opens a window maximized. Restored, it takes its design size at its design
+// position (in twips), scaled like the fonts.
+void ShowMaximized(QWidget* window, const QRect& designTwips);
 
 } // namespace tallivo

@@ -1,4 +1,4 @@
-#include "ui/main/design_scale.h"
+#include "ui/common/design_scale.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -32,10 +32,19 @@ int Twips(int twips)
     return int(std::lround(twips / 15.0 * DesignScale()));
 }
 
-void ShowMaximized(QWidget* window)
+QRect TwipsRect(const QRect& twips)
 {
+    return QRect(Twips(twips.left()), Twips(twips.top()), Twips(twips.width()), Twips(twips.height()));
+}
+
+void ShowMaximized(QWidget* window, const QRect& designTwips)
+{
+    QRect normal = TwipsRect(designTwips);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->setGeometry(screen->availableGeometry());
+        normal.translate(screen->availableGeometry().topLeft());
+    // The design position is the frame's, the design size the window's own.
+    window->resize(normal.size());
+    window->move(normal.topLeft());
     window->showMaximized();
 }
 

@@ -1,0 +1,65 @@
+#include "ui/main/formula_caption.h"
+
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace tallivo {
+
+FormulaCaption::FormulaCaption(QWidget* parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    // The lines are broken here, to the width the panel gives.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setMinimumWidth(1);
+}
+
+void FormulaCaption::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    fit();
+}
+
+void FormulaCaption::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    fit();
+}
+
+void FormulaCaption::fit()
+{
+    const int width = std::max(1, contentsRect().width());
+    const QFontMetrics metrics(font());
+    // Three lines never hold more characters than this, so a pasted page is
+    // cut before it is laid out.
+    const int narrowest = std::max(1, metrics.horizontalAdvance(QLatin1Char('.')) / 2);
+    const qsizetype room = qsizetype(MaximumLines) * (width / narrowest + 1) + 1;
+    const QString text = m_caption.left(room);
+
+    QTextLayout layout(text, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    int lastStart = 0;
+    bool more = false;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == MaximumLines) {
+            more = true;
+            break;
+        }
+        lastStart = line.textStart();
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    if (more || text.size() < m_caption.size())
+        lines.back() = metrics.elidedText(text.mid(lastStart) + QChar(0x2026), Qt::ElideRight, width);
+    const QString shown = lines.join(QLatin1Char('\n'));
+    if (shown != QLabel::text())
+        setText(shown);
+}
+
+} // namespace tallivo
