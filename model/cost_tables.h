@@ -40,6 +40,8 @@ public:
     int rowCount() const { return m_rowCount; }
     int seriesCount() const { return m_seriesCount; }
     std::optional<double> cell(int row, int series) const;
+    // Row-major, series by series; NaN for a blank.
+    const double* values() const { return m_cells.data(); }
     void set(int row, int series, double value)
     {
         m_cells[static_cast<std::size_t>(row) * m_seriesCount + (series - 1)] = value;

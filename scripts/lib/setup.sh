@@ -8,7 +8,7 @@ build_dir="$repo_root/build/release"
 
 packages=(
     cmake g++ ninja-build
-    qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
     fonts-liberation
     xvfb xauth xdotool x11-apps
 )

@@ -2,7 +2,9 @@
 
 #include "model/cost_tables.h"
 #include "model/number_reading.h"
-#include "ui/main/cost_chart.h"
+#include "model/key_points.h"
+#include "ui/charts/chart_stack.h"
+#include "ui/charts/cost_chart.h"
 #include "ui/main/formula_caption.h"
 #include "ui/common/design_scale.h"
 #include "ui/common/message_box.h"
@@ -17,7 +19,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 
@@ -233,44 +234,17 @@ void Form1::buildPanel(QWidget* panel)
 
 void Form1::buildCharts(QWidget* area)
 {
-    const QFont serif = SerifFont();
-    Label7 = MakeLabel("Label7", tr("Total costs"), serif, area);
-    Label9 = MakeLabel("Label9", tr("Average costs (red) and marginal costs (green)"), serif, area);
-    Label11 = MakeLabel("Label11", tr("Profits"), serif, area);
-    MSChart1 = new CostChart(area);
-    MSChart1->setObjectName(QStringLiteral("MSChart1"));
-    MSChart2 = new CostChart(area);
-    MSChart2->setObjectName(QStringLiteral("MSChart2"));
-    MSChart3 = new CostChart(area);
-    MSChart3->setObjectName(QStringLiteral("MSChart3"));
-
+    Charts = new ChartStack(area);
+    Charts->setObjectName(QStringLiteral("Charts"));
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(Twips(30));
-    const std::pair<QLabel*, CostChart*> charts[] = {{Label7, MSChart1}, {Label9, MSChart2}, {Label11, MSChart3}};
-    for (const auto& [caption, chart] : charts) {
-        caption->setAlignment(Qt::AlignCenter);
-        // Hidden charts keep their place, so the others do not jump when one appears.
-        for (QWidget* widget : {static_cast<QWidget*>(caption), static_cast<QWidget*>(chart)}) {
-            QSizePolicy policy = widget->sizePolicy();
-            policy.setRetainSizeWhenHidden(true);
-            widget->setSizePolicy(policy);
-        }
-        column->addWidget(caption);
-        column->addWidget(chart, 1);
-    }
-    // The charts share one left edge of their plot areas, kept once their
-    // layouts settle after a change.
-    for (CostChart* chart : {MSChart1, MSChart2, MSChart3})
-        connect(chart, &CostChart::plotAreaChanged, this, [this] {
-            if (m_alignmentPending)
-                return;
-            m_alignmentPending = true;
-            QTimer::singleShot(0, this, [this] {
-                m_alignmentPending = false;
-                CostChart::AlignPlotAreas({MSChart1, MSChart2, MSChart3});
-            });
-        });
+    column->addWidget(Charts);
+    Label7 = Charts->Label7;
+    Label9 = Charts->Label9;
+    Label11 = Charts->Label11;
+    MSChart1 = Charts->MSChart1;
+    MSChart2 = Charts->MSChart2;
+    MSChart3 = Charts->MSChart3;
     setTabOrder(Text7, MSChart1);
     setTabOrder(MSChart1, MSChart2);
     setTabOrder(MSChart2, MSChart3);
@@ -458,6 +432,8 @@ void Form1::Command1Click()
         MSChart2->setRowLabel(row, label);
         MSChart3->setRowLabel(row, label);
     }
+    Charts->setPriceIsConstant(profitMode && !linear);
+    Charts->setKeyPoints(FindKeyPoints(*tables));
     MSChart1->show();
     Label7->show();
     MSChart2->show();

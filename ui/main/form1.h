@@ -19,6 +19,7 @@ class QRadioButton;
 
 namespace tallivo {
 
+class ChartStack;
 class CostChart;
 class FormulaCaption;
 
@@ -78,6 +79,8 @@ public:
     CostChart* MSChart1;
     CostChart* MSChart2;
     CostChart* MSChart3;
+    // The three charts with their captions, marker, readout and context menu.
+    ChartStack* Charts;
 
     QMenu* mnufile;
     QAction* mnuexit;
@@ -125,7 +128,6 @@ private:
     void mnuaboutClick();
 
     std::function<void()> m_showFarewell;
-    bool m_alignmentPending = false;
 };
 
 } // namespace tallivo

@@ -1,6 +1,7 @@
+#include "form_driving.h"
 #include "modal_answer.h"
 #include "model/cost_tables.h"
-#include "ui/main/cost_chart.h"
+#include "ui/charts/cost_chart.h"
 #include "ui/common/design_scale.h"
 #include "ui/main/form1.h"
 #include "ui/main/formula_caption.h"
@@ -25,36 +26,11 @@ using namespace tallivo::testing;
 
 namespace {
 
-// Replaces a field's text the way a student does: select everything, type.
-void Type(QLineEdit* field, const QString& text)
-{
-    field->setFocus();
-    field->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(field, Qt::Key_Delete);
-    else
-        QTest::keyClicks(field, text);
-}
-
 QLineEdit* FieldNamed(Form1& form, const QString& name)
 {
     auto* field = form.findChild<QLineEdit*>(name);
     Q_ASSERT(field);
     return field;
-}
-
-// Answers the capacity box with `answer` (or Cancel, when null).
-void SetCapacity(Form1& form, const std::optional<QString>& answer)
-{
-    AnswerNextModal<QInputDialog>([answer](QInputDialog* box) {
-        if (answer) {
-            box->setTextValue(*answer);
-            box->accept();
-        } else {
-            box->reject();
-        }
-    });
-    form.mnuquantity->trigger();
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "ui/common/design_scale.h"
-#include "ui/main/cost_chart.h"
+#include "ui/charts/cost_chart.h"
 #include "ui/main/form1.h"
 #include "ui/sequence/sequence_windows.h"
 #include "ui/sequence/window_sequence.h"

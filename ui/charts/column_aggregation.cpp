@@ -1,4 +1,4 @@
-#include "ui/main/column_aggregation.h"
+#include "ui/charts/column_aggregation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,86 @@
+#include "model/table_text.h"
+
+#include <QCoreApplication>
+
+#include <charconv>
+#include <cstdlib>
+
+namespace tallivo {
+
+namespace {
+
+struct Column {
+    const CostGrid* grid;
+    int series;
+    const char* name;
+    bool exact; // a four-decimal value rather than a double
+};
+
+bool Filled(const Column& column)
+{
+    for (int row = 0; row < column.grid->rowCount(); ++row)
+        if (column.grid->cell(row, column.series))
+            return true;
+    return false;
+}
+
+void AppendExact(std::string& out, double value)
+{
+    // The cell holds a Fixed4's double; its count gives the digits exactly.
+    const auto fixed = Fixed4::fromDouble(value);
+    if (!fixed)
+        return;
+    const std::int64_t count = fixed->count();
+    const std::uint64_t magnitude = count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
+    if (count < 0)
+        out += '-';
+    out += std::to_string(magnitude / 10000);
+    const std::string fraction = std::to_string(magnitude % 10000);
+    out += '.';
+    out.append(4 - fraction.size(), '0');
+    out += fraction;
+}
+
+void AppendShortest(std::string& out, double value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+} // namespace
+
+std::string TableText(const CostTables& tables, bool priceIsConstant)
+{
+    const Column all[] = {
+        {&tables.costgrid, 1, QT_TRANSLATE_NOOP("TableText", "Total cost"), true},
+        {&tables.unitgrid, 1, QT_TRANSLATE_NOOP("TableText", "Average cost"), false},
+        {&tables.unitgrid, 2, QT_TRANSLATE_NOOP("TableText", "Marginal cost"), true},
+        {&tables.unitgrid, 3, QT_TRANSLATE_NOOP("TableText", "Price"), !priceIsConstant},
+        {&tables.unitgrid, 4, QT_TRANSLATE_NOOP("TableText", "Marginal revenue"), true},
+        {&tables.profitgrid, 1, QT_TRANSLATE_NOOP("TableText", "Profit"), true},
+    };
+    std::vector<Column> columns;
+    for (const Column& column : all)
+        if (column.series <= column.grid->seriesCount() && Filled(column))
+            columns.push_back(column);
+
+    std::string out = "q";
+    for (const Column& column : columns)
+        out += '\t' + QCoreApplication::translate("TableText", column.name).toStdString();
+    out += '\n';
+    // The last row of every grid is the blank one after the capacity.
+    const int rows = tables.costgrid.rowCount() - 1;
+    for (int q = 0; q < rows; ++q) {
+        out += std::to_string(q);
+        for (const Column& column : columns) {
+            out += '\t';
+            if (const auto value = column.grid->cell(q, column.series))
+                column.exact ? AppendExact(out, *value) : AppendShortest(out, *value);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace tallivo

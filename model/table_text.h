@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/cost_tables.h"
+
+#include <string>
+
+namespace tallivo {
+
+// The whole calculation as tab-separated text, one line per quantity from 0
+// to the capacity under a header that names the columns the calculation
+// filled. Numbers use a full stop and no grouping, whatever the locale. The
+// exact four-decimal values show exactly four decimals; averages and a
+// constant price, which are doubles, the shortest digits that read back to
+// the same double. Blank cells stay empty.
+std::string TableText(const CostTables& tables, bool priceIsConstant);
+
+} // namespace tallivo

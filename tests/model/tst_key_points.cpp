@@ -1,0 +1,123 @@
+#include "model/key_points.h"
+#include "model_printing.h"
+
+#include <QTest>
+
+#include <vector>
+
+using namespace tallivo;
+
+namespace {
+
+// Tables with the given averages (from q = 1) and profits (from q = 0); an
+// empty list leaves its grid blank.
+CostTables TablesOf(const std::vector<double>& averages, const std::vector<double>& profits)
+{
+    const int rows = int(std::max(averages.size() + 1, profits.size())) + 1;
+    CostTables tables{CostGrid(rows, 1), CostGrid(rows, 3), CostGrid(rows, 1)};
+    for (std::size_t i = 0; i < averages.size(); ++i)
+        tables.unitgrid.set(int(i) + 1, 1, averages[i]);
+    for (std::size_t q = 0; q < profits.size(); ++q)
+        tables.profitgrid.set(int(q), 1, profits[q]);
+    return tables;
+}
+
+using Points = std::vector<KeyPoint>;
+
+} // namespace
+
+namespace QTest {
+
+template <>
+char* toString(const std::optional<tallivo::KeyPoint>& point)
+{
+    return point ? qstrdup(QByteArray("q = ").append(QByteArray::number(point->q)).append(", ").append(QByteArray::number(point->value)).constData())
+                 : qstrdup("none");
+}
+
+template <>
+char* toString(const Points& points)
+{
+    QByteArray text("[");
+    for (const KeyPoint& point : points)
+        text.append(" q=").append(QByteArray::number(point.q)).append(':').append(QByteArray::number(point.value));
+    return qstrdup(text.append(" ]").constData());
+}
+
+} // namespace QTest
+
+Q_DECLARE_METATYPE(std::optional<tallivo::KeyPoint>)
+Q_DECLARE_METATYPE(Points)
+Q_DECLARE_METATYPE(std::vector<double>)
+
+class TestKeyPoints : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keyPoints_data();
+    void keyPoints();
+    void startingValues();
+};
+
+void TestKeyPoints::keyPoints_data()
+{
+    QTest::addColumn<std::vector<double>>("averages");
+    QTest::addColumn<std::vector<double>>("profits");
+    QTest::addColumn<std::optional<KeyPoint>>("lowestAverage");
+    QTest::addColumn<std::optional<KeyPoint>>("highestProfit");
+    QTest::addColumn<Points>("breakEven");
+    using Opt = std::optional<KeyPoint>;
+
+    QTest::addRow("profit highest at capacity, a corner solution")
+        << std::vector<double>{9, 8, 7} << std::vector<double>{-5, -1, 3, 8} << Opt({3, 7}) << Opt({3, 8})
+        << Points{{1, -1}};
+    QTest::addRow("no break-even: profit always positive")
+        << std::vector<double>{4, 2, 3} << std::vector<double>{5, 6, 7, 6} << Opt({2, 2}) << Opt({2, 7}) << Points{};
+    QTest::addRow("profit never positive: the least loss")
+        << std::vector<double>{4, 2, 3} << std::vector<double>{-5, -3, -4, -6} << Opt({2, 2}) << Opt({1, -3})
+        << Points{};
+    QTest::addRow("ties go to the lowest quantity")
+        << std::vector<double>{5, 3, 3, 4} << std::vector<double>{2, 7, 7, 1, 1} << Opt({2, 3}) << Opt({1, 7})
+        << Points{};
+    QTest::addRow("a quantity with no profit is itself the break-even")
+        << std::vector<double>{1} << std::vector<double>{-2, 0, 3} << Opt({1, 1}) << Opt({2, 3}) << Points{{1, 0}};
+    QTest::addRow("of two neighbours, the one nearer to 0, a tie to the lower, each once")
+        << std::vector<double>{1} << std::vector<double>{-2, 2, 1, -0.5, 4} << Opt({1, 1}) << Opt({4, 4})
+        << Points{{0, -2}, {3, -0.5}};
+    QTest::addRow("no profit computed")
+        << std::vector<double>{6, 5} << std::vector<double>{} << Opt({2, 5}) << Opt() << Points{};
+}
+
+void TestKeyPoints::keyPoints()
+{
+    QFETCH(std::vector<double>, averages);
+    QFETCH(std::vector<double>, profits);
+    QFETCH(std::optional<KeyPoint>, lowestAverage);
+    QFETCH(std::optional<KeyPoint>, highestProfit);
+    QFETCH(Points, breakEven);
+
+    const KeyPoints points = FindKeyPoints(TablesOf(averages, profits));
+    QCOMPARE(points.lowestAverageCost, lowestAverage);
+    QCOMPARE(points.highestProfit, highestProfit);
+    QCOMPARE(points.breakEven, breakEven);
+}
+
+void TestKeyPoints::startingValues()
+{
+    const auto tables = Calculate({.texts = {.fQuantity = "1", .fPrice = "500", .xQuantity = "4", .xPrice = "5",
+                                             .yQuantity = "2", .yExponent = "0.2", .yPrice = "10",
+                                             .zQuantity = "11", .zExponent = "1.6", .zPrice = "6",
+                                             .intercept = "600", .slope = "10"},
+                                   .profitMode = true,
+                                   .linear = true});
+    QVERIFY(tables);
+    const KeyPoints points = FindKeyPoints(*tables);
+    QCOMPARE(points.lowestAverageCost->q, 5);
+    QCOMPARE(points.highestProfit->q, 9);
+    QCOMPARE(points.breakEven.size(), std::size_t(2));
+    QCOMPARE(points.breakEven[0].q, 1);
+    QCOMPARE(points.breakEven[1].q, 18);
+}
+
+QTEST_APPLESS_MAIN(TestKeyPoints)
+#include "tst_key_points.moc"

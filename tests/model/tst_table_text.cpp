@@ -1,0 +1,86 @@
+#include "model/table_text.h"
+
+#include <QTest>
+
+#include <cstdlib>
+
+using namespace tallivo;
+
+namespace {
+
+CalculationInputs StartingInputs()
+{
+    return {.texts = {.fQuantity = "1", .fPrice = "500", .xQuantity = "4", .xPrice = "5",
+                      .yQuantity = "2", .yExponent = "0.2", .yPrice = "10",
+                      .zQuantity = "11", .zExponent = "1.6", .zPrice = "6",
+                      .intercept = "600", .slope = "10"},
+            .constantPrice = 500.0};
+}
+
+QStringList Lines(const CalculationInputs& inputs)
+{
+    const bool constant = inputs.profitMode && !inputs.linear;
+    const QString text = QString::fromStdString(TableText(*Calculate(inputs), constant));
+    Q_ASSERT(text.endsWith('\n'));
+    return text.chopped(1).split('\n');
+}
+
+} // namespace
+
+class TestTableText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void linearDemandWithEveryColumn();
+    void costsOnly();
+    void constantPriceIsShortest();
+    void averagesReadBackExactly();
+};
+
+void TestTableText::linearDemandWithEveryColumn()
+{
+    CalculationInputs inputs = StartingInputs();
+    inputs.profitMode = inputs.linear = inputs.showMR = true;
+    const QStringList lines = Lines(inputs);
+    QCOMPARE(lines.size(), 22); // the header and q = 0 .. 20
+    QCOMPARE(lines[0], "q\tTotal cost\tAverage cost\tMarginal cost\tPrice\tMarginal revenue\tProfit");
+    QCOMPARE(lines[1], "0\t500.0000\t\t\t600.0000\t610.0000\t-500.0000");
+    QCOMPARE(lines[2], "1\t606.0000\t606\t106.0000\t590.0000\t590.0000\t-16.0000");
+    QCOMPARE(lines[3], "2\t763.0486\t381.5243\t157.0486\t580.0000\t570.0000\t396.9514");
+    // No grouping, whatever the locale.
+    QCOMPARE(lines[21], "20\t8901.5241\t445.076205\t647.9577\t400.0000\t210.0000\t-901.5241");
+}
+
+void TestTableText::costsOnly()
+{
+    const QStringList lines = Lines(StartingInputs());
+    QCOMPARE(lines.size(), 22);
+    QCOMPARE(lines[0], "q\tTotal cost\tAverage cost\tMarginal cost");
+    QCOMPARE(lines[1], "0\t500.0000\t\t");
+    QCOMPARE(lines[11], "10\t3359.2052\t335.92052\t428.2758");
+}
+
+void TestTableText::constantPriceIsShortest()
+{
+    CalculationInputs inputs = StartingInputs();
+    inputs.profitMode = true;
+    inputs.constantPrice = 0.1;
+    const QStringList lines = Lines(inputs);
+    QCOMPARE(lines[0], "q\tTotal cost\tAverage cost\tMarginal cost\tPrice\tProfit");
+    QCOMPARE(lines[2], "1\t606.0000\t606\t106.0000\t0.1\t-605.9000");
+}
+
+void TestTableText::averagesReadBackExactly()
+{
+    CalculationInputs inputs = StartingInputs();
+    inputs.capacity = 300;
+    const CostTables tables = *Calculate(inputs);
+    const QStringList lines = QString::fromStdString(TableText(tables, false)).split('\n');
+    for (int q = 1; q <= 300; ++q) {
+        const QByteArray average = lines[q + 1].split('\t')[2].toLatin1();
+        QCOMPARE(std::strtod(average.constData(), nullptr), *tables.unitgrid.cell(q, 1));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestTableText)
+#include "tst_table_text.moc"

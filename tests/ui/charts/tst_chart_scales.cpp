@@ -1,0 +1,174 @@
+#include "ui/charts/chart_scales.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+using namespace tallivo;
+
+Q_DECLARE_METATYPE(std::vector<double>)
+Q_DECLARE_METATYPE(std::vector<int>)
+
+namespace QTest {
+
+template <>
+char* toString(const std::vector<double>& values)
+{
+    QByteArray text("[");
+    for (double value : values)
+        text.append(' ').append(QByteArray::number(value, 'g', 12));
+    return qstrdup(text.append(" ]").constData());
+}
+
+template <>
+char* toString(const std::vector<int>& values)
+{
+    QByteArray text("[");
+    for (int value : values)
+        text.append(' ').append(QByteArray::number(value));
+    return qstrdup(text.append(" ]").constData());
+}
+
+} // namespace QTest
+
+class TestChartScales : public QObject {
+    Q_OBJECT
+
+private slots:
+    void valueScale_data();
+    void valueScale();
+    void valueScaleHoldsItsData_data();
+    void valueScaleHoldsItsData();
+    void quantityTicks_data();
+    void quantityTicks();
+    void mapping();
+    void isolatedRows();
+};
+
+void TestChartScales::valueScale_data()
+{
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    QTest::addColumn<std::vector<double>>("ticks");
+    QTest::addColumn<int>("decimals");
+
+    QTest::addRow("total cost, starting values") << 500.0 << 8901.5241
+                                                 << std::vector<double>{0, 2000, 4000, 6000, 8000, 10000} << 0;
+    QTest::addRow("profit crossing 0") << -901.5241 << 1640.7948
+                                       << std::vector<double>{-1000, -500, 0, 500, 1000, 1500, 2000} << 0;
+    QTest::addRow("all zero: a range of its own") << 0.0 << 0.0
+                                                  << std::vector<double>{0, 0.2, 0.4, 0.6, 0.8, 1} << 1;
+    QTest::addRow("a constant 500 starts at 0") << 500.0 << 500.0
+                                                << std::vector<double>{0, 100, 200, 300, 400, 500} << 0;
+    QTest::addRow("a constant loss ends at 0") << -500.0 << -500.0
+                                               << std::vector<double>{-500, -400, -300, -200, -100, 0} << 0;
+    QTest::addRow("no data") << double(INFINITY) << double(-INFINITY) << std::vector<double>{0, 0.2, 0.4, 0.6, 0.8, 1} << 1;
+    QTest::addRow("small averages") << 0.0012 << 0.0049
+                                    << std::vector<double>{0, 0.001, 0.002, 0.003, 0.004, 0.005} << 3;
+    QTest::addRow("the largest exact values")
+        << -922337203685477.0 << 922337203685477.0
+        << std::vector<double>{-1e15, -5e14, 0, 5e14, 1e15} << 0;
+}
+
+void TestChartScales::valueScale()
+{
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    QFETCH(std::vector<double>, ticks);
+    QFETCH(int, decimals);
+
+    const ValueScale scale = FitValueScale(lowest, highest);
+    QCOMPARE(scale.ticks.size(), ticks.size());
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        QVERIFY2(std::fabs(scale.ticks[i] - ticks[i]) <= 1e-9 * std::max(1.0, std::fabs(ticks[i])),
+                 QTest::toString(scale.ticks));
+    QCOMPARE(scale.decimals, decimals);
+    QCOMPARE(scale.low, scale.ticks.front());
+    QCOMPARE(scale.high, scale.ticks.back());
+}
+
+// Over many ranges: the data fit, 0 is in, the step is 1, 2 or 5 times a
+// power of ten, and the tick count is five to seven but where 1-2-5 steps
+// cannot give one (then four to nine).
+void TestChartScales::valueScaleHoldsItsData_data()
+{
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    const double ranges[][2] = {{0, 1.5}, {3, 7}, {-3, 7}, {-0.0001, 0.0002}, {10, 10.0001}, {-7e9, -6e9},
+                                {123.4567, 98765.4321}, {-1, 1}, {0, 99}, {0, 101}, {-250, 30}};
+    for (const auto& range : ranges)
+        QTest::addRow("%g to %g", range[0], range[1]) << range[0] << range[1];
+}
+
+void TestChartScales::valueScaleHoldsItsData()
+{
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+
+    const ValueScale scale = FitValueScale(lowest, highest);
+    QVERIFY(scale.low <= std::min(lowest, 0.0));
+    QVERIFY(scale.high >= std::max(highest, 0.0));
+    const double mantissa = scale.step / std::pow(10.0, std::floor(std::log10(scale.step)));
+    QVERIFY2(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 || std::fabs(mantissa - 5) < 1e-9,
+             QByteArray::number(scale.step));
+    QVERIFY2(scale.ticks.size() >= 4 && scale.ticks.size() <= 9, QTest::toString(scale.ticks));
+    // 0 is a tick whenever the range reaches it.
+    QVERIFY(std::any_of(scale.ticks.begin(), scale.ticks.end(), [](double t) { return t == 0; }));
+    // The same numbers give the same axis.
+    QCOMPARE(FitValueScale(lowest, highest).ticks, scale.ticks);
+}
+
+void TestChartScales::quantityTicks_data()
+{
+    QTest::addColumn<int>("last");
+    QTest::addColumn<double>("pixelsPerQuantity");
+    QTest::addColumn<double>("labelWidth");
+    QTest::addColumn<std::vector<int>>("ticks");
+
+    QTest::addRow("room for every quantity") << 5 << 60.0 << 20.0 << std::vector<int>{0, 1, 2, 3, 4, 5};
+    QTest::addRow("every second") << 10 << 20.0 << 20.0 << std::vector<int>{0, 2, 4, 6, 8, 10};
+    QTest::addRow("every fifth") << 21 << 8.0 << 20.0 << std::vector<int>{0, 5, 10, 15, 20};
+    QTest::addRow("every 10,000th at Q = 32,767") << 32768 << 0.01 << 40.0
+                                                 << std::vector<int>{0, 10000, 20000, 30000};
+    QTest::addRow("one quantity") << 0 << 100.0 << 20.0 << std::vector<int>{0};
+}
+
+void TestChartScales::quantityTicks()
+{
+    QFETCH(int, last);
+    QFETCH(double, pixelsPerQuantity);
+    QFETCH(double, labelWidth);
+    QFETCH(std::vector<int>, ticks);
+
+    QCOMPARE(QuantityTicks(last, pixelsPerQuantity, labelWidth), ticks);
+}
+
+void TestChartScales::mapping()
+{
+    const PlotMapping map(QRectF(50, 10, 200, 100), 0, 20, -500, 1500);
+    QCOMPARE(map.x(0), 50.0);
+    QCOMPARE(map.x(20), 250.0);
+    QCOMPARE(map.y(-500), 110.0);
+    QCOMPARE(map.y(1500), 10.0);
+    QCOMPARE(map.y(0), 85.0);
+    QCOMPARE(map.pixelsPerQuantity(), 10.0);
+    QCOMPARE(map.quantityAt(104), 5);
+    QCOMPARE(map.quantityAt(106), 6);
+    QCOMPARE(map.quantityAt(-40), 0);
+    QCOMPARE(map.quantityAt(900), 20);
+}
+
+void TestChartScales::isolatedRows()
+{
+    const double nan = NAN;
+    // Series 1 of two: an isolated value at the start, a pair, one alone, and one at the end.
+    const double values[] = {1, 0, nan, 0, 2, 0, 3, 0, nan, 0, 4, 0, nan, 0, 5, 0};
+    QCOMPARE(IsolatedRows(values, 8, 2), (std::vector<int>{0, 5, 7}));
+    QCOMPARE(IsolatedRows(values + 1, 8, 2), (std::vector<int>{}));
+    const double single[] = {7};
+    QCOMPARE(IsolatedRows(single, 1, 1), (std::vector<int>{0}));
+}
+
+QTEST_APPLESS_MAIN(TestChartScales)
+#include "tst_chart_scales.moc"

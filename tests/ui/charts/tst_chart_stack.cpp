@@ -1,0 +1,468 @@
+#include "form_driving.h"
+#include "modal_answer.h"
+#include "model/cost_tables.h"
+#include "ui/charts/chart_stack.h"
+#include "ui/charts/cost_chart.h"
+#include "ui/main/form1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace tallivo;
+using namespace tallivo::testing;
+
+namespace {
+
+// The pixel row of a value and the pixel column of a quantity in a chart.
+QPoint PixelOf(const CostChart* chart, int quantity, double value)
+{
+    const ValueScale& scale = chart->valueScale();
+    const QRectF area = chart->plotArea();
+    const double x = area.left() + quantity * area.width() / (chart->rowCount() - 1);
+    const double y = area.bottom() - (value - scale.low) / (scale.high - scale.low) * area.height();
+    return QPoint(int(std::lround(x)), int(std::lround(y)));
+}
+
+bool NearColour(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 && std::abs(a.blue() - b.blue()) < 40;
+}
+
+// Pixels of the colour within `radius` of `centre` in the chart's picture.
+int ColouredPixelsNear(const QImage& image, QPoint centre, int radius, const QColor& colour)
+{
+    int found = 0;
+    for (int y = centre.y() - radius; y <= centre.y() + radius; ++y)
+        for (int x = centre.x() - radius; x <= centre.x() + radius; ++x)
+            if (image.rect().contains(x, y) && NearColour(image.pixelColor(x, y), colour))
+                ++found;
+    return found;
+}
+
+QImage Picture(CostChart* chart)
+{
+    return chart->grab().toImage().scaled(chart->size());
+}
+
+} // namespace
+
+class TestChartStack : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void flatLineOnAValidAxis_data();
+    void flatLineOnAValidAxis();
+    void isolatedValuesAreDrawnAsPoints();
+    void sameInputsGiveTheSameChart();
+    void plotAreasLineUpOnScreen();
+    void layoutChangeDuringACalculation();
+    void readoutAtAChosenQuantity();
+    void readoutWithoutProfit();
+    void arrowKeysStopAtBothEnds();
+    void pointingAndClickingMoveTheMarker();
+    void markerKeepsItsQuantityWhileInRange();
+    void contextMenuFromMouseAndKeyboard();
+    void copiedTable_data();
+    void copiedTable();
+    void copiedPicture();
+    void savedPictures_data();
+    void savedPictures();
+    void savingThroughTheDialog();
+    void savingIntoAFolderThatCannotBeWritten();
+
+private:
+    void calculate() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
+    void demandWithMarginalRevenue();
+
+    std::unique_ptr<Form1> form;
+};
+
+void TestChartStack::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestChartStack::init()
+{
+    form = std::make_unique<Form1>();
+    form->setAttribute(Qt::WA_DeleteOnClose, false);
+    form->resize(1600, 1000);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void TestChartStack::cleanup()
+{
+    form.reset();
+}
+
+void TestChartStack::demandWithMarginalRevenue()
+{
+    form->mnuprofit->trigger();
+    QTest::mouseClick(form->Option2, Qt::LeftButton);
+    QTest::mouseClick(form->Check1, Qt::LeftButton);
+}
+
+void TestChartStack::flatLineOnAValidAxis_data()
+{
+    QTest::addColumn<QString>("fixedPrice");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QStringList>("ticks");
+
+    QTest::addRow("all zero") << "0" << 0.0 << QStringList{"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"};
+    QTest::addRow("a constant 500, from 0") << "500" << 500.0 << QStringList{"0", "100", "200", "300", "400", "500"};
+}
+
+void TestChartStack::flatLineOnAValidAxis()
+{
+    QFETCH(QString, fixedPrice);
+    QFETCH(double, value);
+    QFETCH(QStringList, ticks);
+
+    // A first calculation with other values, whose axis must not stay.
+    calculate();
+    form->mnufix->trigger();
+    Type(form->Text1[1], fixedPrice);
+    calculate();
+    CostChart* chart = form->MSChart1;
+    QCOMPARE(chart->cell(5, 1), std::optional<double>(value));
+    QCOMPARE(chart->valueTicks(), ticks);
+
+    // The flat line is drawn across the plot, in red.
+    const QImage image = Picture(chart);
+    for (int q : {2, 7, 13, 19})
+        QVERIFY2(ColouredPixelsNear(image, PixelOf(chart, q, value), 2, CostChart::SeriesColour(1)) > 3,
+                 qPrintable(QString("at q = %1").arg(q)));
+}
+
+void TestChartStack::isolatedValuesAreDrawnAsPoints()
+{
+    SetCapacity(*form, "1");
+    calculate();
+    CostChart* chart = form->MSChart2;
+    QCOMPARE(chart->rowCount(), 3);
+    QCOMPARE(chart->isolatedPointCount(1), 1);
+    QCOMPARE(chart->isolatedPointCount(2), 1);
+    const QImage image = Picture(chart);
+    QVERIFY(ColouredPixelsNear(image, PixelOf(chart, 1, 606), 2, CostChart::SeriesColour(1)) > 5);
+    QVERIFY(ColouredPixelsNear(image, PixelOf(chart, 1, 106), 2, CostChart::SeriesColour(2)) > 5);
+    // Joined values are a line, not points.
+    SetCapacity(*form, "20");
+    calculate();
+    QCOMPARE(chart->isolatedPointCount(1), 0);
+}
+
+void TestChartStack::sameInputsGiveTheSameChart()
+{
+    form->mnuprofit->trigger();
+    calculate();
+    const QStringList fresh = form->MSChart3->valueTicks();
+    QCOMPARE(fresh, (QStringList{"-500", "0", "500", "1000", "1500", "2000"}));
+    SetCapacity(*form, "1");
+    calculate();
+    SetCapacity(*form, "20");
+    calculate();
+    QCOMPARE(form->MSChart3->valueTicks(), fresh);
+    for (CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
+        QVERIFY2(chart->valueTicks().size() >= 5 && chart->valueTicks().size() <= 7, qPrintable(chart->objectName()));
+}
+
+void TestChartStack::plotAreasLineUpOnScreen()
+{
+    // Labels of different widths ('10,000', '800', '-1,000') would otherwise
+    // start each plot at another place.
+    demandWithMarginalRevenue();
+    calculate();
+    const QImage window = form->grab().toImage().scaled(form->size());
+    QList<int> edges;
+    for (CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3}) {
+        // Half-way between two ticks no label stands: the first dark pixel
+        // from the left is the plot's frame.
+        const ValueScale& scale = chart->valueScale();
+        const int y = PixelOf(chart, 0, scale.ticks[0] + scale.step / 2).y();
+        const QPoint start = chart->mapTo(form.get(), QPoint(0, y));
+        int x = start.x();
+        while (x < start.x() + chart->width() && window.pixelColor(x, start.y()).lightness() > 140)
+            ++x;
+        edges << x;
+    }
+    QCOMPARE(edges[1], edges[0]);
+    QCOMPARE(edges[2], edges[0]);
+}
+
+void TestChartStack::layoutChangeDuringACalculation()
+{
+    // Once the charts' drawing broke on a layout change that came while the
+    // data was being handed over: profit on, a constant price, capacity
+    // 1,000, after the Economies of scale example.
+    form->mnuprofit->trigger();
+    SetCapacity(*form, "1000");
+    AcceptNextMessage();
+    form->mnueconomies->trigger();
+    calculate();
+    form->resize(900, 700);
+    calculate();
+    const auto tables = Calculate({.texts = {.fQuantity = "0", .fPrice = "500", .xQuantity = "0", .xPrice = "5",
+                                             .yQuantity = "20", .yExponent = "0.2", .yPrice = "10",
+                                             .zQuantity = "0", .zExponent = "1.6", .zPrice = "6",
+                                             .intercept = "600", .slope = "10"},
+                                   .constantPrice = 500.0,
+                                   .capacity = 1000,
+                                   .profitMode = true});
+    QVERIFY(tables);
+    for (int row = 1; row <= 1002; row += 37) {
+        QCOMPARE(form->MSChart1->cell(row, 1), tables->costgrid.cell(row - 1, 1));
+        QCOMPARE(form->MSChart2->cell(row, 1), tables->unitgrid.cell(row - 1, 1));
+        QCOMPARE(form->MSChart3->cell(row, 1), tables->profitgrid.cell(row - 1, 1));
+    }
+    QVERIFY(form->MSChart1->drawnPointCount(1) > 0);
+}
+
+void TestChartStack::readoutAtAChosenQuantity()
+{
+    demandWithMarginalRevenue();
+    calculate();
+    form->MSChart2->setFocus();
+    QTest::keyClick(form->MSChart2, Qt::Key_Home);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(form->MSChart2, Qt::Key_Right);
+    QCOMPARE(form->Charts->readoutNames(), (QStringList{"q", "Total cost", "Average cost", "Marginal cost", "Price",
+                                                        "Marginal revenue", "Profit"}));
+    QCOMPARE(form->Charts->readoutValues(), (QStringList{"10", "3359.2052", "335.9205", "428.2758", "500.0000",
+                                                         "410.0000", "1640.7948"}));
+    // A blank is a dash, never 0.
+    QTest::keyClick(form->MSChart2, Qt::Key_Home);
+    QCOMPARE(form->Charts->readoutValues(), (QStringList{"0", "500.0000", "\u2014", "\u2014", "600.0000", "610.0000",
+                                                         "-500.0000"}));
+}
+
+void TestChartStack::readoutWithoutProfit()
+{
+    calculate();
+    form->Charts->setMarker(3);
+    QCOMPARE(form->Charts->readoutValues(),
+             (QStringList{"3", "967.6846", "322.5615", "204.6360", "\u2014", "\u2014", "\u2014"}));
+}
+
+void TestChartStack::arrowKeysStopAtBothEnds()
+{
+    calculate();
+    CostChart* chart = form->MSChart3;
+    form->mnuprofit->trigger();
+    calculate();
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_Right); // no marker yet: the first quantity
+    QCOMPARE(form->Charts->marker(), std::optional<int>(0));
+    QTest::keyClick(chart, Qt::Key_Left);
+    QCOMPARE(form->Charts->marker(), std::optional<int>(0));
+    QTest::keyClick(chart, Qt::Key_End);
+    QCOMPARE(form->Charts->marker(), std::optional<int>(20));
+    QTest::keyClick(chart, Qt::Key_Right);
+    QCOMPARE(form->Charts->marker(), std::optional<int>(20));
+    QTest::keyClick(chart, Qt::Key_Left);
+    QCOMPARE(form->Charts->marker(), std::optional<int>(19));
+    // One marker for the three charts.
+    for (CostChart* each : {form->MSChart1, form->MSChart2, form->MSChart3})
+        QCOMPARE(each->marker(), std::optional<int>(19));
+    QTest::keyClick(chart, Qt::Key_Home);
+    QCOMPARE(form->MSChart1->marker(), std::optional<int>(0));
+}
+
+void TestChartStack::pointingAndClickingMoveTheMarker()
+{
+    calculate();
+    CostChart* chart = form->MSChart1;
+    QMouseEvent move(QEvent::MouseMove, PixelOf(chart, 7, 0) + QPoint(2, -30), chart->mapToGlobal(QPoint()),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(chart, &move);
+    QCOMPARE(form->Charts->marker(), std::optional<int>(7));
+    QCOMPARE(form->MSChart2->marker(), std::optional<int>(7));
+    QCOMPARE(form->Charts->readoutValues().front(), "7");
+
+    QTest::mouseClick(form->MSChart2, Qt::LeftButton, {}, PixelOf(form->MSChart2, 12, 0) + QPoint(-3, -10));
+    QCOMPARE(form->Charts->marker(), std::optional<int>(12));
+    QCOMPARE(form->focusWidget(), form->MSChart2);
+    // The marker is drawn in every chart: a dashed line at its quantity, and a dot on the series.
+    for (CostChart* chart : {form->MSChart1, form->MSChart2}) {
+        const QImage image = Picture(chart);
+        const int x = PixelOf(chart, 12, 0).x();
+        int dark = 0;
+        for (int y = int(chart->plotArea().top()); y < int(chart->plotArea().bottom()); ++y) {
+            const auto grey = [&](int column) {
+                const QColor c = image.pixelColor(column, y);
+                return c.lightness() < 170 && c.saturation() < 40;
+            };
+            dark += grey(x - 1) || grey(x) || grey(x + 1) ? 1 : 0;
+        }
+        QVERIFY2(dark > chart->plotArea().height() / 4, qPrintable(chart->objectName()));
+    }
+    const QImage one = Picture(form->MSChart1);
+    const QPoint dot = PixelOf(form->MSChart1, 12, *form->MSChart1->cell(13, 1));
+    QVERIFY(ColouredPixelsNear(one, dot, 3, CostChart::SeriesColour(1)) > 10);
+}
+
+void TestChartStack::markerKeepsItsQuantityWhileInRange()
+{
+    calculate();
+    form->Charts->setMarker(15);
+    calculate();
+    QCOMPARE(form->Charts->marker(), std::optional<int>(15));
+    SetCapacity(*form, "10");
+    calculate();
+    QCOMPARE(form->Charts->marker(), std::optional<int>());
+    QCOMPARE(form->Charts->readoutValues().front(), "\u2014");
+    form->Charts->setMarker(4);
+    SetCapacity(*form, "30");
+    calculate();
+    QCOMPARE(form->MSChart3->marker(), std::optional<int>(4));
+}
+
+void TestChartStack::contextMenuFromMouseAndKeyboard()
+{
+    calculate();
+    QMenu* menu = form->Charts->contextMenu();
+    QStringList items;
+    for (QAction* action : menu->actions())
+        items << action->text();
+    QCOMPARE(items, (QStringList{"&Copy table", "Copy &picture", "&Save picture..."}));
+
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(100, 100), form->MSChart1->mapToGlobal(QPoint(100, 100)));
+    QApplication::sendEvent(form->MSChart1, &click);
+    QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+    menu->close();
+    QTRY_VERIFY(!menu->isVisible());
+
+    form->MSChart2->setFocus();
+    QTest::keyClick(form->MSChart2, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+    menu->close();
+    QTRY_VERIFY(!menu->isVisible());
+    // The Menu key reaches the chart as the windowing system's context-menu event.
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(form->MSChart2, &key);
+    QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+    menu->close();
+}
+
+void TestChartStack::copiedTable_data()
+{
+    QTest::addColumn<bool>("profit");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("row2");
+
+    QTest::addRow("costs only") << false << "q\tTotal cost\tAverage cost\tMarginal cost"
+                                << "2\t763.0486\t381.5243\t157.0486";
+    QTest::addRow("with profit at a constant price")
+        << true << "q\tTotal cost\tAverage cost\tMarginal cost\tPrice\tProfit"
+        << "2\t763.0486\t381.5243\t157.0486\t500\t236.9514";
+}
+
+void TestChartStack::copiedTable()
+{
+    QFETCH(bool, profit);
+    QFETCH(QString, header);
+    QFETCH(QString, row2);
+
+    if (profit)
+        form->mnuprofit->trigger();
+    calculate();
+    form->Charts->copyTableAction->trigger();
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines.size(), 23); // header, q = 0 .. 20, and the empty end after the last line
+    QCOMPARE(lines[0], header);
+    QCOMPARE(lines[3], row2);
+    QVERIFY(lines[21].startsWith("20\t8901.5241\t"));
+}
+
+void TestChartStack::copiedPicture()
+{
+    form->mnuprofit->trigger();
+    calculate();
+    form->Charts->copyPictureAction->trigger();
+    const QImage image = QApplication::clipboard()->image();
+    // The three charts and their captions, one above the other.
+    const QRect expected = form->Label7->geometry() | form->MSChart3->geometry();
+    QCOMPARE(image.size(), expected.size());
+}
+
+void TestChartStack::savedPictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start");
+
+    QTest::addRow("PNG") << "charts.png" << QByteArray("\x89PNG");
+    QTest::addRow("SVG") << "charts.SVG" << QByteArray("<?xml");
+    QTest::addRow("no extension: PNG") << "charts" << QByteArray("\x89PNG");
+}
+
+void TestChartStack::savedPictures()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+
+    calculate();
+    QTemporaryDir folder;
+    QVERIFY(form->Charts->savePicture(folder.filePath(name)));
+    const QString written = folder.filePath(name.contains('.') ? name : name + ".png");
+    QFile file(written);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(content.startsWith(start));
+    if (start == "<?xml")
+        QVERIFY(content.contains("<svg") && content.contains("</svg>"));
+    else
+        QCOMPARE(QImage(written).size(), form->Charts->picture().size());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1); // nothing left beside it
+}
+
+void TestChartStack::savingThroughTheDialog()
+{
+    calculate();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("through the dialog.svg");
+    AnswerNextModal<QFileDialog>([path](QFileDialog* dialog) {
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    form->Charts->savePictureAction->trigger();
+    QVERIFY(QFile::exists(path));
+}
+
+void TestChartStack::savingIntoAFolderThatCannotBeWritten()
+{
+    calculate();
+    QTemporaryDir folder;
+    // A folder that is a file cannot be written into, even by root.
+    QFile blocker(folder.filePath("not a folder"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = folder.filePath("not a folder/charts.png");
+    auto message = AcceptNextMessage();
+    QVERIFY(!form->Charts->savePicture(path));
+    QTRY_VERIFY(message->seen);
+    QVERIFY2(message->text.startsWith("The picture could not be saved as '" + path + "'"), qPrintable(message->text));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"not a folder"});
+
+    message = AcceptNextMessage();
+    QVERIFY(!form->Charts->savePicture(folder.filePath("charts.jpg")));
+    QTRY_VERIFY(message->seen);
+    QCOMPARE(message->text, "Pictures are saved as PNG or SVG: end the name 'charts.jpg' with .png or .svg.");
+}
+
+QTEST_MAIN(TestChartStack)
+#include "tst_chart_stack.moc"

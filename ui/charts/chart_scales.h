@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QRectF>
+
+#include <vector>
+
+namespace tallivo {
+
+// The value axis of one chart: ticks at whole multiples of a 1-2-5 step.
+struct ValueScale {
+    double low = 0;   // the lowest tick, the bottom of the plot
+    double high = 1;  // the highest tick, the top of the plot
+    double step = 0.2;
+    int decimals = 1; // that the step needs, so that every label differs
+    std::vector<double> ticks;
+};
+
+// Fits the values from `lowest` to `highest` (lowest > highest when there are
+// none) with five to seven ticks where it can. Values that are all positive
+// start at 0, values that are all negative end at 0, and a range that crosses
+// 0 holds it as a tick. Equal values still get a range of their own. Every
+// fit starts afresh: the result depends on these two numbers alone.
+ValueScale FitValueScale(double lowest, double highest);
+
+// The quantities that get a label on an axis from 0 to `last`: every step-th,
+// where the step is 1, 2 or 5 times a power of ten and leaves half a label's
+// width between neighbouring labels.
+std::vector<int> QuantityTicks(int last, double pixelsPerQuantity, double labelWidth);
+
+// From data (quantity, value) to pixels in a plot area, and back.
+class PlotMapping {
+public:
+    PlotMapping() = default;
+    PlotMapping(const QRectF& area, double quantityLow, double quantityHigh, double valueLow, double valueHigh);
+
+    double x(double quantity) const { return m_area.left() + (quantity - m_quantityLow) * m_xScale; }
+    double y(double value) const { return m_area.bottom() - (value - m_valueLow) * m_yScale; }
+    // The whole quantity nearest to pixel column `x`, within the axis.
+    int quantityAt(double x) const;
+    double pixelsPerQuantity() const { return m_xScale; }
+    const QRectF& area() const { return m_area; }
+
+private:
+    QRectF m_area;
+    double m_quantityLow = 0, m_quantityHigh = 1, m_valueLow = 0;
+    double m_xScale = 1, m_yScale = 1;
+};
+
+// The rows of a series (x = 0 .. count-1, NaN for a blank) whose value has no
+// neighbouring value to be joined to: drawn as points of their own.
+std::vector<int> IsolatedRows(const double* values, int count, int stride);
+
+} // namespace tallivo

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "model/key_points.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace tallivo {
+
+class CostChart;
+
+// The three charts of the main window, one above the other with their
+// captions, sharing one quantity marker and one readout of the values there.
+// A hidden chart keeps its room, and the three plot areas share one left edge,
+// so that one quantity stands at one place in all three.
+class ChartStack : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ChartStack(QWidget* parent = nullptr);
+
+    QLabel* Label7;
+    CostChart* MSChart1;
+    QLabel* Label9;
+    CostChart* MSChart2;
+    QLabel* Label11;
+    CostChart* MSChart3;
+
+    // The last steps of a calculation, once the charts hold its grids: the key
+    // points to mark, and whether the price is a constant (a double) or on
+    // the linear demand (exact to four decimals).
+    void setKeyPoints(const KeyPoints& points);
+    void setPriceIsConstant(bool constant);
+
+    void setMarker(std::optional<int> quantity);
+    std::optional<int> marker() const { return m_marker; }
+    // Each name in the readout and the value under it.
+    QStringList readoutNames() const;
+    QStringList readoutValues() const;
+
+    QMenu* contextMenu() const { return m_menu; }
+    QAction* copyTableAction;
+    QAction* copyPictureAction;
+    QAction* savePictureAction;
+
+    // What the context menu's items put out.
+    QString tableText() const;
+    QImage picture() const;
+    // Writes the picture as PNG or SVG by the name's extension; a failure is
+    // told to the student and leaves no file behind.
+    bool savePicture(const QString& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void alignPlotAreas();
+    void updateReadout();
+    void paintPicture(QPainter& painter, const QRect& region) const;
+    QRect pictureRegion() const;
+    void copyTable();
+    void copyPicture();
+    void savePictureAs();
+
+    QMenu* m_menu;
+    QWidget* m_readoutPanel;
+    QLabel* m_readout[7][2];
+    std::optional<int> m_marker;
+    bool m_priceIsConstant = true;
+};
+
+} // namespace tallivo

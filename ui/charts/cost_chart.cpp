@@ -1,0 +1,471 @@
+#include "ui/charts/cost_chart.h"
+
+#include "ui/charts/column_aggregation.h"
+#include "ui/common/design_scale.h"
+
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tallivo {
+
+namespace {
+
+// Sizes in scaled pixels, so that a projector shows what a desk screen shows.
+double Scaled(double pixels)
+{
+    return pixels * DesignScale();
+}
+
+double LineWidth()
+{
+    return std::max(2.0, Scaled(1.8));
+}
+
+double DotRadius()
+{
+    return std::max(3.5, Scaled(3.2));
+}
+
+int Padding()
+{
+    return std::max(4, Twips(60));
+}
+
+int TickLength()
+{
+    return std::max(4, Twips(60));
+}
+
+const QColor GridColour(200, 200, 200);
+const QColor AxisColour(90, 90, 90);
+const QColor ZeroColour(0, 0, 0);
+const QColor MarkerColour(60, 60, 60);
+
+QString ValueLabel(double value, int decimals)
+{
+    // Adding 0 turns a -0 tick into 0, so that no label reads "-0".
+    return QLocale().toString(value + 0.0, 'f', decimals);
+}
+
+// A polyline through `points`, broken at every NaN.
+void DrawBrokenLine(QPainter& painter, const PlotMapping& map, const QList<QPointF>& points)
+{
+    QPolygonF run;
+    run.reserve(points.size());
+    const auto flush = [&] {
+        if (run.size() >= 2)
+            painter.drawPolyline(run);
+        run.clear();
+    };
+    for (const QPointF& point : points) {
+        if (std::isnan(point.y())) {
+            flush();
+            continue;
+        }
+        run.append(QPointF(map.x(point.x()), map.y(point.y())));
+    }
+    flush();
+}
+
+void DrawDot(QPainter& painter, const QPointF& centre, double radius, const QColor& fill, const QColor& outline,
+             double outlineWidth)
+{
+    painter.setPen(QPen(outline, outlineWidth));
+    painter.setBrush(fill);
+    painter.drawEllipse(centre, radius, radius);
+}
+
+} // namespace
+
+QColor CostChart::SeriesColour(int series)
+{
+    // Red, green, blue, yellow; the yellow is deep enough to read on white.
+    static const QColor colours[] = {QColor(215, 25, 28), QColor(0, 140, 50), QColor(30, 70, 210), QColor(190, 140, 0)};
+    return colours[(series - 1) % 4];
+}
+
+CostChart::CostChart(QWidget* parent)
+    : QWidget(parent)
+{
+    setFont(ChartFont());
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(Twips(1500), Twips(900));
+}
+
+void CostChart::setData(const CostGrid& grid)
+{
+    m_grid = grid;
+    m_labels.assign(std::size_t(std::max(0, m_grid.rowCount())), QString());
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -lowest;
+    const double* values = m_grid.values();
+    const std::size_t cells = std::size_t(m_grid.rowCount()) * std::size_t(m_grid.seriesCount());
+    for (std::size_t i = 0; i < cells; ++i) {
+        if (!std::isnan(values[i])) {
+            lowest = std::min(lowest, values[i]);
+            highest = std::max(highest, values[i]);
+        }
+    }
+    m_scale = FitValueScale(lowest, highest);
+    m_marks.clear();
+    if (m_marker && *m_marker > lastQuantity())
+        m_marker.reset();
+    invalidate();
+}
+
+void CostChart::setRowLabel(int row, const QString& label)
+{
+    if (row < 1 || row > rowCount())
+        return;
+    m_labels[row - 1] = label;
+    invalidate();
+}
+
+QString CostChart::rowLabel(int row) const
+{
+    return row >= 1 && row <= rowCount() ? m_labels[row - 1] : QString();
+}
+
+void CostChart::setMarker(std::optional<int> quantity)
+{
+    if (quantity && (*quantity < 0 || *quantity > lastQuantity()))
+        quantity.reset();
+    if (quantity == m_marker)
+        return;
+    // Only the strips of the old and the new marker are painted again.
+    if (m_marker)
+        update(markerBand(*m_marker));
+    m_marker = quantity;
+    if (m_marker)
+        update(markerBand(*m_marker));
+}
+
+void CostChart::setMarks(std::vector<ChartMark> marks)
+{
+    m_marks = std::move(marks);
+    invalidate();
+}
+
+void CostChart::setLeftMargin(int pixels)
+{
+    if (pixels == m_leftMargin)
+        return;
+    m_leftMargin = pixels;
+    invalidate();
+}
+
+int CostChart::valueLabelRoom() const
+{
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (double tick : m_scale.ticks)
+        widest = std::max(widest, metrics.horizontalAdvance(ValueLabel(tick, m_scale.decimals)));
+    return widest + TickLength() + 2 * Padding();
+}
+
+QRectF CostChart::plotArea() const
+{
+    const QFontMetrics metrics(font());
+    const double left = std::max(m_leftMargin, valueLabelRoom());
+    const double top = metrics.height() / 2.0 + Padding();
+    const double bottom = metrics.height() + TickLength() + 2 * Padding();
+    const double lastLabel = metrics.horizontalAdvance(rowLabel(lastQuantity() + 1).trimmed());
+    const double right = std::max(double(Padding()) * 2, lastLabel / 2 + Padding());
+    return QRectF(left, top, std::max(1.0, width() - left - right), std::max(1.0, height() - top - bottom));
+}
+
+PlotMapping CostChart::mapping() const
+{
+    return PlotMapping(plotArea(), 0, std::max(1, rowCount() - 1), m_scale.low, m_scale.high);
+}
+
+std::vector<int> CostChart::tickRows(const PlotMapping& map) const
+{
+    // The longest label (by characters) stands for the widest.
+    const QString* longest = nullptr;
+    for (const QString& label : m_labels)
+        if (!longest || label.size() > longest->size())
+            longest = &label;
+    const QFontMetrics metrics(font());
+    const double widest = std::max(1, longest ? metrics.horizontalAdvance(longest->trimmed()) : 1);
+    std::vector<int> rows;
+    for (int row : QuantityTicks(rowCount() - 1, map.pixelsPerQuantity(), widest))
+        if (!m_labels[row].isEmpty())
+            rows.push_back(row);
+    return rows;
+}
+
+QStringList CostChart::quantityTicks() const
+{
+    QStringList ticks;
+    for (int row : tickRows(mapping()))
+        ticks << m_labels[row];
+    return ticks;
+}
+
+QStringList CostChart::valueTicks() const
+{
+    QStringList ticks;
+    if (rowCount() == 0)
+        return ticks;
+    for (double tick : m_scale.ticks)
+        ticks << ValueLabel(tick, m_scale.decimals);
+    return ticks;
+}
+
+int CostChart::drawnPointCount(int series) const
+{
+    if (!m_pictureValid) {
+        QImage scratch(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        QPainter painter(&scratch);
+        paintChart(painter);
+    }
+    return series >= 1 && series <= int(m_drawnPoints.size()) ? m_drawnPoints[series - 1] : 0;
+}
+
+int CostChart::isolatedPointCount(int series) const
+{
+    drawnPointCount(series);
+    return series >= 1 && series <= int(m_isolatedPoints.size()) ? m_isolatedPoints[series - 1] : 0;
+}
+
+void CostChart::paintChart(QPainter& painter) const
+{
+    painter.fillRect(rect(), Qt::white);
+    m_drawnPoints.assign(std::size_t(seriesCount()), 0);
+    m_isolatedPoints.assign(std::size_t(seriesCount()), 0);
+    if (rowCount() == 0)
+        return;
+    const PlotMapping map = mapping();
+    const QRectF area = map.area();
+    const QFontMetrics metrics(font());
+    painter.setFont(font());
+
+    // Grid lines at the ticks, with their labels.
+    painter.setPen(QPen(GridColour, 1));
+    for (double tick : m_scale.ticks)
+        painter.drawLine(QPointF(area.left(), std::round(map.y(tick)) + 0.5), QPointF(area.right(), std::round(map.y(tick)) + 0.5));
+    const std::vector<int> quantityRows = tickRows(map);
+    for (int row : quantityRows)
+        painter.drawLine(QPointF(std::round(map.x(row)) + 0.5, area.top()), QPointF(std::round(map.x(row)) + 0.5, area.bottom()));
+
+    painter.setPen(AxisColour);
+    for (double tick : m_scale.ticks) {
+        const QString label = ValueLabel(tick, m_scale.decimals);
+        const QRectF box(0, map.y(tick) - metrics.height(), area.left() - TickLength() - Padding(), 2 * metrics.height());
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, label);
+        painter.drawLine(QPointF(area.left() - TickLength(), map.y(tick)), QPointF(area.left(), map.y(tick)));
+    }
+    for (int row : quantityRows) {
+        const QString label = m_labels[row].trimmed();
+        const double x = map.x(row);
+        painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + TickLength()));
+        const double labelWidth = metrics.horizontalAdvance(label) + 2;
+        painter.drawText(QRectF(x - labelWidth / 2, area.bottom() + TickLength() + Padding() / 2, labelWidth,
+                                metrics.height()),
+                         Qt::AlignHCenter | Qt::AlignTop, label);
+    }
+    painter.setPen(QPen(AxisColour, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(-0.5, -0.5, 0.5, 0.5));
+    // The line at 0 is stronger than the grid, so profit and loss part clearly.
+    painter.setPen(QPen(ZeroColour, std::max(1.5, Scaled(1.2))));
+    painter.drawLine(QPointF(area.left(), map.y(0)), QPointF(area.right(), map.y(0)));
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double pen = LineWidth();
+    painter.setClipRect(area.adjusted(-pen - DotRadius(), -pen - DotRadius(), pen + DotRadius(), pen + DotRadius()));
+    const int rows = rowCount();
+    const int stride = seriesCount();
+    const bool rowMarkers = map.pixelsPerQuantity() >= 12;
+    for (int series = 1; series <= seriesCount(); ++series) {
+        const double* values = m_grid.values() + (series - 1);
+        const QColor colour = SeriesColour(series);
+        const QList<QPointF> points = AggregatePerColumn(values, rows, stride, std::max(1, int(area.width())));
+        m_drawnPoints[series - 1] = int(points.size());
+        QPen linePen(colour, pen);
+        linePen.setCapStyle(Qt::RoundCap);
+        linePen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(linePen);
+        painter.setBrush(Qt::NoBrush);
+        DrawBrokenLine(painter, map, points);
+
+        const std::vector<int> isolated = IsolatedRows(values, rows, stride);
+        m_isolatedPoints[series - 1] = int(isolated.size());
+        for (int row : isolated)
+            DrawDot(painter, QPointF(map.x(row), map.y(values[row * stride])), DotRadius(), colour, colour, 1);
+        if (rowMarkers) {
+            for (int row = 0; row < rows; ++row)
+                if (!std::isnan(values[row * stride]))
+                    DrawDot(painter, QPointF(map.x(row), map.y(values[row * stride])), DotRadius() * 0.6, colour,
+                            colour, 1);
+        }
+    }
+
+    // Key points: a ringed dot and its name, kept inside the plot.
+    painter.setClipping(false);
+    for (const ChartMark& mark : m_marks) {
+        const auto value = m_grid.cell(mark.row, mark.series);
+        if (!value)
+            continue;
+        const QPointF centre(map.x(mark.row), map.y(*value));
+        DrawDot(painter, centre, DotRadius() * 1.3, SeriesColour(mark.series), Qt::black, 1.5);
+        const double labelWidth = metrics.horizontalAdvance(mark.label) + 4;
+        double x = centre.x() + DotRadius() * 1.6;
+        if (x + labelWidth > area.right())
+            x = centre.x() - DotRadius() * 1.6 - labelWidth;
+        double y = centre.y() - DotRadius() * 1.6 - metrics.height();
+        if (y < area.top())
+            y = centre.y() + DotRadius() * 1.6;
+        const QRectF box(x, y, labelWidth, metrics.height());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 210));
+        painter.drawRect(box);
+        painter.setPen(Qt::black);
+        painter.drawText(box, Qt::AlignCenter, mark.label);
+    }
+    painter.restore();
+}
+
+void CostChart::paintEvent(QPaintEvent*)
+{
+    m_updatePending = false;
+    if (!m_pictureValid || m_picture.size() != size() * devicePixelRatioF()) {
+        m_picture = QPixmap(size() * devicePixelRatioF());
+        m_picture.setDevicePixelRatio(devicePixelRatioF());
+        QPainter picture(&m_picture);
+        paintChart(picture);
+        m_pictureValid = true;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture);
+
+    if (m_marker && rowCount() > 0) {
+        const PlotMapping map = mapping();
+        const QRectF area = map.area();
+        const double x = map.x(*m_marker);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(MarkerColour, std::max(1.5, Scaled(1.2)), Qt::DashLine);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        for (int series = 1; series <= seriesCount(); ++series)
+            if (const auto value = m_grid.cell(*m_marker, series))
+                DrawDot(painter, QPointF(x, map.y(*value)), DotRadius() * 1.25, SeriesColour(series), Qt::white, 1.5);
+    }
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void CostChart::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    invalidate();
+}
+
+QRect CostChart::markerBand(int quantity) const
+{
+    const int x = int(std::lround(mapping().x(quantity)));
+    const int half = int(std::ceil(DotRadius() * 1.25 + 3));
+    return QRect(x - half, 0, 2 * half + 1, height());
+}
+
+void CostChart::invalidate()
+{
+    m_pictureValid = false;
+    // Labels arrive one row at a time; the chart is painted once, afterwards.
+    if (!m_updatePending) {
+        m_updatePending = true;
+        update();
+    }
+}
+
+void CostChart::requestMarker(int quantity)
+{
+    if (lastQuantity() < 0)
+        return;
+    emit markerRequested(std::clamp(quantity, 0, lastQuantity()));
+}
+
+void CostChart::mouseMoveEvent(QMouseEvent* event)
+{
+    const QRectF area = plotArea();
+    const double x = event->position().x();
+    if (rowCount() > 1 && x >= area.left() - DotRadius() && x <= area.right() + DotRadius())
+        requestMarker(mapping().quantityAt(x));
+}
+
+void CostChart::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rowCount() > 1) {
+        setFocus(Qt::MouseFocusReason);
+        requestMarker(mapping().quantityAt(event->position().x()));
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CostChart::keyPressEvent(QKeyEvent* event)
+{
+    const int last = lastQuantity();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        requestMarker(m_marker ? *m_marker - 1 : 0);
+        break;
+    case Qt::Key_Right:
+        requestMarker(m_marker ? *m_marker + 1 : 0);
+        break;
+    case Qt::Key_Home:
+        requestMarker(0);
+        break;
+    case Qt::Key_End:
+        requestMarker(last);
+        break;
+    case Qt::Key_F10:
+        // Shift+F10 opens the context menu, as the Menu key does.
+        if (event->modifiers() == Qt::ShiftModifier) {
+            emit contextMenuRequested(mapToGlobal(rect().center()));
+            break;
+        }
+        QWidget::keyPressEvent(event);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CostChart::contextMenuEvent(QContextMenuEvent* event)
+{
+    // From the keyboard the menu opens in the middle of the chart.
+    const QPoint position =
+        event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center()) : event->globalPos();
+    emit contextMenuRequested(position);
+}
+
+void CostChart::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CostChart::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+} // namespace tallivo

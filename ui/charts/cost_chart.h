@@ -1,0 +1,106 @@
+#pragma once
+
+#include "model/cost_tables.h"
+#include "ui/charts/chart_scales.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+namespace tallivo {
+
+// A labelled dot that the chart keeps after a calculation.
+struct ChartMark {
+    int row = 0; // grid row, from 0
+    int series = 1;
+    QString label;
+};
+
+// One line chart of a grid: one data row per grid row, one series per grid
+// series, blank cells drawn as gaps and values without a neighbour as points.
+// It keeps its own copy of the grid for read-back. What it draws is reduced to
+// a few points per pixel column and kept as a picture, over which the
+// quantity marker is painted without drawing the series again. Rows are
+// numbered from 1 in the interface, as in the grid's labels.
+class CostChart : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CostChart(QWidget* parent = nullptr);
+
+    // Replaces everything the chart shows; every row label becomes empty.
+    void setData(const CostGrid& grid);
+    void setRowLabel(int row, const QString& label);
+
+    int rowCount() const { return m_grid.rowCount(); }
+    int seriesCount() const { return m_grid.seriesCount(); }
+    std::optional<double> cell(int row, int series) const { return m_grid.cell(row - 1, series); }
+    QString rowLabel(int row) const;
+    const CostGrid& grid() const { return m_grid; }
+
+    // The largest quantity the marker can stand on (the last labelled row), or -1.
+    int lastQuantity() const { return m_grid.rowCount() - 2; }
+    void setMarker(std::optional<int> quantity);
+    std::optional<int> marker() const { return m_marker; }
+    void setMarks(std::vector<ChartMark> marks);
+    const std::vector<ChartMark>& marks() const { return m_marks; }
+
+    // What is drawn, for tests: the plot area, the axes' labels and the
+    // points of each series after the reduction.
+    QRectF plotArea() const;
+    QStringList quantityTicks() const;
+    QStringList valueTicks() const;
+    const ValueScale& valueScale() const { return m_scale; }
+    int drawnPointCount(int series) const;
+    int isolatedPointCount(int series) const;
+    static QColor SeriesColour(int series);
+
+    // The room the value labels need on the left; stacked charts all take the
+    // largest, so that their plot areas share one left edge.
+    int valueLabelRoom() const;
+    void setLeftMargin(int pixels);
+
+    // Draws the whole chart, without the marker, for a picture of it.
+    void paintChart(QPainter& painter) const;
+
+signals:
+    // The student points at, clicks, or steps to a quantity.
+    void markerRequested(int quantity);
+    void contextMenuRequested(const QPoint& globalPosition);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    PlotMapping mapping() const;
+    std::vector<int> tickRows(const PlotMapping& map) const;
+    QRect markerBand(int quantity) const;
+    void invalidate();
+    void requestMarker(int quantity);
+
+    CostGrid m_grid;
+    std::vector<QString> m_labels;
+    ValueScale m_scale;
+    std::vector<ChartMark> m_marks;
+    std::optional<int> m_marker;
+    int m_leftMargin = 0;
+
+    // The rendered chart, and what it drew, for tests.
+    mutable QPixmap m_picture;
+    mutable bool m_pictureValid = false;
+    mutable std::vector<int> m_drawnPoints;
+    mutable std::vector<int> m_isolatedPoints;
+    bool m_updatePending = false;
+};
+
+} // namespace tallivo
