@@ -1,25 +1,70 @@
-// Times the whole click of the calculate button offscreen, with one rendered
-// frame of a 1920 x 1080 window, at three capacities. What a calculation costs
-// should follow the pixels on screen, not the number of rows.
+// Times what a student waits for in the main window, offscreen at 1920 x 1080:
+// a click of the calculate button with the frame it draws, a mouse move of the
+// quantity marker, and a pasted page in a field; and the memory that twenty
+// large calculations leave behind. Each figure is set against the cost model
+// alone, so that the ratios say what the window adds to the arithmetic.
 
 #include "bench_timing.h"
+#include "model/cost_tables.h"
+#include "ui/charts/cost_chart.h"
 #include "ui/main/form1.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <cstdio>
 
 using namespace tallivo;
+
+namespace {
+
+// Resident memory of this process, in MiB.
+double ResidentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+    return 0;
+}
+
+CalculationInputs StartingInputs(std::int16_t capacity)
+{
+    return {.texts = {.fQuantity = "1", .fPrice = "500", .xQuantity = "4", .xPrice = "5",
+                      .yQuantity = "2", .yExponent = "0.2", .yPrice = "10",
+                      .zQuantity = "11", .zExponent = "1.6", .zPrice = "6",
+                      .intercept = "600", .slope = "10"},
+            .capacity = capacity,
+            .profitMode = true,
+            .linear = true,
+            .showMR = true};
+}
+
+volatile double sink;
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+
+    const CostParameters largest = *ReadCostParameters(StartingInputs(32767));
+    const double model = bench::MedianMicroseconds(200, [&] {
+        sink = BuildCostTables(largest)->costgrid.cell(32767, 1).value_or(0);
+    }) / 1000.0;
+    std::printf("model at Q=32767: %.3f ms\n", model);
 
     Form1 form;
     form.resize(1920, 1080);
@@ -28,29 +73,55 @@ int main(int argc, char* argv[])
     form.Option2->click();
     form.Check1->click();
     QApplication::processEvents();
+    const double rssBefore = ResidentMiB();
 
-    double first = 0;
-    double last = 0;
+    double clickAtLargest = 0;
     for (const int capacity : {20, 1000, 32767}) {
         form.capacity = std::int16_t(capacity);
-        const int repeats = capacity <= 1000 ? 40 : 15;
-        const double calculate = bench::MedianMicroseconds(repeats, [&] {
-            form.Command1->click();
-            QApplication::processEvents();
-        }) / 1000.0;
-        const double frame = bench::MedianMicroseconds(repeats, [&] { form.grab(); }) / 1000.0;
-        const double both = bench::MedianMicroseconds(repeats, [&] {
+        const double click = bench::MedianMicroseconds(capacity <= 1000 ? 60 : 30, [&] {
             form.Command1->click();
             QApplication::processEvents();
             form.grab();
         }) / 1000.0;
-        std::printf("calculate at Q=%d: %.2f ms\n", capacity, calculate);
-        std::printf("frame at Q=%d: %.2f ms\n", capacity, frame);
-        std::printf("calculate+frame at Q=%d: %.2f ms\n", capacity, both);
-        if (capacity == 20)
-            first = both;
-        last = both;
+        std::printf("click at Q=%d: %.2f ms\n", capacity, click);
+        clickAtLargest = click;
     }
-    std::printf("growth 32767/20: %.2f\n", last / first);
+
+    // The marker follows the mouse across the total-cost chart, one quantity a move.
+    CostChart* chart = form.MSChart1;
+    QApplication::processEvents();
+    const QRectF area = chart->plotArea();
+    int step = 0;
+    const double move = bench::MedianMicroseconds(400, [&] {
+        const double x = area.left() + (step++ % 200 + 1) * area.width() / 201;
+        QMouseEvent event(QEvent::MouseMove, QPointF(x, area.center().y()), chart->mapToGlobal(QPointF(x, 0)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(chart, &event);
+        QApplication::processEvents();
+    }) / 1000.0;
+    std::printf("move at Q=32767: %.3f ms\n", move);
+
+    for (int i = 0; i < 20; ++i) {
+        form.Command1->click();
+        QApplication::processEvents();
+    }
+    const double rssAfter = ResidentMiB();
+    std::printf("rss before: %.1f MiB\n", rssBefore);
+    std::printf("rss after 20 clicks at Q=32767: %.1f MiB\n", rssAfter);
+
+    // A page pasted into a field, with the captions it rewrites.
+    const QString page = QString(QStringLiteral("1234567890 ")).repeated(909) + QLatin1Char('1');
+    QApplication::clipboard()->setText(page);
+    const double paste = bench::MedianMicroseconds(20, [&] {
+        form.Text2[1]->setFocus();
+        form.Text2[1]->selectAll();
+        QTest::keyClick(form.Text2[1], Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+    }) / 1000.0;
+    std::printf("paste of 10,000 characters: %.2f ms\n", paste);
+
+    std::printf("ratio click/model at Q=32767: %.1f\n", clickAtLargest / model);
+    std::printf("ratio move/model at Q=32767: %.2f\n", move / model);
+    std::printf("ratio rss after/before: %.2f\n", rssAfter / rssBefore);
     return 0;
 }
