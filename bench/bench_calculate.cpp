@@ -6,6 +6,7 @@
 
 #include "bench_timing.h"
 #include "model/cost_tables.h"
+#include "ui/common/allocation.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/main/form1.h"
 
@@ -57,6 +58,8 @@ volatile double sink;
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program does at start-up.
+    ReturnLargeBlocksToTheSystem();
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
 

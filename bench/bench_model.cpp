@@ -14,13 +14,14 @@ namespace {
 
 CostParameters StartingParameters(std::int16_t capacity)
 {
-    auto parameters = ReadCostParameters({"1", "500", "4", "5", "2", "0.2", "10", "11", "1.6", "6", "600", "10"});
-    parameters->P = 500;
-    parameters->Q = capacity;
-    parameters->profitMode = true;
-    parameters->linear = true;
-    parameters->showMR = true;
-    return *parameters;
+    return *ReadCostParameters({.texts = {.fQuantity = "1", .fPrice = "500", .xQuantity = "4", .xPrice = "5",
+                                          .yQuantity = "2", .yExponent = "0.2", .yPrice = "10",
+                                          .zQuantity = "11", .zExponent = "1.6", .zPrice = "6",
+                                          .intercept = "600", .slope = "10"},
+                                .capacity = capacity,
+                                .profitMode = true,
+                                .linear = true,
+                                .showMR = true});
 }
 
 // Keeps the optimiser from dropping work whose result is otherwise unused.

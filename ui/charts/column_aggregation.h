@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QPolygonF>
 
 namespace tallivo {
 
@@ -12,5 +13,12 @@ namespace tallivo {
 // blanks becomes one NaN point. With no more values than `columns`, every
 // value is kept.
 QList<QPointF> AggregatePerColumn(const double* values, int count, int stride, int columns);
+
+// Drops the points of a polyline (in pixels) that lie within `tolerance` of
+// the line through their kept neighbours (Douglas-Peucker), so that a smooth
+// curve is stroked through a few points instead of several per pixel column.
+// The first and last points are kept; no drawn pixel moves by more than the
+// tolerance.
+QPolygonF SimplifyPolyline(const QPolygonF& points, double tolerance);
 
 } // namespace tallivo

@@ -62,8 +62,9 @@ void DrawBrokenLine(QPainter& painter, const PlotMapping& map, const QList<QPoin
     QPolygonF run;
     run.reserve(points.size());
     const auto flush = [&] {
+        // A quarter pixel is below what antialiasing shows.
         if (run.size() >= 2)
-            painter.drawPolyline(run);
+            painter.drawPolyline(SimplifyPolyline(run, 0.25));
         run.clear();
     };
     for (const QPointF& point : points) {
@@ -342,9 +343,13 @@ void CostChart::paintChart(QPainter& painter) const
 void CostChart::paintEvent(QPaintEvent*)
 {
     m_updatePending = false;
-    if (!m_pictureValid || m_picture.size() != size() * devicePixelRatioF()) {
-        m_picture = QPixmap(size() * devicePixelRatioF());
+    const QSize pixels = size() * devicePixelRatioF();
+    if (m_picture.size() != pixels) {
+        m_picture = QPixmap(pixels);
         m_picture.setDevicePixelRatio(devicePixelRatioF());
+        m_pictureValid = false;
+    }
+    if (!m_pictureValid) {
         QPainter picture(&m_picture);
         paintChart(picture);
         m_pictureValid = true;

@@ -1,3 +1,4 @@
+#include "ui/common/allocation.h"
 #include "ui/common/design_scale.h"
 #include "ui/sequence/window_sequence.h"
 
@@ -5,6 +6,7 @@
 
 int main(int argc, char* argv[])
 {
+    tallivo::ReturnLargeBlocksToTheSystem();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallivo"));
     QApplication::setStyle(QStringLiteral("Fusion"));
