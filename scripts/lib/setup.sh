@@ -10,7 +10,7 @@ packages=(
     cmake g++ ninja-build
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
     fonts-liberation
-    xvfb xauth xdotool x11-apps
+    xvfb xauth xdotool x11-apps xclip
 )
 
 as_root() {

@@ -20,6 +20,8 @@
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tallivo {
 
 namespace {
@@ -88,12 +90,13 @@ ChartStack::ChartStack(QWidget* parent)
             label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             label->setMinimumWidth(1);
             label->setObjectName(QStringLiteral("Readout_%1_%2").arg(i).arg(line));
-            readout->addWidget(label, line, i);
             m_readout[i][line] = label;
         }
     }
     column->addWidget(m_readoutPanel);
+    arrangeReadout(7);
     MSChart1->installEventFilter(this);
+    m_readoutPanel->installEventFilter(this);
 
     for (CostChart* chart : {MSChart1, MSChart2, MSChart3}) {
         connect(chart, &CostChart::markerRequested, this, [this](int quantity) { setMarker(quantity); });
@@ -114,7 +117,30 @@ bool ChartStack::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == MSChart1 && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         m_readoutPanel->setVisible(event->type() == QEvent::Show);
+    if (watched == m_readoutPanel && event->type() == QEvent::Resize) {
+        // As many columns as fit, in at most two bands: the window is meant to
+        // be seen maximized, and a restored one keeps its room for the charts.
+        int widest = 0;
+        for (const auto& pair : m_readout)
+            widest = std::max({widest, pair[0]->sizeHint().width(),
+                               pair[1]->fontMetrics().horizontalAdvance(QStringLiteral("-000,000,000.0000"))});
+        const int perColumn = widest + Twips(240);
+        arrangeReadout(std::clamp(m_readoutPanel->width() / std::max(1, perColumn), 4, 7));
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void ChartStack::arrangeReadout(int columns)
+{
+    auto* grid = static_cast<QGridLayout*>(m_readoutPanel->layout());
+    if (columns == m_readoutColumns)
+        return;
+    m_readoutColumns = columns;
+    for (int i = 0; i < 7; ++i)
+        for (int line = 0; line < 2; ++line) {
+            grid->removeWidget(m_readout[i][line]);
+            grid->addWidget(m_readout[i][line], (i / columns) * 2 + line, i % columns);
+        }
 }
 
 void ChartStack::setKeyPoints(const KeyPoints& points)

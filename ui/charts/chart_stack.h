@@ -60,6 +60,7 @@ protected:
 
 private:
     void alignPlotAreas();
+    void arrangeReadout(int columns);
     void updateReadout();
     void paintPicture(QPainter& painter, const QRect& region) const;
     QRect pictureRegion() const;
@@ -69,6 +70,7 @@ private:
 
     QMenu* m_menu;
     QWidget* m_readoutPanel;
+    int m_readoutColumns = 0;
     QLabel* m_readout[7][2];
     std::optional<int> m_marker;
     bool m_priceIsConstant = true;

@@ -262,7 +262,13 @@ void CostChart::paintChart(QPainter& painter) const
         painter.drawLine(QPointF(std::round(map.x(row)) + 0.5, area.top()), QPointF(std::round(map.x(row)) + 0.5, area.bottom()));
 
     painter.setPen(AxisColour);
-    for (double tick : m_scale.ticks) {
+    // In a short chart every second or third tick is labelled, so that no two labels touch.
+    const double tickSpacing = area.height() / std::max<std::size_t>(1, m_scale.ticks.size() - 1);
+    const int labelEvery = std::max(1, int(std::ceil(metrics.height() * 1.1 / std::max(1.0, tickSpacing))));
+    for (std::size_t i = 0; i < m_scale.ticks.size(); ++i) {
+        const double tick = m_scale.ticks[i];
+        if (i % labelEvery != 0)
+            continue;
         const QString label = ValueLabel(tick, m_scale.decimals);
         const QRectF box(0, map.y(tick) - metrics.height(), area.left() - TickLength() - Padding(), 2 * metrics.height());
         painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, label);
@@ -326,7 +332,7 @@ void CostChart::paintChart(QPainter& painter) const
         const double labelWidth = metrics.horizontalAdvance(mark.label) + 4;
         double x = centre.x() + DotRadius() * 1.6;
         if (x + labelWidth > area.right())
-            x = centre.x() - DotRadius() * 1.6 - labelWidth;
+            x = std::max(area.left(), centre.x() - DotRadius() * 1.6 - labelWidth);
         double y = centre.y() - DotRadius() * 1.6 - metrics.height();
         if (y < area.top())
             y = centre.y() + DotRadius() * 1.6;

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,6 +16,7 @@ private slots:
     void keepsExtremesOfEachColumn();
     void blanksStayGaps();
     void readsOneSeriesOfMany();
+    void simplifiedLineStaysWithinTolerance();
 };
 
 void TestColumnAggregation::keepsEveryValueWhenFew()
@@ -74,6 +76,46 @@ void TestColumnAggregation::readsOneSeriesOfMany()
     const std::vector<double> cells{1, 10, 2, 20, 3, 30};
     const QList<QPointF> points = AggregatePerColumn(cells.data() + 1, 3, 2, 100);
     QCOMPARE(points, (QList<QPointF>{{0, 10}, {1, 20}, {2, 30}}));
+}
+
+namespace {
+
+double DistanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF d = b - a;
+    const double length = QPointF::dotProduct(d, d);
+    const double t = length == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, d) / length, 0.0, 1.0);
+    const QPointF nearest = a + t * d;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+} // namespace
+
+void TestColumnAggregation::simplifiedLineStaysWithinTolerance()
+{
+    // A straight line needs its two ends only.
+    QPolygonF straight;
+    for (int i = 0; i <= 1000; ++i)
+        straight << QPointF(i, 3 + 0.5 * i);
+    QCOMPARE(SimplifyPolyline(straight, 0.25), (QPolygonF{{0, 3}, {1000, 503}}));
+
+    // A corner and a sharp spike are kept; a curve keeps enough points that
+    // no original point is farther than the tolerance from what is drawn.
+    QPolygonF curve;
+    for (int i = 0; i <= 1400; ++i)
+        curve << QPointF(i, 300 - 0.00015 * i * i + (i == 700 ? 40 : 0));
+    const QPolygonF kept = SimplifyPolyline(curve, 0.25);
+    QVERIFY(kept.size() < 200);
+    QVERIFY(kept.contains(QPointF(700, 300 - 0.00015 * 700 * 700 + 40)));
+    QCOMPARE(kept.front(), curve.front());
+    QCOMPARE(kept.back(), curve.back());
+    qsizetype segment = 0;
+    for (const QPointF& point : curve) {
+        while (segment + 1 < kept.size() - 1 && point.x() > kept[segment + 1].x())
+            ++segment;
+        QVERIFY2(DistanceToSegment(point, kept[segment], kept[segment + 1]) <= 0.25 + 1e-9,
+                 qPrintable(QString("x = %1").arg(point.x())));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestColumnAggregation)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program in an X server (started by xvfb-run) and walks through
 # a whole run by the windows' titles: title, instructions, main window, a
-# calculation, File, Exit, and the farewell window ending the program.
+# calculation, the quantity marker, Copy table and Save picture from a chart's
+# context menu, File, Exit, and the farewell window ending the program.
 set -euo pipefail
 program="$1"
 
@@ -46,7 +47,50 @@ if cmp -s "$shots/before.xwd" "$shots/after.xwd"; then
     echo "FAIL: the main window looks the same after Calculate"
     exit 1
 fi
+
+# Pointing at the total-cost chart moves the quantity marker there.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+# Near the right end of the top chart's plot, whatever the window's size.
+xdotool mousemove $((X + WIDTH - 80)) $((Y + HEIGHT / 4))
+sleep 0.5
+xdotool mousemove $((X + WIDTH - 60)) $((Y + HEIGHT / 4))
+sleep 0.8
+xwd -silent -id "$main" > "$shots/marker.xwd"
+if cmp -s "$shots/after.xwd" "$shots/marker.xwd"; then
+    echo "FAIL: pointing at a chart draws no marker"
+    exit 1
+fi
+
+# The context menu's Copy table puts the table on the clipboard.
+xdotool click 3
+sleep 0.8
+xdotool key c
+sleep 0.8
+table=$(xclip -o -selection clipboard 2>/dev/null | head -n 2 | tr '\t' '|')
+if [ "$table" != $'q|Total cost|Average cost|Marginal cost\n0|500.0000||' ]; then
+    echo "FAIL: Copy table gave: $table"
+    exit 1
+fi
+
+# Save picture writes the charts as a PNG where the student says.
+xdotool click 3
+sleep 0.8
+xdotool key s
+wait_for_window "Save picture" 10
+sleep 0.5
+xdotool type --delay 20 "$shots/charts.png"
+xdotool key Return
+for _ in $(seq 1 25); do
+    [ -s "$shots/charts.png" ] && break
+    sleep 0.2
+done
+if ! head -c 4 "$shots/charts.png" 2>/dev/null | grep -q PNG; then
+    echo "FAIL: Save picture wrote no PNG"
+    exit 1
+fi
 rm -rf "$shots"
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+sleep 0.5
 # File, Exit through the access keys.
 xdotool key --window "$main" alt+f
 sleep 0.5
