@@ -1,5 +1,5 @@
-# Shared by scripts/run and scripts/test: installs what is missing, then
-# configures and builds the program. Sourced, not run.
+# Shared by the scripts: installs what is missing and defines how to configure
+# and build. Sourced, not run.
 
 set -euo pipefail
 
@@ -8,6 +8,7 @@ build_dir="$repo_root/build/release"
 
 packages=(
     cmake g++ ninja-build
+    clang-19 libclang-rt-19-dev
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
     fonts-liberation
     xvfb xauth xdotool x11-apps xclip
@@ -49,5 +50,8 @@ configure_and_build() {
     cmake --build "$dir" --parallel
 }
 
+build_release() {
+    configure_and_build "$build_dir" -DCMAKE_BUILD_TYPE=Release
+}
+
 install_missing_packages
-configure_and_build "$build_dir" -DCMAKE_BUILD_TYPE=Release

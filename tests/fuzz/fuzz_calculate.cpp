@@ -1,0 +1,52 @@
+// The model's entry point from what the window holds: thirteen texts (the
+// twelve fields and the constant price, parted by the byte 0x1F, which no
+// field can hold) and the settings, split from the input.
+
+#include "model/cost_tables.h"
+#include "table_invariants.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace tallivo;
+    if (size < 3)
+        return 0;
+    // Settings first: three flags, and a capacity that is small but for one
+    // input in 64, so that the fuzzer spends its time on the texts.
+    const std::uint8_t flags = data[0];
+    const std::uint16_t raw = std::uint16_t(data[1] | (data[2] << 8));
+    const int capacity = (flags & 0xF8) == 0xF8 && (raw & 0x8000) ? 1 + raw % 32767 : 1 + raw % 64;
+    std::vector<std::string> texts(13);
+    std::size_t field = 0;
+    for (std::size_t i = 3; i < size; ++i) {
+        if (data[i] == 0x1F) {
+            field = (field + 1) % texts.size();
+            continue;
+        }
+        texts[field] += char(data[i]);
+    }
+
+    const CalculationInputs inputs{
+        .texts = {.fQuantity = texts[0], .fPrice = texts[1],
+                  .xQuantity = texts[2], .xPrice = texts[3],
+                  .yQuantity = texts[4], .yExponent = texts[5], .yPrice = texts[6],
+                  .zQuantity = texts[7], .zExponent = texts[8], .zPrice = texts[9],
+                  .intercept = texts[10], .slope = texts[11]},
+        .constantPrice = ReadFieldNumber(texts[12]),
+        .capacity = std::int16_t(capacity),
+        .profitMode = (flags & 1) != 0,
+        .linear = (flags & 2) != 0,
+        .showMR = (flags & 4) != 0,
+    };
+    const auto tables = Calculate(inputs);
+    if (!tables) {
+        fuzz::CheckFailure(tables.error());
+        return 0;
+    }
+    fuzz::CheckTables(*tables, capacity, inputs.linear && inputs.showMR, inputs.linear);
+    return 0;
+}
