@@ -10,15 +10,24 @@ using namespace tallivo;
 Q_DECLARE_METATYPE(std::vector<double>)
 Q_DECLARE_METATYPE(std::vector<int>)
 
+namespace {
+
+QByteArray TicksText(const std::vector<double>& values)
+{
+    QByteArray text("[");
+    for (double value : values)
+        text.append(' ').append(QByteArray::number(value, 'g', 12));
+    return text.append(" ]");
+}
+
+} // namespace
+
 namespace QTest {
 
 template <>
 char* toString(const std::vector<double>& values)
 {
-    QByteArray text("[");
-    for (double value : values)
-        text.append(' ').append(QByteArray::number(value, 'g', 12));
-    return qstrdup(text.append(" ]").constData());
+    return qstrdup(TicksText(values).constData());
 }
 
 template <>
@@ -82,7 +91,7 @@ void TestChartScales::valueScale()
     QCOMPARE(scale.ticks.size(), ticks.size());
     for (std::size_t i = 0; i < ticks.size(); ++i)
         QVERIFY2(std::fabs(scale.ticks[i] - ticks[i]) <= 1e-9 * std::max(1.0, std::fabs(ticks[i])),
-                 QTest::toString(scale.ticks));
+                 TicksText(scale.ticks).constData());
     QCOMPARE(scale.decimals, decimals);
     QCOMPARE(scale.low, scale.ticks.front());
     QCOMPARE(scale.high, scale.ticks.back());
@@ -112,7 +121,7 @@ void TestChartScales::valueScaleHoldsItsData()
     const double mantissa = scale.step / std::pow(10.0, std::floor(std::log10(scale.step)));
     QVERIFY2(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 || std::fabs(mantissa - 5) < 1e-9,
              QByteArray::number(scale.step));
-    QVERIFY2(scale.ticks.size() >= 4 && scale.ticks.size() <= 9, QTest::toString(scale.ticks));
+    QVERIFY2(scale.ticks.size() >= 4 && scale.ticks.size() <= 9, TicksText(scale.ticks).constData());
     // 0 is a tick whenever the range reaches it.
     QVERIFY(std::any_of(scale.ticks.begin(), scale.ticks.end(), [](double t) { return t == 0; }));
     // The same numbers give the same axis.
