@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include <charconv>
-#include <cstdlib>
 
 namespace tallivo {
 
@@ -26,19 +25,12 @@ bool Filled(const Column& column)
 
 void AppendExact(std::string& out, double value)
 {
-    // The cell holds a Fixed4's double; its count gives the digits exactly.
-    const auto fixed = Fixed4::fromDouble(value);
-    if (!fixed)
-        return;
-    const std::int64_t count = fixed->count();
-    const std::uint64_t magnitude = count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
-    if (count < 0)
-        out += '-';
-    out += std::to_string(magnitude / 10000);
-    const std::string fraction = std::to_string(magnitude % 10000);
-    out += '.';
-    out.append(4 - fraction.size(), '0');
-    out += fraction;
+    // The cell holds a Fixed4's double, which gives its count back exactly up
+    // to 2^52 ten-thousandths; beyond, the double is all there is. Reading it
+    // back as a count would overflow at the very ends of the range.
+    char buffer[48];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
+    out.append(buffer, result.ptr);
 }
 
 void AppendShortest(std::string& out, double value)

@@ -24,18 +24,21 @@ inline void Check(bool holds, const char* what, int row = -1, int series = -1)
         Broken(what, row, series);
 }
 
-// The count of ten-thousandths whose double the cell holds. Above 2^51
-// counts a double cannot hold every count, so the neighbours of the nearest
-// count are tried too; none of them giving the cell back is a broken cell.
+// Below 2^51 ten-thousandths a double holds every count: the cell must be
+// one count's double exactly, and that count is given back. Above, several
+// counts share a double, and the count's double, scaled back, may even pass
+// 2^63 at the ends of the range: there a cell need only lie within the range.
+constexpr double ExactLimit = 2251799813685248.0 / 10000.0; // 2^51 counts
+
 inline std::optional<std::int64_t> CountOf(double value)
 {
+    if (std::fabs(value) >= ExactLimit)
+        return std::fabs(value) <= 922337203685477.6 ? std::optional<std::int64_t>(0) : std::nullopt;
     const auto nearest = Fixed4::fromDouble(value);
     if (!nearest)
         return std::nullopt;
-    for (std::int64_t offset : {0, -1, 1, -2, 2}) {
-        std::int64_t count = 0;
-        if (__builtin_add_overflow(nearest->count(), offset, &count))
-            continue;
+    for (std::int64_t offset : {0, -1, 1}) {
+        const std::int64_t count = nearest->count() + offset;
         if (Fixed4::fromCount(count).toDouble() == value)
             return count;
     }
@@ -94,11 +97,11 @@ inline void CheckTables(const CostTables& tables, int capacity, bool withMR, boo
         sum += *CountOf(*marginal);
     }
     // Counts a double cannot tell apart make the sum ambiguous beyond 2^51.
-    const double limit = 2251799813685248.0 / 10000.0;
-    bool small = true;
+    bool exact = true;
     for (int q = 0; q <= capacity; ++q)
-        small = small && std::fabs(*tables.costgrid.cell(q, 1)) < limit;
-    if (small)
+        exact = exact && std::fabs(*tables.costgrid.cell(q, 1)) < ExactLimit
+                && std::fabs(*tables.unitgrid.cell(std::max(q, 1), 2)) < ExactLimit;
+    if (exact)
         Check(sum == __int128(*last) - __int128(*first), "marginal costs that do not add up to the total");
 }
 

@@ -65,8 +65,8 @@ Q_DECLARE_METATYPE(std::function<void(tallivo::CostParameters&)>)
 using Change = std::function<void(CostParameters&)>;
 using InputChange = std::function<void(CalculationInputs&)>;
 Q_DECLARE_METATYPE(InputChange)
-using TextField = std::string ParameterTexts::*;
-Q_DECLARE_METATYPE(TextField)
+using Attempt = std::function<std::expected<CostTables, CostFailure>()>;
+Q_DECLARE_METATYPE(Attempt)
 
 class TestCostTables : public QObject {
     Q_OBJECT
@@ -83,10 +83,9 @@ private slots:
     void marginalCostStartsFromTotalAtZero();
     void marginalCostsAddUpToTotal_data();
     void marginalCostsAddUpToTotal();
-    void failures_data();
-    void failures();
-    void unreadableTexts_data();
-    void unreadableTexts();
+    void everyFailureMessage_data();
+    void everyFailureMessage();
+    void quotesAreCutOnWholeCharacters();
     void unusedInputsDoNotStopTheCalculation_data();
     void unusedInputsDoNotStopTheCalculation();
     void failureNamesTheFieldAtFault_data();
@@ -312,169 +311,169 @@ void TestCostTables::marginalCostsAddUpToTotal()
     QCOMPARE(sum, last - first);
 }
 
-void TestCostTables::failures_data()
+// Every sentence a failure can give, each once, with what gives it: the
+// window's inputs wherever they can reach it, the raw record where only a
+// record can (a field's text always reads as a finite number).
+void TestCostTables::everyFailureMessage_data()
 {
-    QTest::addColumn<Change>("change");
+    QTest::addColumn<Attempt>("attempt");
     QTest::addColumn<QString>("message");
     QTest::addColumn<std::optional<Field>>("field");
     const std::optional<Field> none;
+    const auto inputs = [](std::function<void(CalculationInputs&)> change) {
+        return Attempt([change] {
+            CalculationInputs in = StartingInputs();
+            change(in);
+            return Calculate(in);
+        });
+    };
+    const auto record = [](std::function<void(CostParameters&)> change) {
+        return Attempt([change] {
+            CostParameters p = StartingParameters();
+            change(p);
+            return BuildCostTables(p);
+        });
+    };
+    using F = std::optional<Field>;
 
-    QTest::addRow("0 to a negative Y exponent")
-        << Change([](CostParameters& p) { p.Ye = -0.5; })
-        << "0 cannot be raised to the negative exponent -0.5 of Y (at q = 0)" << std::optional<Field>(Field::YExponent);
-    QTest::addRow("0 to a negative Z exponent")
-        << Change([](CostParameters& p) { p.Ze = Fixed4::fromCount(-12500); })
-        << "0 cannot be raised to the negative exponent -1.25 of Z (at q = 0)" << std::optional<Field>(Field::ZExponent);
-    QTest::addRow("total cost past the range at q = 12")
-        << Change([](CostParameters& p) {
-               p.F = 9e14;
-               p.Xc = 2e12;
-               p.Yc = 0;
-               p.Zc = 0;
+    QTest::addRow("capacity below 1") << record([](CostParameters& p) { p.Q = 0; })
+                                      << "The production capacity must be at least 1" << none;
+    QTest::addRow("a number too large to read")
+        << inputs([](CalculationInputs& in) { in.texts.fPrice = "1E400"; })
+        << "The number '1E400' typed for the price of F is too large to compute" << F(Field::FPrice);
+    QTest::addRow("fixed cost past the range") << inputs([](CalculationInputs& in) { in.texts.fPrice = "1E15"; })
+                                               << "The fixed cost is too large to compute" << F(Field::FPrice);
+    QTest::addRow("cost of X per unit not a double")
+        << inputs([](CalculationInputs& in) {
+               in.texts.xQuantity = "1E200";
+               in.texts.xPrice = "1E200";
            })
-        << "The total cost is too large to compute (at q = 12)" << none;
-    QTest::addRow("Z cost past the range")
-        << Change([](CostParameters& p) { p.Zc = 1e14; })
-        << "The cost of Z is too large to compute (at q = 5)" << std::optional<Field>(Field::ZQuantity);
-    QTest::addRow("Y power not finite")
-        << Change([](CostParameters& p) { p.Ye = 1100; })
-        << "The exponent of Y makes the cost of Y too large to compute (at q = 2)" << std::optional<Field>(Field::YExponent);
-    QTest::addRow("X cost too large")
-        << Change([](CostParameters& p) { p.Xc = 1e300; })
-        << "The cost of X is too large to compute (at q = 1)" << std::optional<Field>(Field::XQuantity);
-    QTest::addRow("fixed cost not finite")
-        << Change([](CostParameters& p) { p.F = INFINITY; })
-        << "The fixed cost is too large to compute" << std::optional<Field>(Field::FQuantity);
-    QTest::addRow("constant price not finite")
-        << Change([](CostParameters& p) {
+        << "The cost of X per unit is too large to compute" << F(Field::XQuantity);
+    QTest::addRow("cost coefficient of Y not a double")
+        << inputs([](CalculationInputs& in) {
+               in.texts.yQuantity = "-1E300";
+               in.texts.yPrice = "1E300";
+           })
+        << "The cost coefficient of Y is too large to compute" << F(Field::YQuantity);
+    QTest::addRow("exponent of Y not finite (a record only)") << record([](CostParameters& p) { p.Ye = INFINITY; })
+                                                              << "The exponent of Y is too large to compute"
+                                                              << F(Field::YExponent);
+    QTest::addRow("cost coefficient of Z not a double")
+        << inputs([](CalculationInputs& in) {
+               in.texts.zQuantity = "1E300";
+               in.texts.zPrice = "1E300";
+           })
+        << "The cost coefficient of Z is too large to compute" << F(Field::ZQuantity);
+    QTest::addRow("intercept past the range")
+        << inputs([](CalculationInputs& in) {
+               in.texts.intercept = "1E15";
+               in.profitMode = in.linear = true;
+           })
+        << "The intercept i is too large to compute" << F(Field::Intercept);
+    QTest::addRow("constant price not finite (a record only)")
+        << record([](CostParameters& p) {
                p.profitMode = true;
                p.P = INFINITY;
            })
-        << "The constant selling price is too large to compute" << std::optional<Field>(Field::ConstantPrice);
-    QTest::addRow("profit at constant price past the range")
-        << Change([](CostParameters& p) {
-               p.profitMode = true;
-               p.P = 1e14;
+        << "The constant selling price is too large to compute" << F(Field::ConstantPrice);
+    QTest::addRow("Z exponent past the range") << inputs([](CalculationInputs& in) { in.texts.zExponent = "1E15"; })
+                                               << "The exponent of Z is too large to compute" << F(Field::ZExponent);
+    QTest::addRow("slope past the range")
+        << inputs([](CalculationInputs& in) {
+               in.texts.slope = "-1E16";
+               in.linear = in.showMR = true;
+           })
+        << "The slope j is too large to compute" << F(Field::Slope);
+    QTest::addRow("0 to a negative Y exponent") << inputs([](CalculationInputs& in) { in.texts.yExponent = "-0.5"; })
+                                                << "0 cannot be raised to the negative exponent -0.5 of Y (at q = 0)"
+                                                << F(Field::YExponent);
+    QTest::addRow("0 to a negative Z exponent") << inputs([](CalculationInputs& in) { in.texts.zExponent = "-1.25"; })
+                                                << "0 cannot be raised to the negative exponent -1.25 of Z (at q = 0)"
+                                                << F(Field::ZExponent);
+    QTest::addRow("cost of X past the range") << inputs([](CalculationInputs& in) { in.texts.xQuantity = "1E300"; })
+                                              << "The cost of X is too large to compute (at q = 1)"
+                                              << F(Field::XQuantity);
+    QTest::addRow("cost of Y past the range") << inputs([](CalculationInputs& in) { in.texts.yQuantity = "1E15"; })
+                                              << "The cost of Y is too large to compute (at q = 1)"
+                                              << F(Field::YQuantity);
+    QTest::addRow("Y exponent too large for the cost")
+        << inputs([](CalculationInputs& in) { in.texts.yExponent = "400"; })
+        << "The exponent of Y makes the cost of Y too large to compute (at q = 2)" << F(Field::YExponent);
+    QTest::addRow("cost of Z past the range") << inputs([](CalculationInputs& in) { in.texts.zPrice = "1E14"; })
+                                              << "The cost of Z is too large to compute (at q = 1)" << F(Field::ZPrice);
+    QTest::addRow("Z exponent too large for the cost")
+        << inputs([](CalculationInputs& in) { in.texts.zExponent = "1100"; })
+        << "The exponent of Z makes the cost of Z too large to compute (at q = 2)" << F(Field::ZExponent);
+    QTest::addRow("total cost past the range, no one field")
+        << inputs([](CalculationInputs& in) {
+               in.texts.fPrice = "900000000000000";
+               in.texts.xQuantity = "1E12";
+           })
+        << "The total cost is too large to compute (at q = 5)" << none;
+    QTest::addRow("marginal cost past the range")
+        << inputs([](CalculationInputs& in) {
+               in.texts.fPrice = "-920000000000000";
+               in.texts.xQuantity = "1840000000000000";
+               in.texts.xPrice = "1";
+               in.texts.yQuantity = "0";
+               in.texts.zQuantity = "0";
+           })
+        << "The marginal cost is too large to compute (at q = 1)" << none;
+    QTest::addRow("revenue at the constant price past the range")
+        << inputs([](CalculationInputs& in) {
+               in.constantPrice = 1e14;
+               in.profitMode = true;
            })
         << "The revenue at the constant selling price is too large to compute (at q = 10)"
-        << std::optional<Field>(Field::ConstantPrice);
-    QTest::addRow("profit at constant price past the range, price itself fits")
-        << Change([](CostParameters& p) {
-               p.profitMode = true;
-               p.P = 9e13;
-               p.F = -9e14;
-               p.Xc = 0;
-               p.Yc = 0;
-               p.Zc = 0;
+        << F(Field::ConstantPrice);
+    QTest::addRow("profit past the range")
+        << inputs([](CalculationInputs& in) {
+               in.constantPrice = 9e13;
+               in.profitMode = true;
+               in.texts.fPrice = "-900000000000000";
+               in.texts.xQuantity = "0";
+               in.texts.yQuantity = "0";
+               in.texts.zQuantity = "0";
            })
         << "The profit is too large to compute (at q = 1)" << none;
-    QTest::addRow("a constant price not finite stops nothing under linear demand")
-        << Change([](CostParameters& p) {
-               p.profitMode = true;
-               p.linear = true;
-               p.P = INFINITY;
-               p.Ye = -1;
+    QTest::addRow("price on the demand curve past the range")
+        << inputs([](CalculationInputs& in) {
+               in.texts.slope = "900000000000000";
+               in.texts.intercept = "-900000000000000";
+               in.profitMode = in.linear = true;
            })
-        << "0 cannot be raised to the negative exponent -1 of Y (at q = 0)" << std::optional<Field>(Field::YExponent);
-    QTest::addRow("linear price past the range")
-        << Change([](CostParameters& p) {
-               p.profitMode = true;
-               p.linear = true;
-               p.I = -5e14;
-               p.J = Fixed4::fromCount(5'000'000'000'000'000'000);
-           })
-        << "The price on the demand curve is too large to compute (at q = 1)" << std::optional<Field>(Field::Slope);
-    QTest::addRow("revenue past the range at q = 2")
-        << Change([](CostParameters& p) {
-               p.profitMode = true;
-               p.linear = true;
-               p.J = Fixed4::fromCount(std::numeric_limits<std::int64_t>::max() / 3);
-           })
-        << "The revenue is too large to compute (at q = 2)" << std::optional<Field>(Field::Slope);
-    QTest::addRow("intercept past the range")
-        << Change([](CostParameters& p) {
-               p.profitMode = true;
-               p.linear = true;
-               p.I = 1e15;
-           })
-        << "The intercept i is too large to compute" << std::optional<Field>(Field::Intercept);
+        << "The price on the demand curve is too large to compute (at q = 1)" << F(Field::Slope);
     QTest::addRow("revenue past the range")
-        << Change([](CostParameters& p) {
-               p.profitMode = true;
-               p.linear = true;
-               p.I = 1e14;
+        << inputs([](CalculationInputs& in) {
+               in.texts.intercept = "100000000000000";
+               in.profitMode = in.linear = true;
            })
-        << "The revenue is too large to compute (at q = 10)" << std::optional<Field>(Field::Intercept);
-    QTest::addRow("i + j for the marginal revenue at q = 0")
-        << Change([](CostParameters& p) {
-               p.linear = true;
-               p.showMR = true;
-               p.I = 9e14;
-               p.J = Fixed4::fromCount(std::numeric_limits<std::int64_t>::max() - 1000);
-           })
-        << "The price on the demand curve is too large to compute (at q = 0)" << std::optional<Field>(Field::Slope);
-    QTest::addRow("capacity below 1")
-        << Change([](CostParameters& p) { p.Q = 0; })
-        << "The production capacity must be at least 1" << none;
+        << "The revenue is too large to compute (at q = 10)" << F(Field::Intercept);
 }
 
-void TestCostTables::failures()
+void TestCostTables::everyFailureMessage()
 {
-    QFETCH(Change, change);
+    QFETCH(Attempt, attempt);
     QFETCH(QString, message);
     QFETCH(std::optional<Field>, field);
 
-    CostParameters parameters = StartingParameters();
-    change(parameters);
-    const auto tables = BuildCostTables(parameters);
+    const auto tables = attempt();
     QVERIFY(!tables);
     QCOMPARE(tables.error().message, message);
     QCOMPARE(tables.error().field, field);
 }
 
-void TestCostTables::unreadableTexts_data()
+void TestCostTables::quotesAreCutOnWholeCharacters()
 {
-    QTest::addColumn<TextField>("text");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<std::optional<Field>>("field");
-
-    QTest::addRow("number too large") << &ParameterTexts::fPrice << "1E400"
-                                      << "The number '1E400' typed for the price of F is too large to compute"
-                                      << std::optional<Field>(Field::FPrice);
-    QTest::addRow("a long number is quoted in part")
-        << &ParameterTexts::xQuantity << "1" + QString(400, '0')
-        << "The number '100000000000000000000000...' typed for the quantity of X is too large to compute"
-        << std::optional<Field>(Field::XQuantity);
     // 'é' is two bytes; the 24th byte falls in the middle of one.
-    QTest::addRow("the quote ends on a whole character")
-        << &ParameterTexts::yPrice << "1E400" + QString(30, QChar(0xE9))
-        << "The number '1E400" + QString(9, QChar(0xE9)) + "...' typed for the price of Y is too large to compute"
-        << std::optional<Field>(Field::YPrice);
-    QTest::addRow("Z exponent past the range") << &ParameterTexts::zExponent << "1E15"
-                                               << "The exponent of Z is too large to compute"
-                                               << std::optional<Field>(Field::ZExponent);
-    QTest::addRow("slope past the range") << &ParameterTexts::slope << "-1E16" << "The slope j is too large to compute"
-                                          << std::optional<Field>(Field::Slope);
-    QTest::addRow("intercept unreadable") << &ParameterTexts::intercept << "9E999"
-                                          << "The number '9E999' typed for i is too large to compute"
-                                          << std::optional<Field>(Field::Intercept);
-}
-
-void TestCostTables::unreadableTexts()
-{
-    QFETCH(TextField, text);
-    QFETCH(QString, typed);
-    QFETCH(QString, message);
-    QFETCH(std::optional<Field>, field);
-
     CalculationInputs inputs = StartingInputs();
-    inputs.texts.*text = typed.toStdString();
-    inputs.profitMode = inputs.linear = true;
+    inputs.texts.yPrice = (QString("1E400") + QString(30, QChar(0xE9))).toStdString();
     const auto tables = Calculate(inputs);
-    QVERIFY(!tables);
-    QCOMPARE(tables.error().message, message);
-    QCOMPARE(tables.error().field, field);
+    QCOMPARE(tables.error().message, "The number '1E400" + QString(9, QChar(0xE9)) +
+                                         "...' typed for the price of Y is too large to compute");
+    inputs.texts.yPrice = "1" + std::string(400, '0');
+    QCOMPARE(Calculate(inputs).error().message,
+             "The number '100000000000000000000000...' typed for the price of Y is too large to compute");
 }
 
 void TestCostTables::unusedInputsDoNotStopTheCalculation_data()
@@ -524,59 +523,43 @@ void TestCostTables::unusedInputsDoNotStopTheCalculation()
         QCOMPARE(tables->costgrid.cell(20, 1), std::optional<double>(8901.5241));
 }
 
+// Where a product of a quantity and a price is too large, the larger of the
+// two is the field to look at; the sentences are in the table above.
 void TestCostTables::failureNamesTheFieldAtFault_data()
 {
     QTest::addColumn<InputChange>("change");
-    QTest::addColumn<QString>("message");
     QTest::addColumn<std::optional<Field>>("field");
+    using F = std::optional<Field>;
 
     QTest::addRow("huge X quantity") << InputChange([](CalculationInputs& in) { in.texts.xQuantity = "1E300"; })
-                                     << "The cost of X is too large to compute (at q = 1)"
-                                     << std::optional<Field>(Field::XQuantity);
+                                     << F(Field::XQuantity);
     QTest::addRow("huge X price") << InputChange([](CalculationInputs& in) { in.texts.xPrice = "1E16"; })
-                                  << "The cost of X is too large to compute (at q = 1)"
-                                  << std::optional<Field>(Field::XPrice);
-    QTest::addRow("huge F price") << InputChange([](CalculationInputs& in) { in.texts.fPrice = "1E15"; })
-                                  << "The fixed cost is too large to compute" << std::optional<Field>(Field::FPrice);
-    QTest::addRow("product of F not a double") << InputChange([](CalculationInputs& in) {
+                                  << F(Field::XPrice);
+    QTest::addRow("huge F quantity") << InputChange([](CalculationInputs& in) { in.texts.fQuantity = "1E13"; })
+                                     << F(Field::FQuantity);
+    QTest::addRow("product of F not a double, the quantity larger") << InputChange([](CalculationInputs& in) {
         in.texts.fQuantity = "1E300";
         in.texts.fPrice = "1E200";
-    }) << "The fixed cost is too large to compute" << std::optional<Field>(Field::FQuantity);
-    QTest::addRow("huge Y quantity") << InputChange([](CalculationInputs& in) { in.texts.yQuantity = "1E15"; })
-                                     << "The cost of Y is too large to compute (at q = 1)"
-                                     << std::optional<Field>(Field::YQuantity);
-    QTest::addRow("huge Y exponent") << InputChange([](CalculationInputs& in) { in.texts.yExponent = "400"; })
-                                     << "The exponent of Y makes the cost of Y too large to compute (at q = 2)"
-                                     << std::optional<Field>(Field::YExponent);
-    QTest::addRow("huge Z price") << InputChange([](CalculationInputs& in) { in.texts.zPrice = "1E14"; })
-                                  << "The cost of Z is too large to compute (at q = 1)"
-                                  << std::optional<Field>(Field::ZPrice);
-    QTest::addRow("huge constant price") << InputChange([](CalculationInputs& in) {
-        in.constantPrice = 1e14;
-        in.profitMode = true;
-    }) << "The revenue at the constant selling price is too large to compute (at q = 10)"
-       << std::optional<Field>(Field::ConstantPrice);
-    QTest::addRow("huge slope") << InputChange([](CalculationInputs& in) {
+    }) << F(Field::FQuantity);
+    QTest::addRow("huge Y price") << InputChange([](CalculationInputs& in) { in.texts.yPrice = "1E15"; })
+                                  << F(Field::YPrice);
+    QTest::addRow("huge Z quantity") << InputChange([](CalculationInputs& in) { in.texts.zQuantity = "1E14"; })
+                                     << F(Field::ZQuantity);
+    QTest::addRow("a large slope makes the revenue too large") << InputChange([](CalculationInputs& in) {
         in.texts.slope = "1E14";
         in.profitMode = in.linear = true;
-    }) << "The revenue is too large to compute (at q = 4)" << std::optional<Field>(Field::Slope);
-    QTest::addRow("no one field: the costs together") << InputChange([](CalculationInputs& in) {
-        in.texts.fPrice = "900000000000000";
-        in.texts.xQuantity = "1E12";
-    }) << "The total cost is too large to compute (at q = 5)" << std::optional<Field>();
+    }) << F(Field::Slope);
 }
 
 void TestCostTables::failureNamesTheFieldAtFault()
 {
     QFETCH(InputChange, change);
-    QFETCH(QString, message);
     QFETCH(std::optional<Field>, field);
 
     CalculationInputs inputs = StartingInputs();
     change(inputs);
     const auto tables = Calculate(inputs);
     QVERIFY(!tables);
-    QCOMPARE(tables.error().message, message);
     QCOMPARE(tables.error().field, field);
 }
 

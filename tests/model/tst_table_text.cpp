@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <limits>
 
 using namespace tallivo;
 
@@ -35,6 +36,7 @@ private slots:
     void costsOnly();
     void constantPriceIsShortest();
     void averagesReadBackExactly();
+    void endsOfTheRangeArePrinted();
 };
 
 void TestTableText::linearDemandWithEveryColumn()
@@ -80,6 +82,21 @@ void TestTableText::averagesReadBackExactly()
         const QByteArray average = lines[q + 1].split('\t')[2].toLatin1();
         QCOMPARE(std::strtod(average.constData(), nullptr), *tables.unitgrid.cell(q, 1));
     }
+}
+
+void TestTableText::endsOfTheRangeArePrinted()
+{
+    // A double of the largest counts, scaled back, passes 2^63: the digits
+    // must come from the double itself.
+    CostTables tables{CostGrid(3, 1), CostGrid(3, 3), CostGrid(3, 1)};
+    tables.costgrid.set(0, 1, Fixed4::fromCount(std::numeric_limits<std::int64_t>::max()).toDouble());
+    tables.costgrid.set(1, 1, Fixed4::fromCount(std::numeric_limits<std::int64_t>::min()).toDouble());
+    tables.costgrid.set(2, 1, 1.0); // the blank last row is not printed
+    const QStringList lines = QString::fromStdString(TableText(tables, true)).split('\n');
+    QCOMPARE(lines[0], "q\tTotal cost");
+    QCOMPARE(lines[1], "0\t922337203685477.6250");
+    QCOMPARE(lines[2], "1\t-922337203685477.6250");
+    QCOMPARE(lines.size(), 4);
 }
 
 QTEST_APPLESS_MAIN(TestTableText)
