@@ -79,9 +79,10 @@ ChartStack::ChartStack(QWidget* parent)
     readout->setContentsMargins(0, 0, 0, 0);
     readout->setHorizontalSpacing(Twips(240));
     readout->setVerticalSpacing(0);
-    const QStringList names = {tr("q"), tr("Total cost"), tr("Average cost"), tr("Marginal cost"), tr("Price"),
-                               tr("Marginal revenue"), tr("Profit")};
-    for (int i = 0; i < 7; ++i) {
+    const QStringList names = {tr("q"),          tr("Total cost"),       tr("Average cost"), tr("Marginal cost"),
+                               tr("Price"),      tr("Marginal revenue"), tr("Profit"),       tr("Fixed cost F"),
+                               tr("Cost of X"),  tr("Cost of Y"),        tr("Cost of Z")};
+    for (int i = 0; i < ReadoutColumns; ++i) {
         for (int line = 0; line < 2; ++line) {
             auto* label = new QLabel(line == 0 ? names[i] : QStringLiteral("\u2014"), m_readoutPanel);
             label->setFont(line == 0 ? SansFont(8.25, true) : SansFont(8.25, false));
@@ -94,8 +95,14 @@ ChartStack::ChartStack(QWidget* parent)
         }
     }
     column->addWidget(m_readoutPanel);
+    compareNote = new QLabel(tr("Dashed lines: the calculation before this one."), this);
+    compareNote->setObjectName(QStringLiteral("CompareNote"));
+    compareNote->setFont(SansFont(8.25, false, true));
+    compareNote->hide();
+    column->addWidget(compareNote);
     arrangeReadout(7);
     MSChart1->installEventFilter(this);
+    MSChart3->installEventFilter(this);
     m_readoutPanel->installEventFilter(this);
 
     for (CostChart* chart : {MSChart1, MSChart2, MSChart3}) {
@@ -111,12 +118,22 @@ ChartStack::ChartStack(QWidget* parent)
     connect(copyTableAction, &QAction::triggered, this, &ChartStack::copyTable);
     connect(copyPictureAction, &QAction::triggered, this, &ChartStack::copyPicture);
     connect(savePictureAction, &QAction::triggered, this, &ChartStack::savePictureAs);
+    m_menu->addSeparator();
+    compareAction = m_menu->addAction(tr("Compare with the &previous calculation"));
+    compareAction->setCheckable(true);
+    costByInputAction = m_menu->addAction(tr("Show the cost of each &input"));
+    costByInputAction->setCheckable(true);
+    connect(compareAction, &QAction::toggled, this, &ChartStack::compareToggled);
+    connect(costByInputAction, &QAction::toggled, this, &ChartStack::costByInputToggled);
 }
 
 bool ChartStack::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == MSChart1 && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         m_readoutPanel->setVisible(event->type() == QEvent::Show);
+    // The profit rectangle is drawn while profit is shown.
+    if (watched == MSChart3 && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        updateGuides();
     if (watched == m_readoutPanel && event->type() == QEvent::Resize) {
         // As many columns as fit, in at most two bands: the window is meant to
         // be seen maximized, and a restored one keeps its room for the charts.
@@ -125,7 +142,7 @@ bool ChartStack::eventFilter(QObject* watched, QEvent* event)
             widest = std::max({widest, pair[0]->sizeHint().width(),
                                pair[1]->fontMetrics().horizontalAdvance(QStringLiteral("-000,000,000.0000"))});
         const int perColumn = widest + Twips(240);
-        arrangeReadout(std::clamp(m_readoutPanel->width() / std::max(1, perColumn), 4, 7));
+        arrangeReadout(std::clamp(m_readoutPanel->width() / std::max(1, perColumn), 4, ReadoutColumns));
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -133,13 +150,20 @@ bool ChartStack::eventFilter(QObject* watched, QEvent* event)
 void ChartStack::arrangeReadout(int columns)
 {
     auto* grid = static_cast<QGridLayout*>(m_readoutPanel->layout());
-    if (columns == m_readoutColumns)
+    // The parts of the total are shown only with their bands.
+    const int shown = costByInputAction && costByInputAction->isChecked() ? ReadoutColumns : 7;
+    columns = std::min(columns, shown);
+    if (columns == m_readoutColumns && shown == m_readoutShown)
         return;
     m_readoutColumns = columns;
-    for (int i = 0; i < 7; ++i)
+    m_readoutShown = shown;
+    for (int i = 0; i < ReadoutColumns; ++i)
         for (int line = 0; line < 2; ++line) {
-            grid->removeWidget(m_readout[i][line]);
-            grid->addWidget(m_readout[i][line], (i / columns) * 2 + line, i % columns);
+            QLabel* label = m_readout[i][line];
+            grid->removeWidget(label);
+            label->setVisible(i < shown);
+            if (i < shown)
+                grid->addWidget(label, (i / columns) * 2 + line, i % columns);
         }
 }
 
@@ -155,6 +179,10 @@ void ChartStack::setKeyPoints(const KeyPoints& points)
     MSChart1->setMarks({});
     MSChart2->setMarks(std::move(unit));
     MSChart3->setMarks(std::move(profit));
+    const bool compare = compareAction->isChecked();
+    for (CostChart* chart : {MSChart1, MSChart2, MSChart3})
+        chart->setComparing(compare);
+    compareNote->setVisible(compare && MSChart1->comparing());
     alignPlotAreas();
     // The marker keeps its quantity while that is still in range.
     std::optional<int> marker = m_marker;
@@ -168,6 +196,82 @@ void ChartStack::setKeyPoints(const KeyPoints& points)
 void ChartStack::setPriceIsConstant(bool constant)
 {
     m_priceIsConstant = constant;
+}
+
+void ChartStack::setCostByInput(const CostGrid& parts)
+{
+    m_parts = parts;
+    MSChart1->setBands(costByInputAction->isChecked() ? m_parts : CostGrid());
+    updateReadout();
+}
+
+void ChartStack::compareToggled(bool on)
+{
+    // Turned on, it waits for the next calculation; turned off, the dashed lines go at once.
+    if (on)
+        return;
+    for (CostChart* chart : {MSChart1, MSChart2, MSChart3})
+        chart->setComparing(false);
+    compareNote->hide();
+    alignPlotAreas();
+    updateReadout();
+}
+
+void ChartStack::costByInputToggled(bool on)
+{
+    // The bands belong to the calculation shown, so they come and go at once.
+    MSChart1->setBands(on ? m_parts : CostGrid());
+    m_readoutColumns = 0;
+    arrangeReadout(ReadoutColumns);
+    QEvent resize(QEvent::Resize);
+    eventFilter(m_readoutPanel, &resize);
+    updateReadout();
+}
+
+void ChartStack::updateGuides()
+{
+    const auto value = [](const CostChart* chart, int q, int series) { return chart->cell(q + 1, series); };
+    // The slopes at the marked quantity: average cost is the slope of the ray
+    // from the origin, marginal cost the slope of the step to q.
+    std::vector<ChartGuide> slopes;
+    const std::optional<int> q = m_marker;
+    if (q && *q >= 1) {
+        const auto total = value(MSChart1, *q, 1);
+        const auto before = value(MSChart1, *q - 1, 1);
+        const auto average = value(MSChart2, *q, 1);
+        const auto marginal = value(MSChart2, *q, 2);
+        if (total && before && average && marginal) {
+            const double end = MSChart1->rowCount() - 1;
+            slopes.push_back({QPointF(0, 0), QPointF(end, *average * end), CostChart::SeriesColour(1),
+                              tr("average cost = slope = %1").arg(QLocale().toString(*average, 'f', 4))});
+            const double reach = std::max(0.6, 0.06 * end);
+            slopes.push_back({QPointF(*q - 1 - reach, *before - reach * *marginal),
+                              QPointF(*q + reach, *total + reach * *marginal), CostChart::SeriesColour(2),
+                              tr("marginal cost = slope = %1").arg(QLocale().toString(*marginal, 'f', 4))});
+        }
+    }
+    MSChart1->setGuides(std::move(slopes), std::nullopt);
+
+    // Profit as the rectangle between price and average cost, from 0 to the
+    // marked quantity, or to the quantity of highest profit without a marker.
+    std::optional<ChartShade> rectangle;
+    if (MSChart3->isVisible()) {
+        std::optional<int> at = q;
+        if (!at)
+            for (const ChartMark& mark : MSChart3->marks())
+                if (mark.label == tr("highest profit"))
+                    at = mark.row;
+        const auto average = at ? value(MSChart2, *at, 1) : std::nullopt;
+        const auto price = at ? value(MSChart2, *at, 3) : std::nullopt;
+        if (average && price) {
+            const double profit = (*price - *average) * *at;
+            const QColor colour = *price >= *average ? CostChart::SeriesColour(2) : CostChart::SeriesColour(1);
+            rectangle = ChartShade{QRectF(QPointF(0, *price), QPointF(*at, *average)), colour,
+                                   tr("profit = (price \u2212 average cost) \u00d7 q = %1")
+                                       .arg(QLocale().toString(profit, 'f', 4))};
+        }
+    }
+    MSChart2->setGuides({}, rectangle);
 }
 
 void ChartStack::setMarker(std::optional<int> quantity)
@@ -192,24 +296,42 @@ void ChartStack::alignPlotAreas()
 
 void ChartStack::updateReadout()
 {
-    const auto shown = [](std::optional<double> value) {
-        return value ? QLocale().toString(*value, 'f', 4) : QStringLiteral("\u2014");
-    };
+    const auto number = [](double value) { return QLocale().toString(value, 'f', 4); };
     const std::optional<int> q = m_marker;
     // Chart rows count from 1; the row of quantity q is q + 1.
     const int row = q ? *q + 1 : 0;
+    const auto shown = [&](const CostChart* chart, int series) {
+        const auto value = chart->cell(row, series);
+        QString text = value ? number(*value) : QStringLiteral("\u2014");
+        // While comparing: the value before, and the change.
+        if (chart->comparing()) {
+            const auto before = chart->previous().cell(row - 1, series);
+            if (before && value)
+                text += tr("\nwas %1 (%2%3)").arg(number(*before), *value >= *before ? QStringLiteral("+") : QString(),
+                                                  number(*value - *before));
+            else if (before)
+                text += tr("\nwas %1").arg(number(*before));
+        }
+        return text;
+    };
     m_readout[0][1]->setText(q ? QLocale().toString(*q) : QStringLiteral("\u2014"));
-    m_readout[1][1]->setText(shown(MSChart1->cell(row, 1)));
+    m_readout[1][1]->setText(shown(MSChart1, 1));
     for (int series = 1; series <= 4; ++series)
-        m_readout[1 + series][1]->setText(shown(MSChart2->cell(row, series)));
-    m_readout[6][1]->setText(shown(MSChart3->cell(row, 1)));
+        m_readout[1 + series][1]->setText(shown(MSChart2, series));
+    m_readout[6][1]->setText(shown(MSChart3, 1));
+    for (int part = 1; part <= 4; ++part) {
+        const auto value = m_parts.cell(row - 1, part);
+        m_readout[6 + part][1]->setText(value ? number(*value) : QStringLiteral("\u2014"));
+    }
+    updateGuides();
 }
 
 QStringList ChartStack::readoutNames() const
 {
     QStringList names;
     for (const auto& pair : m_readout)
-        names << pair[0]->text();
+        if (pair[0]->isVisibleTo(m_readoutPanel))
+            names << pair[0]->text();
     return names;
 }
 
@@ -217,7 +339,8 @@ QStringList ChartStack::readoutValues() const
 {
     QStringList values;
     for (const auto& pair : m_readout)
-        values << pair[1]->text();
+        if (pair[1]->isVisibleTo(m_readoutPanel))
+            values << pair[1]->text();
     return values;
 }
 

@@ -36,6 +36,8 @@ public:
     // the linear demand (exact to four decimals).
     void setKeyPoints(const KeyPoints& points);
     void setPriceIsConstant(bool constant);
+    // The total cost split by input (see CostByInput), drawn when asked for.
+    void setCostByInput(const CostGrid& parts);
 
     void setMarker(std::optional<int> quantity);
     std::optional<int> marker() const { return m_marker; }
@@ -47,6 +49,10 @@ public:
     QAction* copyTableAction;
     QAction* copyPictureAction;
     QAction* savePictureAction;
+    QAction* compareAction = nullptr;
+    QAction* costByInputAction = nullptr;
+    // Says what the dashed lines are, while they are drawn.
+    QLabel* compareNote;
 
     // What the context menu's items put out.
     QString tableText() const;
@@ -61,6 +67,9 @@ protected:
 private:
     void alignPlotAreas();
     void arrangeReadout(int columns);
+    void updateGuides();
+    void compareToggled(bool on);
+    void costByInputToggled(bool on);
     void updateReadout();
     void paintPicture(QPainter& painter, const QRect& region) const;
     QRect pictureRegion() const;
@@ -71,7 +80,12 @@ private:
     QMenu* m_menu;
     QWidget* m_readoutPanel;
     int m_readoutColumns = 0;
-    QLabel* m_readout[7][2];
+    int m_readoutShown = 0;
+    // q, total, average, marginal, price, marginal revenue, profit, then the
+    // four parts of the total.
+    static constexpr int ReadoutColumns = 11;
+    QLabel* m_readout[ReadoutColumns][2];
+    CostGrid m_parts;
     std::optional<int> m_marker;
     bool m_priceIsConstant = true;
 };

@@ -46,6 +46,14 @@ int TickLength()
 }
 
 const QColor GridColour(200, 200, 200);
+
+// Light fills for the parts of a total: F, X, Y, Z.
+QColor BandColour(int part)
+{
+    static const QColor colours[] = {QColor(120, 120, 120, 70), QColor(215, 25, 28, 55), QColor(0, 140, 50, 60),
+                                     QColor(30, 70, 210, 55)};
+    return colours[(part - 1) % 4];
+}
 const QColor AxisColour(90, 90, 90);
 const QColor ZeroColour(0, 0, 0);
 const QColor MarkerColour(60, 60, 60);
@@ -106,23 +114,60 @@ CostChart::CostChart(QWidget* parent)
 
 void CostChart::setData(const CostGrid& grid)
 {
+    m_previous = std::move(m_grid);
     m_grid = grid;
     m_labels.assign(std::size_t(std::max(0, m_grid.rowCount())), QString());
-    double lowest = std::numeric_limits<double>::infinity();
-    double highest = -lowest;
-    const double* values = m_grid.values();
-    const std::size_t cells = std::size_t(m_grid.rowCount()) * std::size_t(m_grid.seriesCount());
-    for (std::size_t i = 0; i < cells; ++i) {
-        if (!std::isnan(values[i])) {
-            lowest = std::min(lowest, values[i]);
-            highest = std::max(highest, values[i]);
-        }
-    }
-    m_scale = FitValueScale(lowest, highest);
     m_marks.clear();
+    m_guides.clear();
+    m_shade.reset();
+    m_bands = CostGrid();
     if (m_marker && *m_marker > lastQuantity())
         m_marker.reset();
+    fitScale();
     invalidate();
+}
+
+void CostChart::fitScale()
+{
+    // The axis holds what is drawn: the grid, and the previous one while comparing.
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -lowest;
+    const auto take = [&](const CostGrid& grid) {
+        const double* values = grid.values();
+        const std::size_t cells = std::size_t(grid.rowCount()) * std::size_t(grid.seriesCount());
+        for (std::size_t i = 0; i < cells; ++i) {
+            if (!std::isnan(values[i])) {
+                lowest = std::min(lowest, values[i]);
+                highest = std::max(highest, values[i]);
+            }
+        }
+    };
+    take(m_grid);
+    if (comparing())
+        take(m_previous);
+    m_scale = FitValueScale(lowest, highest);
+}
+
+void CostChart::setComparing(bool comparing)
+{
+    if (comparing == m_comparing)
+        return;
+    m_comparing = comparing;
+    fitScale();
+    invalidate();
+}
+
+void CostChart::setBands(const CostGrid& parts)
+{
+    m_bands = parts;
+    invalidate();
+}
+
+void CostChart::setGuides(std::vector<ChartGuide> guides, std::optional<ChartShade> shade)
+{
+    m_guides = std::move(guides);
+    m_shade = std::move(shade);
+    update();
 }
 
 void CostChart::setRowLabel(int row, const QString& label)
@@ -297,6 +342,48 @@ void CostChart::paintChart(QPainter& painter) const
     const int rows = rowCount();
     const int stride = seriesCount();
     const bool rowMarkers = map.pixelsPerQuantity() >= 12;
+
+    // The parts of the total, stacked from 0, one band each, sampled once a
+    // pixel column.
+    if (showsBands()) {
+        const int columns = std::max(1, int(area.width()));
+        const int bandRows = std::min(m_bands.rowCount(), rows);
+        std::vector<double> below(std::size_t(columns + 1), 0.0);
+        std::vector<int> sampled;
+        for (int column = 0; column <= columns; ++column)
+            sampled.push_back(std::min(bandRows - 1, int(std::lround(double(column) / columns * (rows - 1)))));
+        for (int part = 1; part <= m_bands.seriesCount(); ++part) {
+            QPolygonF band;
+            std::vector<double> above(below.size());
+            for (int column = 0; column <= columns; ++column) {
+                const auto value = m_bands.cell(sampled[column], part);
+                above[column] = below[column] + value.value_or(0);
+            }
+            for (int column = 0; column <= columns; ++column)
+                band << QPointF(map.x(sampled[column]), map.y(above[column]));
+            for (int column = columns; column >= 0; --column)
+                band << QPointF(map.x(sampled[column]), map.y(below[column]));
+            QColor fill = BandColour(part);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(fill);
+            painter.drawPolygon(band);
+            below = std::move(above);
+        }
+    }
+
+    // The previous calculation, thin and dashed, under the new one.
+    if (comparing()) {
+        const int previousRows = m_previous.rowCount();
+        const int previousStride = m_previous.seriesCount();
+        for (int series = 1; series <= previousStride; ++series) {
+            QPen dashed(SeriesColour(series), std::max(1.0, LineWidth() / 2), Qt::DashLine);
+            painter.setPen(dashed);
+            painter.setBrush(Qt::NoBrush);
+            DrawBrokenLine(painter, map,
+                           AggregatePerColumn(m_previous.values() + (series - 1), previousRows, previousStride,
+                                              std::max(1, int(area.width()))));
+        }
+    }
     for (int series = 1; series <= seriesCount(); ++series) {
         const double* values = m_grid.values() + (series - 1);
         const QColor colour = SeriesColour(series);
@@ -362,6 +449,46 @@ void CostChart::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);
+
+    if (rowCount() > 0 && (m_shade || !m_guides.empty())) {
+        const PlotMapping map = mapping();
+        const QRectF area = map.area();
+        const QFontMetrics metrics(font());
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(area);
+        if (m_shade) {
+            const QRectF box = QRectF(QPointF(map.x(m_shade->area.left()), map.y(m_shade->area.top())),
+                                      QPointF(map.x(m_shade->area.right()), map.y(m_shade->area.bottom())))
+                                   .normalized();
+            QColor fill = m_shade->colour;
+            fill.setAlpha(70);
+            painter.fillRect(box, fill);
+            painter.setPen(QPen(m_shade->colour, 1.5));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(box);
+        }
+        for (const ChartGuide& guide : m_guides) {
+            painter.setPen(QPen(guide.colour, std::max(1.5, Scaled(1.3))));
+            painter.drawLine(QPointF(map.x(guide.from.x()), map.y(guide.from.y())),
+                             QPointF(map.x(guide.to.x()), map.y(guide.to.y())));
+        }
+        // The labels stand in the plot's top-left corner, one a line, each in its line's colour.
+        double y = area.top() + 2;
+        const auto label = [&](const QString& text, const QColor& colour) {
+            const double width = metrics.horizontalAdvance(text) + 6;
+            const QRectF box(area.left() + 4, y, width, metrics.height() + 2);
+            painter.fillRect(box, QColor(255, 255, 255, 225));
+            painter.setPen(colour.darker(130));
+            painter.drawText(box, Qt::AlignCenter, text);
+            y += box.height() + 1;
+        };
+        for (const ChartGuide& guide : m_guides)
+            label(guide.label, guide.colour);
+        if (m_shade)
+            label(m_shade->label, m_shade->colour);
+        painter.restore();
+    }
 
     if (m_marker && rowCount() > 0) {
         const PlotMapping map = mapping();

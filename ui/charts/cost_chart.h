@@ -19,6 +19,22 @@ struct ChartMark {
     QString label;
 };
 
+// A line through the plot in data coordinates (quantity, value), drawn with
+// the marker and labelled at its far end.
+struct ChartGuide {
+    QPointF from;
+    QPointF to;
+    QColor colour;
+    QString label;
+};
+
+// A shaded rectangle in data coordinates, with its label.
+struct ChartShade {
+    QRectF area;
+    QColor colour;
+    QString label;
+};
+
 // One line chart of a grid: one data row per grid row, one series per grid
 // series, blank cells drawn as gaps and values without a neighbour as points.
 // It keeps its own copy of the grid for read-back. What it draws is reduced to
@@ -47,6 +63,22 @@ public:
     std::optional<int> marker() const { return m_marker; }
     void setMarks(std::vector<ChartMark> marks);
     const std::vector<ChartMark>& marks() const { return m_marks; }
+
+    // Drawn over the chart with the marker, so they follow it at no cost.
+    void setGuides(std::vector<ChartGuide> guides, std::optional<ChartShade> shade);
+    const std::vector<ChartGuide>& guides() const { return m_guides; }
+    const std::optional<ChartShade>& shade() const { return m_shade; }
+
+    // The grid before the last setData, drawn as thin dashed lines under the
+    // new one while comparing.
+    void setComparing(bool comparing);
+    bool comparing() const { return m_comparing && m_previous.rowCount() > 0; }
+    const CostGrid& previous() const { return m_previous; }
+
+    // Stacked, lightly filled bands under the first series: the parts of a
+    // total, one series each, bottom to top. An empty grid draws none.
+    void setBands(const CostGrid& parts);
+    bool showsBands() const { return m_bands.rowCount() > 0; }
 
     // What is drawn, for tests: the plot area, the axes' labels and the
     // points of each series after the reduction.
@@ -88,7 +120,14 @@ private:
     void invalidate();
     void requestMarker(int quantity);
 
+    void fitScale();
+
     CostGrid m_grid;
+    CostGrid m_previous;
+    CostGrid m_bands;
+    bool m_comparing = false;
+    std::vector<ChartGuide> m_guides;
+    std::optional<ChartShade> m_shade;
     std::vector<QString> m_labels;
     ValueScale m_scale;
     std::vector<ChartMark> m_marks;

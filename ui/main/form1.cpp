@@ -2,6 +2,7 @@
 
 #include "model/cost_tables.h"
 #include "model/number_reading.h"
+#include "model/cost_by_input.h"
 #include "model/key_points.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
@@ -398,7 +399,7 @@ void Form1::Command1Click()
     const bool profitMode = mnuprofit->isChecked();
     const bool linear = Option2->isChecked();
     const bool showMR = Check1->isChecked();
-    const auto tables = Calculate({
+    const CalculationInputs inputs{
         .texts = {.fQuantity = TextOf(Text1[0]), .fPrice = TextOf(Text1[1]),
                   .xQuantity = TextOf(Text2[0]), .xPrice = TextOf(Text2[1]),
                   .yQuantity = TextOf(Text2[2]), .yExponent = TextOf(Text3), .yPrice = TextOf(Text2[3]),
@@ -409,7 +410,8 @@ void Form1::Command1Click()
         .profitMode = profitMode,
         .linear = linear,
         .showMR = showMR,
-    });
+    };
+    const auto tables = Calculate(inputs);
     if (!tables) {
         ShowMessage(this, tables.error().message);
         // The field at fault is ready to be typed over.
@@ -434,6 +436,8 @@ void Form1::Command1Click()
     }
     Charts->setPriceIsConstant(profitMode && !linear);
     Charts->setKeyPoints(FindKeyPoints(*tables));
+    // The parts of a total that was formed can be formed too.
+    Charts->setCostByInput(CostByInput(inputs).value_or(CostGrid()));
     MSChart1->show();
     Label7->show();
     MSChart2->show();

@@ -84,6 +84,11 @@ private slots:
     void savedPictures();
     void savingThroughTheDialog();
     void savingIntoAFolderThatCannotBeWritten();
+    void slopesAtTheMarkedQuantity();
+    void profitRectangle_data();
+    void profitRectangle();
+    void comparisonWithThePreviousCalculation();
+    void costOfEachInput();
 
 private:
     void calculate() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
@@ -339,7 +344,8 @@ void TestChartStack::contextMenuFromMouseAndKeyboard()
     QStringList items;
     for (QAction* action : menu->actions())
         items << action->text();
-    QCOMPARE(items, (QStringList{"&Copy table", "Copy &picture", "&Save picture..."}));
+    QCOMPARE(items, (QStringList{"&Copy table", "Copy &picture", "&Save picture...", "",
+                                 "Compare with the &previous calculation", "Show the cost of each &input"}));
 
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(100, 100), form->MSChart1->mapToGlobal(QPoint(100, 100)));
     QApplication::sendEvent(form->MSChart1, &click);
@@ -462,6 +468,126 @@ void TestChartStack::savingIntoAFolderThatCannotBeWritten()
     QVERIFY(!form->Charts->savePicture(folder.filePath("charts.jpg")));
     QTRY_VERIFY(message->seen);
     QCOMPARE(message->text, "Pictures are saved as PNG or SVG: end the name 'charts.jpg' with .png or .svg.");
+}
+
+void TestChartStack::slopesAtTheMarkedQuantity()
+{
+    calculate();
+    QVERIFY(form->MSChart1->guides().empty()); // no marker, no slopes
+    form->Charts->setMarker(10);
+    const auto& guides = form->MSChart1->guides();
+    QCOMPARE(guides.size(), std::size_t(2));
+    QCOMPARE(guides[0].label, "average cost = slope = 335.9205");
+    QCOMPARE(guides[1].label, "marginal cost = slope = 428.2758");
+    // The ray goes through the origin and the total at q; the chord through
+    // the totals at q - 1 and q.
+    const double total = *form->MSChart1->cell(11, 1);
+    const double before = *form->MSChart1->cell(10, 1);
+    QCOMPARE(guides[0].from, QPointF(0, 0));
+    QVERIFY(std::fabs(guides[0].to.y() / guides[0].to.x() * 10 - total) < 1e-9);
+    const double slope = (guides[1].to.y() - guides[1].from.y()) / (guides[1].to.x() - guides[1].from.x());
+    QVERIFY(std::fabs(slope - (total - before)) < 1e-9);
+    QVERIFY(guides[1].from.x() < 9 && guides[1].to.x() > 10);
+    // Drawn: the ray in red across the plot, half-way to q.
+    const QImage image = Picture(form->MSChart1);
+    QVERIFY(ColouredPixelsNear(image, PixelOf(form->MSChart1, 5, total / 2), 2, CostChart::SeriesColour(1)) > 2);
+
+    form->Charts->setMarker(0);
+    QVERIFY(form->MSChart1->guides().empty());
+    form->Charts->setMarker(std::nullopt);
+    QVERIFY(form->MSChart1->guides().empty());
+}
+
+void TestChartStack::profitRectangle_data()
+{
+    QTest::addColumn<int>("q");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("gain");
+
+    QTest::addRow("a profit, green") << 10 << "profit = (price \u2212 average cost) \u00d7 q = 1640.7948" << true;
+    QTest::addRow("a loss, red") << 1 << "profit = (price \u2212 average cost) \u00d7 q = -106.0000" << false;
+}
+
+void TestChartStack::profitRectangle()
+{
+    QFETCH(int, q);
+    QFETCH(QString, label);
+    QFETCH(bool, gain);
+
+    form->mnuprofit->trigger();
+    calculate();
+    // Without a marker, the rectangle stands at the quantity of highest profit.
+    const auto highest = form->MSChart3->marks().front();
+    QCOMPARE(highest.label, "highest profit");
+    QVERIFY(form->MSChart2->shade());
+    QCOMPARE(form->MSChart2->shade()->area.right(), double(highest.row));
+
+    form->Charts->setMarker(q);
+    const auto shade = form->MSChart2->shade();
+    QVERIFY(shade);
+    QCOMPARE(shade->label, label);
+    // The figure agrees with the profit grid to within the rounding of the average.
+    const double figure = QString(label).section("= ", -1).toDouble();
+    QVERIFY(std::fabs(figure - *form->MSChart3->cell(q + 1, 1)) < 0.0001 * q);
+
+    const QImage image = Picture(form->MSChart2);
+    const double price = *form->MSChart2->cell(q + 1, 3);
+    const double average = *form->MSChart2->cell(q + 1, 1);
+    const QPoint inside = PixelOf(form->MSChart2, 0, (price + average) / 2) + QPoint(int(PixelOf(form->MSChart2, q, 0).x() - PixelOf(form->MSChart2, 0, 0).x()) / 4, 0);
+    const QColor tint = image.pixelColor(inside);
+    QVERIFY2(gain ? tint.green() > tint.red() + 20 : tint.red() > tint.green() + 20, qPrintable(tint.name()));
+
+    // No profit shown, no rectangle.
+    form->mnuprofit->trigger();
+    form->Charts->setMarker(q == 1 ? 2 : 1);
+    QVERIFY(!form->MSChart2->shade());
+}
+
+void TestChartStack::comparisonWithThePreviousCalculation()
+{
+    calculate();
+    form->Charts->compareAction->setChecked(true);
+    QVERIFY(!form->MSChart1->comparing()); // the charts change only at Calculate
+    const double first = form->MSChart1->cell(16, 1).value();
+    Type(form->Text1[1], "800");
+    calculate();
+    QVERIFY(form->MSChart1->comparing());
+    QVERIFY(form->Charts->compareNote->isVisible());
+    QCOMPARE(form->MSChart1->previous().cell(15, 1), std::optional<double>(first));
+    QCOMPARE(form->MSChart1->cell(16, 1), std::optional<double>(first + 300));
+    form->Charts->setMarker(15);
+    QVERIFY2(form->Charts->readoutValues()[1].endsWith("was " + QLocale().toString(first, 'f', 4) + " (+300.0000)"),
+             qPrintable(form->Charts->readoutValues()[1]));
+    // The dashed line of the previous totals is drawn below the new one.
+    const QPoint previous = PixelOf(form->MSChart1, 18, *form->MSChart1->previous().cell(18, 1));
+    QVERIFY(ColouredPixelsNear(Picture(form->MSChart1), previous, 2, CostChart::SeriesColour(1)) > 0);
+
+    form->Charts->compareAction->setChecked(false);
+    QVERIFY(!form->MSChart1->comparing());
+    QVERIFY(!form->Charts->compareNote->isVisible());
+    QCOMPARE(ColouredPixelsNear(Picture(form->MSChart1), previous, 1, CostChart::SeriesColour(1)), 0);
+    QCOMPARE(form->MSChart1->cell(16, 1), std::optional<double>(first + 300));
+    QVERIFY(!form->Charts->readoutValues()[1].contains("was"));
+}
+
+void TestChartStack::costOfEachInput()
+{
+    calculate();
+    form->Charts->setMarker(2);
+    QCOMPARE(form->Charts->readoutNames().size(), 7);
+    form->Charts->costByInputAction->setChecked(true);
+    QVERIFY(form->MSChart1->showsBands());
+    QCOMPARE(form->Charts->readoutNames().mid(7), (QStringList{"Fixed cost F", "Cost of X", "Cost of Y", "Cost of Z"}));
+    QCOMPARE(form->Charts->readoutValues().mid(7), (QStringList{"500.0000", "40.0000", "22.9740", "200.0746"}));
+    // The bands fill the area under the total: below the line at q = 10 the
+    // picture is tinted, not white.
+    const QPoint under = PixelOf(form->MSChart1, 10, *form->MSChart1->cell(11, 1) / 2);
+    QVERIFY(Picture(form->MSChart1).pixelColor(under) != QColor(Qt::white));
+    // The calculation itself is as it was.
+    QCOMPARE(form->MSChart1->cell(3, 1), std::optional<double>(763.0486));
+    form->Charts->costByInputAction->setChecked(false);
+    QVERIFY(!form->MSChart1->showsBands());
+    QCOMPARE(form->Charts->readoutNames().size(), 7);
 }
 
 QTEST_MAIN(TestChartStack)

@@ -1,0 +1,64 @@
+#include "model/cost_by_input.h"
+
+#include "model/number_reading.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace tallivo {
+
+namespace {
+
+std::unexpected<CostFailure> Fail(int q)
+{
+    return std::unexpected(CostFailure{
+        QCoreApplication::translate("CostFailure", "The cost of an input is too large to compute (at q = %1)").arg(q),
+        std::nullopt});
+}
+
+} // namespace
+
+std::expected<CostGrid, CostFailure> CostByInput(const CostParameters& p)
+{
+    if (p.Q < 1)
+        return std::unexpected(CostFailure{
+            QCoreApplication::translate("CostFailure", "The production capacity must be at least 1"), std::nullopt});
+    const int Q = p.Q;
+    CostGrid parts(Q + 2, 4);
+    const double ze = p.Ze.toDouble();
+    const auto fixed = Fixed4::fromDouble(p.F);
+    if (!fixed)
+        return Fail(0);
+    for (int row = 0; row <= Q; ++row) {
+        const auto q = static_cast<std::int16_t>(row);
+        // The power rule at q = 0, the ordinary power above, as in the table.
+        const auto yPower = row == 0 ? Power(0.0, p.Ye) : std::expected<double, NumberFailure>(std::pow(double(row), p.Ye));
+        const auto zPower = row == 0 ? Power(0.0, ze) : std::expected<double, NumberFailure>(std::pow(double(row), ze));
+        if (!yPower || !zPower)
+            return Fail(row);
+        const auto withX = Fixed4::fromDouble(p.F + p.Xc * q);
+        const auto z = Fixed4::fromDouble(p.Zc * *zPower);
+        const auto y = Fixed4::fromDouble(p.Yc * *yPower);
+        if (!withX || !z || !y)
+            return Fail(row);
+        const auto x = subtract(*withX, *fixed);
+        if (!x)
+            return Fail(row);
+        parts.set(row, 1, fixed->toDouble());
+        parts.set(row, 2, x->toDouble());
+        parts.set(row, 3, y->toDouble());
+        parts.set(row, 4, z->toDouble());
+    }
+    return parts;
+}
+
+std::expected<CostGrid, CostFailure> CostByInput(const CalculationInputs& inputs)
+{
+    const auto parameters = ReadCostParameters(inputs);
+    if (!parameters)
+        return std::unexpected(parameters.error());
+    return CostByInput(*parameters);
+}
+
+} // namespace tallivo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/cost_tables.h"
+
+#include <expected>
+
+namespace tallivo {
+
+// The total cost of every quantity split by input, as the cost table itself
+// forms it: ((F + X) + Z) + Y, where F + X is rounded to four decimals when Z
+// is added and Y is rounded when it is added. So the parts are F rounded; X as
+// the rounded F + X less the rounded F; Y rounded; Z as rounded. At every
+// quantity they add up exactly to the total cost. Series 1 to 4 hold F, X, Y
+// and Z; rows 0 .. Q hold the quantities and row Q+1 is blank, as in the
+// cost table.
+std::expected<CostGrid, CostFailure> CostByInput(const CostParameters& parameters);
+
+// The same from what the window holds, as Calculate reads it.
+std::expected<CostGrid, CostFailure> CostByInput(const CalculationInputs& inputs);
+
+} // namespace tallivo

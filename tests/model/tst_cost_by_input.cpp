@@ -1,0 +1,115 @@
+#include "model/cost_by_input.h"
+#include "model_printing.h"
+
+#include <QTest>
+
+#include <functional>
+
+using namespace tallivo;
+
+namespace {
+
+CostParameters StartingParameters()
+{
+    return *ReadCostParameters({.texts = {.fQuantity = "1", .fPrice = "500", .xQuantity = "4", .xPrice = "5",
+                                          .yQuantity = "2", .yExponent = "0.2", .yPrice = "10",
+                                          .zQuantity = "11", .zExponent = "1.6", .zPrice = "6",
+                                          .intercept = "600", .slope = "10"}});
+}
+
+std::int64_t Count(double value)
+{
+    return Fixed4::fromDouble(value)->count();
+}
+
+} // namespace
+
+using Change = std::function<void(CostParameters&)>;
+Q_DECLARE_METATYPE(Change)
+
+class TestCostByInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startingValues_data();
+    void startingValues();
+    void partsAddUpToTheTotal_data();
+    void partsAddUpToTheTotal();
+};
+
+void TestCostByInput::startingValues_data()
+{
+    QTest::addColumn<int>("q");
+    QTest::addColumn<double>("f");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("z");
+
+    // With an exponent, 0 ^ 0.2 is 0; at q = 2 the Y cost 22.97396709... is 22.974.
+    QTest::addRow("q=0") << 0 << 500.0 << 0.0 << 0.0 << 0.0;
+    QTest::addRow("q=1") << 1 << 500.0 << 20.0 << 20.0 << 66.0;
+    QTest::addRow("q=2") << 2 << 500.0 << 40.0 << 22.974 << 200.0746;
+}
+
+void TestCostByInput::startingValues()
+{
+    QFETCH(int, q);
+    QFETCH(double, f);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, z);
+
+    const CostGrid parts = *CostByInput(StartingParameters());
+    QCOMPARE(parts.rowCount(), 22);
+    QCOMPARE(parts.cell(q, 1), std::optional<double>(f));
+    QCOMPARE(parts.cell(q, 2), std::optional<double>(x));
+    QCOMPARE(parts.cell(q, 3), std::optional<double>(y));
+    QCOMPARE(parts.cell(q, 4), std::optional<double>(z));
+    QCOMPARE(parts.cell(21, 1), std::optional<double>());
+}
+
+void TestCostByInput::partsAddUpToTheTotal_data()
+{
+    QTest::addColumn<Change>("change");
+
+    QTest::addRow("starting values") << Change([](CostParameters&) {});
+    QTest::addRow("Y exponent 0: Y at q = 0 is its coefficient") << Change([](CostParameters& p) { p.Ye = 0; });
+    // F + X rounds where F and X alone would round apart.
+    QTest::addRow("halves that round together") << Change([](CostParameters& p) {
+        p.F = 0.00005;
+        p.Xc = 0.00005;
+        p.Q = 50;
+    });
+    QTest::addRow("awkward decimals, Q=1000") << Change([](CostParameters& p) {
+        p.F = 1234.56789;
+        p.Xc = 3.33333;
+        p.Yc = 7.77777;
+        p.Ye = 0.37;
+        p.Zc = 0.0123;
+        p.Ze = Fixed4::fromCount(17777);
+        p.Q = 1000;
+    });
+    QTest::addRow("negative prices") << Change([](CostParameters& p) {
+        p.F = -250.12345;
+        p.Xc = -7.77777;
+        p.Zc = -1.5;
+    });
+}
+
+void TestCostByInput::partsAddUpToTheTotal()
+{
+    QFETCH(Change, change);
+    CostParameters parameters = StartingParameters();
+    change(parameters);
+    const CostTables tables = *BuildCostTables(parameters);
+    const CostGrid parts = *CostByInput(parameters);
+    for (int q = 0; q <= parameters.Q; ++q) {
+        std::int64_t sum = 0;
+        for (int series = 1; series <= 4; ++series)
+            sum += Count(*parts.cell(q, series));
+        QVERIFY2(sum == Count(*tables.costgrid.cell(q, 1)), qPrintable(QString("at q = %1").arg(q)));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestCostByInput)
+#include "tst_cost_by_input.moc"
