@@ -100,7 +100,6 @@ ChartStack::ChartStack(QWidget* parent)
     compareNote->setFont(SansFont(8.25, false, true));
     compareNote->hide();
     column->addWidget(compareNote);
-    arrangeReadout(7);
     MSChart1->installEventFilter(this);
     MSChart3->installEventFilter(this);
     m_readoutPanel->installEventFilter(this);
@@ -134,17 +133,22 @@ bool ChartStack::eventFilter(QObject* watched, QEvent* event)
     // The profit rectangle is drawn while profit is shown.
     if (watched == MSChart3 && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         updateGuides();
-    if (watched == m_readoutPanel && event->type() == QEvent::Resize) {
-        // As many columns as fit, in at most two bands: the window is meant to
-        // be seen maximized, and a restored one keeps its room for the charts.
-        int widest = 0;
-        for (const auto& pair : m_readout)
-            widest = std::max({widest, pair[0]->sizeHint().width(),
-                               pair[1]->fontMetrics().horizontalAdvance(QStringLiteral("-000,000,000.0000"))});
-        const int perColumn = widest + Twips(240);
-        arrangeReadout(std::clamp(m_readoutPanel->width() / std::max(1, perColumn), 4, ReadoutColumns));
-    }
+    if (watched == m_readoutPanel && event->type() == QEvent::Resize)
+        fitReadout();
     return QWidget::eventFilter(watched, event);
+}
+
+void ChartStack::fitReadout()
+{
+    // As many columns as their texts fit, in at most two bands: the window is
+    // meant to be seen maximized, and a restored one keeps its room for the charts.
+    int widest = 0;
+    for (const auto& pair : m_readout)
+        widest = std::max({widest, pair[0]->sizeHint().width(), pair[1]->sizeHint().width(),
+                           pair[1]->fontMetrics().horizontalAdvance(QStringLiteral("-000,000,000.0000"))});
+    const int perColumn = widest + Twips(240);
+    const int shown = costByInputAction && costByInputAction->isChecked() ? ReadoutColumns : 7;
+    arrangeReadout(std::clamp(m_readoutPanel->width() / std::max(1, perColumn), (shown + 1) / 2, ReadoutColumns));
 }
 
 void ChartStack::arrangeReadout(int columns)
@@ -222,9 +226,6 @@ void ChartStack::costByInputToggled(bool on)
     // The bands belong to the calculation shown, so they come and go at once.
     MSChart1->setBands(on ? m_parts : CostGrid());
     m_readoutColumns = 0;
-    arrangeReadout(ReadoutColumns);
-    QEvent resize(QEvent::Resize);
-    eventFilter(m_readoutPanel, &resize);
     updateReadout();
 }
 
@@ -323,6 +324,7 @@ void ChartStack::updateReadout()
         const auto value = m_parts.cell(row - 1, part);
         m_readout[6 + part][1]->setText(value ? number(*value) : QStringLiteral("\u2014"));
     }
+    fitReadout();
     updateGuides();
 }
 

@@ -66,6 +66,7 @@ protected:
 
 private:
     void alignPlotAreas();
+    void fitReadout();
     void arrangeReadout(int columns);
     void updateGuides();
     void compareToggled(bool on);

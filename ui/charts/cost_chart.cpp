@@ -346,12 +346,13 @@ void CostChart::paintChart(QPainter& painter) const
     // The parts of the total, stacked from 0, one band each, sampled once a
     // pixel column.
     if (showsBands()) {
-        const int columns = std::max(1, int(area.width()));
-        const int bandRows = std::min(m_bands.rowCount(), rows);
+        // Quantities 0 .. Q: the blank row after the capacity has no parts.
+        const int last = std::min(m_bands.rowCount(), rows) - 2;
+        const int columns = std::max(1, std::min(last, int(map.x(last) - map.x(0))));
         std::vector<double> below(std::size_t(columns + 1), 0.0);
         std::vector<int> sampled;
         for (int column = 0; column <= columns; ++column)
-            sampled.push_back(std::min(bandRows - 1, int(std::lround(double(column) / columns * (rows - 1)))));
+            sampled.push_back(int(std::lround(double(column) / columns * last)));
         for (int part = 1; part <= m_bands.seriesCount(); ++part) {
             QPolygonF band;
             std::vector<double> above(below.size());
