@@ -104,6 +104,9 @@ ChartStack::ChartStack(QWidget* parent)
     MSChart3->installEventFilter(this);
     m_readoutPanel->installEventFilter(this);
 
+    MSChart1->setSeriesNames({tr("TC")});
+    MSChart2->setSeriesNames({tr("AC"), tr("MC"), tr("P"), tr("MR")});
+    MSChart3->setSeriesNames({tr("Profit")});
     for (CostChart* chart : {MSChart1, MSChart2, MSChart3}) {
         connect(chart, &CostChart::markerRequested, this, [this](int quantity) { setMarker(quantity); });
         connect(chart, &CostChart::contextMenuRequested, this, [this](const QPoint& at) { m_menu->popup(at); });
@@ -229,6 +232,35 @@ void ChartStack::costByInputToggled(bool on)
     updateReadout();
 }
 
+void ChartStack::describeCharts()
+{
+    // Each chart is named by its caption and described by the readout at the
+    // marked quantity, so that a screen reader hears what the readout shows.
+    const std::pair<CostChart*, QLabel*> charts[] = {{MSChart1, Label7}, {MSChart2, Label9}, {MSChart3, Label11}};
+    QString readout;
+    if (m_marker) {
+        QStringList values;
+        const auto number = [](std::optional<double> v) {
+            return v ? QLocale().toString(*v, 'f', 4) : tr("no value");
+        };
+        const int row = *m_marker + 1;
+        values << tr("total cost %1").arg(number(MSChart1->cell(row, 1)))
+               << tr("average cost %1").arg(number(MSChart2->cell(row, 1)))
+               << tr("marginal cost %1").arg(number(MSChart2->cell(row, 2)))
+               << tr("price %1").arg(number(MSChart2->cell(row, 3)))
+               << tr("marginal revenue %1").arg(number(MSChart2->cell(row, 4)))
+               << tr("profit %1").arg(number(MSChart3->cell(row, 1)));
+        readout = tr("At q = %1: %2.").arg(QLocale().toString(*m_marker), values.join(tr(", ")));
+    } else {
+        readout = tr("No quantity is marked: use Left, Right, Home and End to move the marker.");
+    }
+    for (const auto& [chart, caption] : charts) {
+        chart->setAccessibleName(caption->text());
+        if (chart->accessibleDescription() != readout)
+            chart->setAccessibleDescription(readout);
+    }
+}
+
 void ChartStack::updateGuides()
 {
     const auto value = [](const CostChart* chart, int q, int series) { return chart->cell(q + 1, series); };
@@ -287,12 +319,17 @@ void ChartStack::setMarker(std::optional<int> quantity)
 
 void ChartStack::alignPlotAreas()
 {
-    int room = 0;
+    int left = 0;
+    int right = 0;
     for (const CostChart* chart : {MSChart1, MSChart2, MSChart3})
-        if (chart->rowCount() > 0)
-            room = std::max(room, chart->valueLabelRoom());
-    for (CostChart* chart : {MSChart1, MSChart2, MSChart3})
-        chart->setLeftMargin(room);
+        if (chart->rowCount() > 0) {
+            left = std::max(left, chart->valueLabelRoom());
+            right = std::max(right, chart->rightRoom());
+        }
+    for (CostChart* chart : {MSChart1, MSChart2, MSChart3}) {
+        chart->setLeftMargin(left);
+        chart->setRightMargin(right);
+    }
 }
 
 void ChartStack::updateReadout()
@@ -316,6 +353,7 @@ void ChartStack::updateReadout()
         return text;
     };
     m_readout[0][1]->setText(q ? QLocale().toString(*q) : QStringLiteral("\u2014"));
+    describeCharts();
     m_readout[1][1]->setText(shown(MSChart1, 1));
     for (int series = 1; series <= 4; ++series)
         m_readout[1 + series][1]->setText(shown(MSChart2, series));

@@ -69,6 +69,7 @@ private:
     void fitReadout();
     void arrangeReadout(int columns);
     void updateGuides();
+    void describeCharts();
     void compareToggled(bool on);
     void costByInputToggled(bool on);
     void updateReadout();

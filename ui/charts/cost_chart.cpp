@@ -3,6 +3,7 @@
 #include "ui/charts/column_aggregation.h"
 #include "ui/common/design_scale.h"
 
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -93,7 +94,92 @@ void DrawDot(QPainter& painter, const QPointF& centre, double radius, const QCol
     painter.drawEllipse(centre, radius, radius);
 }
 
+// A series' own point: a circle, a square, a triangle or a diamond.
+void DrawSeriesPoint(QPainter& painter, int series, const QPointF& c, double r, const QColor& colour)
+{
+    painter.setPen(QPen(colour, 1));
+    painter.setBrush(colour);
+    switch ((series - 1) % 4) {
+    case 0:
+        painter.drawEllipse(c, r, r);
+        break;
+    case 1:
+        painter.drawRect(QRectF(c.x() - r * 0.9, c.y() - r * 0.9, r * 1.8, r * 1.8));
+        break;
+    case 2:
+        painter.drawPolygon(QPolygonF{{c.x(), c.y() - r * 1.2}, {c.x() + r * 1.1, c.y() + r * 0.8}, {c.x() - r * 1.1, c.y() + r * 0.8}});
+        break;
+    default:
+        painter.drawPolygon(QPolygonF{{c.x(), c.y() - r * 1.3}, {c.x() + r, c.y()}, {c.x(), c.y() + r * 1.3}, {c.x() - r, c.y()}});
+        break;
+    }
+}
+
+// The last row of a series that holds a value, or -1.
+int LastValueRow(const double* values, int rows, int stride)
+{
+    for (int row = rows - 1; row >= 0; --row)
+        if (!std::isnan(values[row * stride]))
+            return row;
+    return -1;
+}
+
 } // namespace
+
+Qt::PenStyle CostChart::SeriesLineStyle(int series)
+{
+    static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+    return styles[(series - 1) % 4];
+}
+
+void CostChart::setSeriesNames(QStringList names)
+{
+    m_seriesNames = std::move(names);
+    invalidate();
+}
+
+std::vector<QRectF> CostChart::endLabelBoxes() const
+{
+    // Each label beside its series' last value; labels that would touch are
+    // moved apart, downwards first, then back up from the bottom.
+    std::vector<QRectF> boxes;
+    const PlotMapping map = mapping();
+    const QFontMetrics metrics(font());
+    struct End {
+        int series;
+        double y;
+    };
+    std::vector<End> ends;
+    for (int series = 1; series <= seriesCount() && series <= m_seriesNames.size(); ++series) {
+        const double* values = m_grid.values() + (series - 1);
+        const int row = LastValueRow(values, rowCount(), seriesCount());
+        if (row >= 0)
+            ends.push_back({series, map.y(values[row * seriesCount()])});
+    }
+    std::vector<std::size_t> order(ends.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return ends[a].y < ends[b].y; });
+    const double height = metrics.height();
+    std::vector<double> tops(ends.size());
+    double next = -1e300;
+    for (std::size_t i : order) {
+        tops[i] = std::max(ends[i].y - height / 2, next);
+        next = tops[i] + height;
+    }
+    double limit = map.area().bottom() + height / 2;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        tops[*it] = std::min(tops[*it], limit - height);
+        limit = tops[*it];
+    }
+    boxes.resize(std::size_t(seriesCount()));
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const QString& name = m_seriesNames[ends[i].series - 1];
+        boxes[std::size_t(ends[i].series - 1)] =
+            QRectF(map.area().right() + Padding(), tops[i], metrics.horizontalAdvance(name) + 2, height);
+    }
+    return boxes;
+}
 
 QColor CostChart::SeriesColour(int series)
 {
@@ -102,9 +188,26 @@ QColor CostChart::SeriesColour(int series)
     return colours[(series - 1) % 4];
 }
 
+namespace {
+
+// Screen readers see a chart as a chart, with its name and description.
+QAccessibleInterface* ChartAccessibility(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("tallivo::CostChart") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+    return nullptr;
+}
+
+} // namespace
+
 CostChart::CostChart(QWidget* parent)
     : QWidget(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&ChartAccessibility);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setFont(ChartFont());
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -220,14 +323,31 @@ int CostChart::valueLabelRoom() const
     return widest + TickLength() + 2 * Padding();
 }
 
+int CostChart::rightRoom() const
+{
+    const QFontMetrics metrics(font());
+    const int lastLabel = metrics.horizontalAdvance(rowLabel(lastQuantity() + 1).trimmed());
+    int names = 0;
+    for (const QString& name : m_seriesNames)
+        names = std::max(names, metrics.horizontalAdvance(name));
+    return std::max({2 * Padding(), lastLabel / 2 + Padding(), names + 2 * Padding()});
+}
+
+void CostChart::setRightMargin(int pixels)
+{
+    if (pixels == m_rightMargin)
+        return;
+    m_rightMargin = pixels;
+    invalidate();
+}
+
 QRectF CostChart::plotArea() const
 {
     const QFontMetrics metrics(font());
     const double left = std::max(m_leftMargin, valueLabelRoom());
     const double top = metrics.height() / 2.0 + Padding();
     const double bottom = metrics.height() + TickLength() + 2 * Padding();
-    const double lastLabel = metrics.horizontalAdvance(rowLabel(lastQuantity() + 1).trimmed());
-    const double right = std::max(double(Padding()) * 2, lastLabel / 2 + Padding());
+    const double right = std::max(m_rightMargin, rightRoom());
     return QRectF(left, top, std::max(1.0, width() - left - right), std::max(1.0, height() - top - bottom));
 }
 
@@ -390,8 +510,8 @@ void CostChart::paintChart(QPainter& painter) const
         const QColor colour = SeriesColour(series);
         const QList<QPointF> points = AggregatePerColumn(values, rows, stride, std::max(1, int(area.width())));
         m_drawnPoints[series - 1] = int(points.size());
-        QPen linePen(colour, pen);
-        linePen.setCapStyle(Qt::RoundCap);
+        QPen linePen(colour, pen, SeriesLineStyle(series));
+        linePen.setCapStyle(series == 1 ? Qt::RoundCap : Qt::FlatCap);
         linePen.setJoinStyle(Qt::RoundJoin);
         painter.setPen(linePen);
         painter.setBrush(Qt::NoBrush);
@@ -400,17 +520,26 @@ void CostChart::paintChart(QPainter& painter) const
         const std::vector<int> isolated = IsolatedRows(values, rows, stride);
         m_isolatedPoints[series - 1] = int(isolated.size());
         for (int row : isolated)
-            DrawDot(painter, QPointF(map.x(row), map.y(values[row * stride])), DotRadius(), colour, colour, 1);
+            DrawSeriesPoint(painter, series, QPointF(map.x(row), map.y(values[row * stride])), DotRadius(), colour);
         if (rowMarkers) {
             for (int row = 0; row < rows; ++row)
                 if (!std::isnan(values[row * stride]))
-                    DrawDot(painter, QPointF(map.x(row), map.y(values[row * stride])), DotRadius() * 0.6, colour,
-                            colour, 1);
+                    DrawSeriesPoint(painter, series, QPointF(map.x(row), map.y(values[row * stride])),
+                                    DotRadius() * 0.7, colour);
         }
     }
 
-    // Key points: a ringed dot and its name, kept inside the plot.
+    // The series' names at their right-hand ends.
     painter.setClipping(false);
+    const std::vector<QRectF> ends = endLabelBoxes();
+    for (int series = 1; series <= int(ends.size()); ++series) {
+        if (ends[series - 1].isEmpty())
+            continue;
+        painter.setPen(SeriesColour(series).darker(115));
+        painter.drawText(ends[series - 1], Qt::AlignLeft | Qt::AlignVCenter, m_seriesNames[series - 1]);
+    }
+
+    // Key points: a ringed dot and its name, kept inside the plot.
     for (const ChartMark& mark : m_marks) {
         const auto value = m_grid.cell(mark.row, mark.series);
         if (!value)

@@ -89,11 +89,24 @@ public:
     int drawnPointCount(int series) const;
     int isolatedPointCount(int series) const;
     static QColor SeriesColour(int series);
+    // Each series has its own line style and point shape besides its colour:
+    // solid and round, dashed and square, dotted and triangular, dash-dot and
+    // diamond, so that no reader depends on telling the colours apart.
+    static Qt::PenStyle SeriesLineStyle(int series);
+
+    // Short names drawn at the right-hand end of each series, in its colour.
+    void setSeriesNames(QStringList names);
+    const QStringList& seriesNames() const { return m_seriesNames; }
+    // Where each end label was drawn, in pixels, for tests.
+    std::vector<QRectF> endLabelBoxes() const;
 
     // The room the value labels need on the left; stacked charts all take the
     // largest, so that their plot areas share one left edge.
     int valueLabelRoom() const;
     void setLeftMargin(int pixels);
+    // The same on the right, where the series' names and the last quantity stand.
+    int rightRoom() const;
+    void setRightMargin(int pixels);
 
     // Draws the whole chart, without the marker, for a picture of it.
     void paintChart(QPainter& painter) const;
@@ -129,10 +142,12 @@ private:
     std::vector<ChartGuide> m_guides;
     std::optional<ChartShade> m_shade;
     std::vector<QString> m_labels;
+    QStringList m_seriesNames;
     ValueScale m_scale;
     std::vector<ChartMark> m_marks;
     std::optional<int> m_marker;
     int m_leftMargin = 0;
+    int m_rightMargin = 0;
 
     // The rendered chart, and what it drew, for tests.
     mutable QPixmap m_picture;

@@ -231,6 +231,25 @@ void Form1::buildPanel(QWidget* panel)
         setTabOrder(order[i - 1], order[i]);
     updateOptionTabStops();
     Command1->setFocus();
+
+    // A screen reader names each field by its row and its column.
+    const std::pair<QLineEdit*, QString> names[] = {
+        {Text1[0], tr("Fixed amount, quantity")},
+        {Text1[1], tr("Fixed amount, price")},
+        {Text2[0], tr("Proportional amount, quantity")},
+        {Text2[1], tr("Proportional amount, price")},
+        {Text2[2], tr("Less than proportional amount, quantity")},
+        {Text3, tr("Less than proportional amount, exponent")},
+        {Text2[3], tr("Less than proportional amount, price")},
+        {Text2[4], tr("More than proportional amount, quantity")},
+        {Text4, tr("More than proportional amount, exponent")},
+        {Text2[5], tr("More than proportional amount, price")},
+        {Text5, tr("Selling price, constant")},
+        {Text6, tr("Selling price, linear, intercept i")},
+        {Text7, tr("Selling price, linear, slope j")},
+    };
+    for (const auto& [field, name] : names)
+        field->setAccessibleName(name);
 }
 
 void Form1::buildCharts(QWidget* area)

@@ -18,6 +18,8 @@ FormulaCaption::FormulaCaption(QWidget* parent)
 void FormulaCaption::setCaption(const QString& caption)
 {
     m_caption = caption;
+    // A screen reader reads the whole caption, not the lines that fit.
+    setAccessibleName(caption);
     fit();
 }
 

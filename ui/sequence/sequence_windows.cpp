@@ -25,6 +25,9 @@ SequenceWindow::SequenceWindow(const char* name, const QString& caption, const Q
     palette.setColor(QPalette::Window, background);
     setPalette(palette);
 
+    // Enter, Space and Esc move on too, so that the keyboard alone leads through.
+    setFocusPolicy(Qt::StrongFocus);
+
     // The timer is a child: it starts as the window opens and dies with it.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -43,6 +46,27 @@ void SequenceWindow::advance()
     if (m_onward)
         m_onward();
     close();
+}
+
+void SequenceWindow::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        advance();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void SequenceWindow::announce(const QStringList& texts)
+{
+    // A screen reader reads the window's texts, in reading order, as it opens.
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(texts.join(QLatin1Char(' ')));
 }
 
 void SequenceWindow::mousePressEvent(QMouseEvent* event)
@@ -75,6 +99,8 @@ Form2::Form2(std::function<void()> openInstructions)
     Label2 = MakeDesignLabel("Label2", tr("A graphic representation of firms' costs"), SerifFont(26.25),
                              Qt::black, canvas);
     canvas->place(Label2, 1260, 4680, 8955, 2355);
+    Picture1->setAccessibleName(tr("The Velmorant logo"));
+    announce({Label1->text(), Label2->text()});
 }
 
 Form3::Form3(std::function<void()> openMainWindow)
@@ -109,10 +135,13 @@ Form3::Form3(std::function<void()> openMainWindow)
          tr("For each kind of input, you can choose the price and the parametres which regulate how much it is subject "
          "to economies/diseconomies of scale.")},
     };
+    QStringList texts;
     for (const Caption& caption : captions) {
         caption.label = MakeDesignLabel(caption.name, caption.text, font, caption.colour, canvas);
         canvas->place(caption.label, caption.left, caption.top, caption.width, caption.height);
+        texts << caption.text;
     }
+    announce(texts);
 
     // Enter and Esc press it (see keyPressEvent), as the window's default and cancel button.
     Command1 = new QPushButton(canvas);
@@ -147,6 +176,9 @@ Form4::Form4(std::function<void()> endProgram)
     Picture2 = new DesignPicture(QStringLiteral(":/tallivo/web_site.svg"), canvas);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     canvas->place(Picture2, 2040, 3840, 8175, 2655);
+    Picture1->setAccessibleName(tr("Thank you for playing."));
+    Picture2->setAccessibleName(tr("Find other games and economic materials at www.velmorant.example"));
+    announce({Picture1->accessibleName(), Picture2->accessibleName()});
 }
 
 } // namespace tallivo

@@ -28,6 +28,10 @@ protected:
     // Shows what comes next and closes this window, the first time only.
     void advance();
 
+    // The window's texts for a screen reader.
+    void announce(const QStringList& texts);
+
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
