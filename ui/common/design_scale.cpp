@@ -17,11 +17,22 @@ double DesignScale()
     return std::clamp(screen->availableGeometry().height() / 768.0, 1.0, 3.0);
 }
 
+namespace {
+
+double systemFontScale = 1.0;
+
+} // namespace
+
+void SetSystemFontSize(double points)
+{
+    systemFontScale = std::clamp(points / 9.0, 1.0, 3.0);
+}
+
 QFont DesignFont(const QStringList& families, double points, bool bold, bool italic)
 {
     QFont font;
     font.setFamilies(families);
-    font.setPointSizeF(points * DesignScale());
+    font.setPointSizeF(points * DesignScale() * systemFontScale);
     font.setBold(bold);
     font.setItalic(italic);
     return font;

@@ -13,8 +13,14 @@ namespace tallivo {
 // read it from the back of the room.
 double DesignScale();
 
-// A font of the named family at the design size, scaled; where the family is
-// missing, the metric-compatible Liberation family stands in.
+// The desktop's own font size, taken at start-up before the program sets its
+// fonts: a larger one makes every font of the program larger in proportion
+// to the usual 9 points, and a smaller one leaves the design sizes.
+void SetSystemFontSize(double points);
+
+// A font of the named family at the design size, scaled with the screen and
+// the desktop's font; where the family is missing, the metric-compatible
+// Liberation family stands in.
 QFont DesignFont(const QStringList& families, double points, bool bold = true, bool italic = false);
 
 inline QFont SansFont(double points = 8.25, bool bold = true, bool italic = false)

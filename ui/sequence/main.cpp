@@ -10,6 +10,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallivo"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    tallivo::SetSystemFontSize(QApplication::font().pointSizeF());
     // Dialogs and menus grow with the screen like the windows' own text.
     QApplication::setFont(tallivo::SansFont(8.25, false));
     tallivo::OpenForm2();

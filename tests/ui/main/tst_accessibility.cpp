@@ -1,0 +1,255 @@
+// What a screen reader and a keyboard user get from the windows.
+
+#include "form_driving.h"
+#include "modal_answer.h"
+#include "ui/charts/chart_stack.h"
+#include "ui/charts/cost_chart.h"
+#include "ui/common/design_scale.h"
+#include "ui/main/form1.h"
+#include "ui/main/formula_caption.h"
+#include "ui/sequence/design_canvas.h"
+#include "ui/sequence/sequence_windows.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QClipboard>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace tallivo;
+using namespace tallivo::testing;
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object)
+{
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(object);
+    Q_ASSERT(interface);
+    return interface;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void fieldsAreNamedByRowAndColumn_data();
+    void fieldsAreNamedByRowAndColumn();
+    void captionsAreReadWhole();
+    void failureMessagesAreReadAsText();
+    void chartsDescribeTheMarkedQuantity();
+    void firstTabAfterStartUp();
+    void sequenceWindowsAnnounceTheirText();
+    void sequenceWindowsMoveOnFromTheKeyboard_data();
+    void sequenceWindowsMoveOnFromTheKeyboard();
+    void seriesAreToldApartWithoutColour();
+    void aLargerSystemFontMakesTheProgramLarger();
+
+private:
+    std::unique_ptr<Form1> form;
+};
+
+void TestAccessibility::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestAccessibility::init()
+{
+    form = std::make_unique<Form1>();
+    form->setAttribute(Qt::WA_DeleteOnClose, false);
+    form->resize(1600, 1000);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void TestAccessibility::cleanup()
+{
+    form.reset();
+}
+
+void TestAccessibility::fieldsAreNamedByRowAndColumn_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+
+    QTest::addRow("F quantity") << "Text1_0" << "Fixed amount, quantity";
+    QTest::addRow("X price") << "Text2_1" << "Proportional amount, price";
+    QTest::addRow("Y exponent") << "Text3" << "Less than proportional amount, exponent";
+    QTest::addRow("Z quantity") << "Text2_4" << "More than proportional amount, quantity";
+    QTest::addRow("Z exponent") << "Text4" << "More than proportional amount, exponent";
+    QTest::addRow("constant price") << "Text5" << "Selling price, constant";
+    QTest::addRow("slope j") << "Text7" << "Selling price, linear, slope j";
+}
+
+void TestAccessibility::fieldsAreNamedByRowAndColumn()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+
+    QAccessibleInterface* interface = Accessible(form->findChild<QLineEdit*>(field));
+    QCOMPARE(interface->text(QAccessible::Name), name);
+    QCOMPARE(interface->role(), QAccessible::EditableText);
+}
+
+void TestAccessibility::captionsAreReadWhole()
+{
+    // Even a caption cut to three lines on screen is read whole.
+    const QString page = QString("1234567890 ").repeated(300);
+    QApplication::clipboard()->setText(page);
+    form->Text2[1]->setFocus();
+    form->Text2[1]->selectAll();
+    QTest::keyClick(form->Text2[1], Qt::Key_V, Qt::ControlModifier);
+    QAccessibleInterface* interface = Accessible(form->Label20);
+    QCOMPARE(interface->role(), QAccessible::StaticText);
+    QCOMPARE(interface->text(QAccessible::Name), form->Label20->caption());
+    QCOMPARE(Accessible(form->Label8)->text(QAccessible::Name), "Fixed costs = 1*500");
+}
+
+void TestAccessibility::failureMessagesAreReadAsText()
+{
+    Type(form->Text3, "-1");
+    QString read;
+    QAccessible::Role role = QAccessible::NoRole;
+    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->text() == box->text()) {
+                read = Accessible(label)->text(QAccessible::Name);
+                role = Accessible(label)->role();
+            }
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QCOMPARE(read, "0 cannot be raised to the negative exponent -1 of Y (at q = 0)");
+    QCOMPARE(role, QAccessible::StaticText);
+}
+
+void TestAccessibility::chartsDescribeTheMarkedQuantity()
+{
+    form->mnuprofit->trigger();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QAccessibleInterface* total = Accessible(form->MSChart1);
+    QAccessibleInterface* middle = Accessible(form->MSChart2);
+    QCOMPARE(total->role(), QAccessible::Chart);
+    QCOMPARE(total->text(QAccessible::Name), "Total costs");
+    QCOMPARE(middle->text(QAccessible::Name), "Demand curve (blue), average (red) and marginal costs (green)");
+    QVERIFY(total->text(QAccessible::Description).startsWith("No quantity is marked"));
+
+    // The description follows the marker as it moves.
+    form->MSChart2->setFocus();
+    QTest::keyClick(form->MSChart2, Qt::Key_Home);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(form->MSChart2, Qt::Key_Right);
+    const QString expected = "At q = 10: total cost 3359.2052, average cost 335.9205, marginal cost 428.2758, "
+                             "price 500.0000, marginal revenue no value, profit 1640.7948.";
+    QCOMPARE(middle->text(QAccessible::Description), expected);
+    QCOMPARE(Accessible(form->MSChart3)->text(QAccessible::Description), expected);
+    QTest::keyClick(form->MSChart2, Qt::Key_Left);
+    QVERIFY(total->text(QAccessible::Description).startsWith("At q = 9: "));
+}
+
+void TestAccessibility::firstTabAfterStartUp()
+{
+    QCOMPARE(form->focusWidget(), form->Command1);
+    QTest::keyClick(form->Command1, Qt::Key_Tab);
+    QCOMPARE(form->focusWidget(), form->Text1[0]);
+}
+
+void TestAccessibility::sequenceWindowsAnnounceTheirText()
+{
+    Form2 title({});
+    Form3 instructions({});
+    Form4 farewell({});
+    QCOMPARE(Accessible(&title)->text(QAccessible::Name), "Tallivo");
+    QCOMPARE(Accessible(&title)->text(QAccessible::Description), "Tallivo A graphic representation of firms' costs");
+    const QString told = Accessible(&instructions)->text(QAccessible::Description);
+    for (QLabel* label : {instructions.Label1, instructions.Label2, instructions.Label3, instructions.Label4,
+                          instructions.Label5, instructions.Label6, instructions.Label7})
+        QVERIFY(told.contains(label->text()));
+    QVERIFY(told.startsWith("The firm produces one good only"));
+    QVERIFY(Accessible(&farewell)->text(QAccessible::Description).startsWith("Thank you for playing."));
+    QCOMPARE(Accessible(farewell.Picture2)->text(QAccessible::Name),
+             "Find other games and economic materials at www.velmorant.example");
+}
+
+void TestAccessibility::sequenceWindowsMoveOnFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("key");
+    QTest::addRow("title, Enter") << 2 << int(Qt::Key_Return);
+    QTest::addRow("title, Space") << 2 << int(Qt::Key_Space);
+    QTest::addRow("farewell, Esc") << 4 << int(Qt::Key_Escape);
+    QTest::addRow("farewell, Enter") << 4 << int(Qt::Key_Enter);
+}
+
+void TestAccessibility::sequenceWindowsMoveOnFromTheKeyboard()
+{
+    QFETCH(int, window);
+    QFETCH(int, key);
+
+    int moves = 0;
+    SequenceWindow* shown = window == 2 ? static_cast<SequenceWindow*>(new Form2([&] { ++moves; }))
+                                        : static_cast<SequenceWindow*>(new Form4([&] { ++moves; }));
+    QPointer<SequenceWindow> guard(shown);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QCOMPARE(shown->focusPolicy(), Qt::StrongFocus);
+    QTest::keyClick(shown, Qt::Key(key));
+    QTRY_VERIFY(guard.isNull());
+    QCOMPARE(moves, 1);
+}
+
+void TestAccessibility::seriesAreToldApartWithoutColour()
+{
+    form->mnuprofit->trigger();
+    QTest::mouseClick(form->Option2, Qt::LeftButton);
+    QTest::mouseClick(form->Check1, Qt::LeftButton);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    // Four series, four line styles, and a name at each end, none touching another.
+    QSet<int> styles;
+    for (int series = 1; series <= 4; ++series)
+        styles << int(CostChart::SeriesLineStyle(series));
+    QCOMPARE(styles.size(), 4);
+    QCOMPARE(form->MSChart2->seriesNames(), (QStringList{"AC", "MC", "P", "MR"}));
+    QCOMPARE(form->MSChart1->seriesNames(), QStringList{"TC"});
+    QCOMPARE(form->MSChart3->seriesNames(), QStringList{"Profit"});
+    const std::vector<QRectF> boxes = form->MSChart2->endLabelBoxes();
+    QCOMPARE(boxes.size(), std::size_t(4));
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+        QVERIFY(!boxes[a].isEmpty());
+        QVERIFY(QRectF(form->MSChart2->rect()).contains(boxes[a]));
+        for (std::size_t b = a + 1; b < boxes.size(); ++b)
+            QVERIFY2(!boxes[a].intersects(boxes[b]), qPrintable(QString("%1 and %2").arg(a).arg(b)));
+    }
+}
+
+void TestAccessibility::aLargerSystemFontMakesTheProgramLarger()
+{
+    const double usual = form->Label1->font().pointSizeF();
+    const int usualHeight = form->Label1->sizeHint().height();
+    SetSystemFontSize(13.5);
+    Form1 larger;
+    SetSystemFontSize(9);
+    QCOMPARE(larger.Label1->font().pointSizeF(), usual * 1.5);
+    QCOMPARE(larger.MSChart1->font().pointSizeF(), form->MSChart1->font().pointSizeF() * 1.5);
+    QVERIFY(larger.Label1->sizeHint().height() > usualHeight);
+    // A smaller one keeps the design sizes.
+    SetSystemFontSize(6);
+    Form1 smaller;
+    SetSystemFontSize(9);
+    QCOMPARE(smaller.Label1->font().pointSizeF(), usual);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
