@@ -6,6 +6,7 @@
 
 #include "bench_timing.h"
 #include "model/cost_tables.h"
+#include "starting_values.h"
 #include "ui/common/allocation.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/main/form1.h"
@@ -39,18 +40,6 @@ double ResidentMiB()
     return 0;
 }
 
-CalculationInputs StartingInputs(std::int16_t capacity)
-{
-    return {.texts = {.fQuantity = "1", .fPrice = "500", .xQuantity = "4", .xPrice = "5",
-                      .yQuantity = "2", .yExponent = "0.2", .yPrice = "10",
-                      .zQuantity = "11", .zExponent = "1.6", .zPrice = "6",
-                      .intercept = "600", .slope = "10"},
-            .capacity = capacity,
-            .profitMode = true,
-            .linear = true,
-            .showMR = true};
-}
-
 volatile double sink;
 
 } // namespace
@@ -63,7 +52,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
 
-    const CostParameters largest = *ReadCostParameters(StartingInputs(32767));
+    CalculationInputs inputs = testing::StartingInputs();
+    inputs.capacity = 32767;
+    inputs.profitMode = inputs.linear = inputs.showMR = true;
+    const CostParameters largest = *ReadCostParameters(inputs);
     const double model = bench::MedianMicroseconds(200, [&] {
         sink = BuildCostTables(largest)->costgrid.cell(32767, 1).value_or(0);
     }) / 1000.0;

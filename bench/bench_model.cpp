@@ -3,6 +3,7 @@
 
 #include "bench_timing.h"
 #include "model/cost_tables.h"
+#include "starting_values.h"
 
 #include <cmath>
 #include <cstdio>
@@ -14,14 +15,10 @@ namespace {
 
 CostParameters StartingParameters(std::int16_t capacity)
 {
-    return *ReadCostParameters({.texts = {.fQuantity = "1", .fPrice = "500", .xQuantity = "4", .xPrice = "5",
-                                          .yQuantity = "2", .yExponent = "0.2", .yPrice = "10",
-                                          .zQuantity = "11", .zExponent = "1.6", .zPrice = "6",
-                                          .intercept = "600", .slope = "10"},
-                                .capacity = capacity,
-                                .profitMode = true,
-                                .linear = true,
-                                .showMR = true});
+    CalculationInputs inputs = testing::StartingInputs();
+    inputs.capacity = capacity;
+    inputs.profitMode = inputs.linear = inputs.showMR = true;
+    return *ReadCostParameters(inputs);
 }
 
 // Keeps the optimiser from dropping work whose result is otherwise unused.

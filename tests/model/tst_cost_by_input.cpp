@@ -1,5 +1,6 @@
 #include "model/cost_by_input.h"
 #include "model_printing.h"
+#include "starting_values.h"
 
 #include <QTest>
 
@@ -11,10 +12,7 @@ namespace {
 
 CostParameters StartingParameters()
 {
-    return *ReadCostParameters({.texts = {.fQuantity = "1", .fPrice = "500", .xQuantity = "4", .xPrice = "5",
-                                          .yQuantity = "2", .yExponent = "0.2", .yPrice = "10",
-                                          .zQuantity = "11", .zExponent = "1.6", .zPrice = "6",
-                                          .intercept = "600", .slope = "10"}});
+    return *ReadCostParameters(testing::StartingInputs());
 }
 
 std::int64_t Count(double value)

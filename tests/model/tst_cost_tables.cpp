@@ -1,5 +1,6 @@
 #include "model/cost_tables.h"
 #include "model_printing.h"
+#include "starting_values.h"
 
 #include <QTest>
 
@@ -7,23 +8,9 @@
 #include <functional>
 
 using namespace tallivo;
+using namespace tallivo::testing;
 
 namespace {
-
-// The fields as the main window shows them when it opens.
-ParameterTexts StartingTexts()
-{
-    return {.fQuantity = "1", .fPrice = "500",
-            .xQuantity = "4", .xPrice = "5",
-            .yQuantity = "2", .yExponent = "0.2", .yPrice = "10",
-            .zQuantity = "11", .zExponent = "1.6", .zPrice = "6",
-            .intercept = "600", .slope = "10"};
-}
-
-CalculationInputs StartingInputs()
-{
-    return {.texts = StartingTexts(), .constantPrice = 500.0, .capacity = 20};
-}
 
 // Every field read, the price 500, and the flags off for each test to set.
 CostParameters StartingParameters()

@@ -1,5 +1,6 @@
 #include "model/key_points.h"
 #include "model_printing.h"
+#include "starting_values.h"
 
 #include <QTest>
 
@@ -104,12 +105,9 @@ void TestKeyPoints::keyPoints()
 
 void TestKeyPoints::startingValues()
 {
-    const auto tables = Calculate({.texts = {.fQuantity = "1", .fPrice = "500", .xQuantity = "4", .xPrice = "5",
-                                             .yQuantity = "2", .yExponent = "0.2", .yPrice = "10",
-                                             .zQuantity = "11", .zExponent = "1.6", .zPrice = "6",
-                                             .intercept = "600", .slope = "10"},
-                                   .profitMode = true,
-                                   .linear = true});
+    CalculationInputs inputs = testing::StartingInputs();
+    inputs.profitMode = inputs.linear = true;
+    const auto tables = Calculate(inputs);
     QVERIFY(tables);
     const KeyPoints points = FindKeyPoints(*tables);
     QCOMPARE(points.lowestAverageCost->q, 5);

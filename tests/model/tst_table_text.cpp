@@ -1,4 +1,5 @@
 #include "model/table_text.h"
+#include "starting_values.h"
 
 #include <QTest>
 
@@ -6,17 +7,9 @@
 #include <limits>
 
 using namespace tallivo;
+using namespace tallivo::testing;
 
 namespace {
-
-CalculationInputs StartingInputs()
-{
-    return {.texts = {.fQuantity = "1", .fPrice = "500", .xQuantity = "4", .xPrice = "5",
-                      .yQuantity = "2", .yExponent = "0.2", .yPrice = "10",
-                      .zQuantity = "11", .zExponent = "1.6", .zPrice = "6",
-                      .intercept = "600", .slope = "10"},
-            .constantPrice = 500.0};
-}
 
 QStringList Lines(const CalculationInputs& inputs)
 {

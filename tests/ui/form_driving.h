@@ -8,9 +8,20 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <memory>
 #include <optional>
 
 namespace tallivo::testing {
+
+// The main window alone, shown at a size that holds all of it; the test owns it.
+inline std::unique_ptr<Form1> ShowMainWindow()
+{
+    auto form = std::make_unique<Form1>();
+    form->setAttribute(Qt::WA_DeleteOnClose, false);
+    form->resize(1600, 1000);
+    form->show();
+    return form;
+}
 
 // Replaces a field's text: select everything, type.
 inline void Type(QLineEdit* field, const QString& text)

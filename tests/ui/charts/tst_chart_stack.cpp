@@ -104,10 +104,7 @@ void TestChartStack::initTestCase()
 
 void TestChartStack::init()
 {
-    form = std::make_unique<Form1>();
-    form->setAttribute(Qt::WA_DeleteOnClose, false);
-    form->resize(1600, 1000);
-    form->show();
+    form = ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
 

@@ -67,10 +67,7 @@ void TestAccessibility::initTestCase()
 
 void TestAccessibility::init()
 {
-    form = std::make_unique<Form1>();
-    form->setAttribute(Qt::WA_DeleteOnClose, false);
-    form->resize(1600, 1000);
-    form->show();
+    form = ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
 

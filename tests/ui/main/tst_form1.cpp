@@ -1,5 +1,6 @@
 #include "form_driving.h"
 #include "modal_answer.h"
+#include "starting_values.h"
 #include "model/cost_tables.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/common/design_scale.h"
@@ -92,10 +93,7 @@ void TestForm1::initTestCase()
 
 void TestForm1::init()
 {
-    form = std::make_unique<Form1>();
-    form->setAttribute(Qt::WA_DeleteOnClose, false);
-    form->resize(1600, 1000);
-    form->show();
+    form = ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
 
@@ -353,11 +351,7 @@ void TestForm1::calculateWithStartingValues()
     QVERIFY(!form->MSChart3->isVisible());
     QCOMPARE(form->Label9->text(), "Average costs (red) and marginal costs (green)");
 
-    const CostTables tables = *Calculate({.texts = {.fQuantity = "1", .fPrice = "500",
-                                                    .xQuantity = "4", .xPrice = "5",
-                                                    .yQuantity = "2", .yExponent = "0.2", .yPrice = "10",
-                                                    .zQuantity = "11", .zExponent = "1.6", .zPrice = "6",
-                                                    .intercept = "600", .slope = "10"}});
+    const CostTables tables = *Calculate({.texts = StartingTexts()});
     const std::pair<CostChart*, const CostGrid*> charts[] = {
         {form->MSChart1, &tables.costgrid}, {form->MSChart2, &tables.unitgrid}, {form->MSChart3, &tables.profitgrid}};
     for (const auto& [chart, grid] : charts) {

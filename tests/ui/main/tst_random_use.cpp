@@ -99,10 +99,7 @@ private:
 void TestRandomUse::initTestCase()
 {
     QLocale::setDefault(QLocale::c());
-    form = std::make_unique<Form1>();
-    form->setAttribute(Qt::WA_DeleteOnClose, false);
-    form->resize(1400, 900);
-    form->show();
+    form = ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
 
