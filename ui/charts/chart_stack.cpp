@@ -1,5 +1,6 @@
 #include "ui/charts/chart_stack.h"
 
+#include "model/cost_by_input.h"
 #include "model/table_text.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/common/design_scale.h"
@@ -205,11 +206,18 @@ void ChartStack::setPriceIsConstant(bool constant)
     m_priceIsConstant = constant;
 }
 
-void ChartStack::setCostByInput(const CostGrid& parts)
+void ChartStack::setCalculationInputs(const CalculationInputs& inputs)
 {
-    m_parts = parts;
-    MSChart1->setBands(costByInputAction->isChecked() ? m_parts : CostGrid());
+    m_inputs = inputs;
+    splitCostByInput();
     updateReadout();
+}
+
+void ChartStack::splitCostByInput()
+{
+    // Only while asked for: at a large capacity the parts are as big as the table.
+    m_parts = costByInputAction->isChecked() && m_inputs ? CostByInput(*m_inputs).value_or(CostGrid()) : CostGrid();
+    MSChart1->setBands(m_parts);
 }
 
 void ChartStack::compareToggled(bool on)
@@ -227,7 +235,8 @@ void ChartStack::compareToggled(bool on)
 void ChartStack::costByInputToggled(bool on)
 {
     // The bands belong to the calculation shown, so they come and go at once.
-    MSChart1->setBands(on ? m_parts : CostGrid());
+    Q_UNUSED(on);
+    splitCostByInput();
     m_readoutColumns = 0;
     updateReadout();
 }

@@ -36,8 +36,9 @@ public:
     // the linear demand (exact to four decimals).
     void setKeyPoints(const KeyPoints& points);
     void setPriceIsConstant(bool constant);
-    // The total cost split by input (see CostByInput), drawn when asked for.
-    void setCostByInput(const CostGrid& parts);
+    // What the calculation shown was made from; its total cost is split by
+    // input (see CostByInput) while that is asked for.
+    void setCalculationInputs(const CalculationInputs& inputs);
 
     void setMarker(std::optional<int> quantity);
     std::optional<int> marker() const { return m_marker; }
@@ -87,6 +88,9 @@ private:
     // four parts of the total.
     static constexpr int ReadoutColumns = 11;
     QLabel* m_readout[ReadoutColumns][2];
+    void splitCostByInput();
+
+    std::optional<CalculationInputs> m_inputs;
     CostGrid m_parts;
     std::optional<int> m_marker;
     bool m_priceIsConstant = true;

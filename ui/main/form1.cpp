@@ -2,7 +2,6 @@
 
 #include "model/cost_tables.h"
 #include "model/number_reading.h"
-#include "model/cost_by_input.h"
 #include "model/key_points.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
@@ -455,8 +454,7 @@ void Form1::Command1Click()
     }
     Charts->setPriceIsConstant(profitMode && !linear);
     Charts->setKeyPoints(FindKeyPoints(*tables));
-    // The parts of a total that was formed can be formed too.
-    Charts->setCostByInput(CostByInput(inputs).value_or(CostGrid()));
+    Charts->setCalculationInputs(inputs);
     MSChart1->show();
     Label7->show();
     MSChart2->show();
