@@ -46,7 +46,33 @@ int TickLength()
     return std::max(4, Twips(60));
 }
 
-const QColor GridColour(200, 200, 200);
+// The chart's own colours come from the palette, so that a high-contrast
+// palette reaches the charts too: the plot on the base colour, the text in
+// the text colour, grid and axes as blends of the two.
+QColor Blend(const QColor& a, const QColor& b, double share)
+{
+    return QColor::fromRgbF(float(a.redF() * (1 - share) + b.redF() * share),
+                            float(a.greenF() * (1 - share) + b.greenF() * share),
+                            float(a.blueF() * (1 - share) + b.blueF() * share));
+}
+
+struct ChartColours {
+    QColor base, text, grid, axis, marker;
+    explicit ChartColours(const QPalette& palette)
+        : base(palette.color(QPalette::Base))
+        , text(palette.color(QPalette::Text))
+        , grid(Blend(base, text, 0.22))
+        , axis(Blend(base, text, 0.65))
+        , marker(Blend(base, text, 0.76))
+    {
+    }
+    QColor veil(int alpha) const
+    {
+        QColor c = base;
+        c.setAlpha(alpha);
+        return c;
+    }
+};
 
 // Light fills for the parts of a total: F, X, Y, Z.
 QColor BandColour(int part)
@@ -55,9 +81,6 @@ QColor BandColour(int part)
                                      QColor(30, 70, 210, 55)};
     return colours[(part - 1) % 4];
 }
-const QColor AxisColour(90, 90, 90);
-const QColor ZeroColour(0, 0, 0);
-const QColor MarkerColour(60, 60, 60);
 
 QString ValueLabel(double value, int decimals)
 {
@@ -408,7 +431,8 @@ int CostChart::isolatedPointCount(int series) const
 
 void CostChart::paintChart(QPainter& painter) const
 {
-    painter.fillRect(rect(), Qt::white);
+    const ChartColours colours(palette());
+    painter.fillRect(rect(), colours.base);
     m_drawnPoints.assign(std::size_t(seriesCount()), 0);
     m_isolatedPoints.assign(std::size_t(seriesCount()), 0);
     if (rowCount() == 0)
@@ -419,14 +443,14 @@ void CostChart::paintChart(QPainter& painter) const
     painter.setFont(font());
 
     // Grid lines at the ticks, with their labels.
-    painter.setPen(QPen(GridColour, 1));
+    painter.setPen(QPen(colours.grid, 1));
     for (double tick : m_scale.ticks)
         painter.drawLine(QPointF(area.left(), std::round(map.y(tick)) + 0.5), QPointF(area.right(), std::round(map.y(tick)) + 0.5));
     const std::vector<int> quantityRows = tickRows(map);
     for (int row : quantityRows)
         painter.drawLine(QPointF(std::round(map.x(row)) + 0.5, area.top()), QPointF(std::round(map.x(row)) + 0.5, area.bottom()));
 
-    painter.setPen(AxisColour);
+    painter.setPen(colours.axis);
     // In a short chart every second or third tick is labelled, so that no two labels touch.
     const double tickSpacing = area.height() / std::max<std::size_t>(1, m_scale.ticks.size() - 1);
     const int labelEvery = std::max(1, int(std::ceil(metrics.height() * 1.1 / std::max(1.0, tickSpacing))));
@@ -448,11 +472,11 @@ void CostChart::paintChart(QPainter& painter) const
                                 metrics.height()),
                          Qt::AlignHCenter | Qt::AlignTop, label);
     }
-    painter.setPen(QPen(AxisColour, 1));
+    painter.setPen(QPen(colours.axis, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(area.adjusted(-0.5, -0.5, 0.5, 0.5));
     // The line at 0 is stronger than the grid, so profit and loss part clearly.
-    painter.setPen(QPen(ZeroColour, std::max(1.5, Scaled(1.2))));
+    painter.setPen(QPen(colours.text, std::max(1.5, Scaled(1.2))));
     painter.drawLine(QPointF(area.left(), map.y(0)), QPointF(area.right(), map.y(0)));
 
     painter.save();
@@ -545,7 +569,7 @@ void CostChart::paintChart(QPainter& painter) const
         if (!value)
             continue;
         const QPointF centre(map.x(mark.row), map.y(*value));
-        DrawDot(painter, centre, DotRadius() * 1.3, SeriesColour(mark.series), Qt::black, 1.5);
+        DrawDot(painter, centre, DotRadius() * 1.3, SeriesColour(mark.series), colours.text, 1.5);
         const double labelWidth = metrics.horizontalAdvance(mark.label) + 4;
         double x = centre.x() + DotRadius() * 1.6;
         if (x + labelWidth > area.right())
@@ -555,9 +579,9 @@ void CostChart::paintChart(QPainter& painter) const
             y = centre.y() + DotRadius() * 1.6;
         const QRectF box(x, y, labelWidth, metrics.height());
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 255, 255, 210));
+        painter.setBrush(colours.veil(210));
         painter.drawRect(box);
-        painter.setPen(Qt::black);
+        painter.setPen(colours.text);
         painter.drawText(box, Qt::AlignCenter, mark.label);
     }
     painter.restore();
@@ -566,6 +590,7 @@ void CostChart::paintChart(QPainter& painter) const
 void CostChart::paintEvent(QPaintEvent*)
 {
     m_updatePending = false;
+    const ChartColours colours(palette());
     const QSize pixels = size() * devicePixelRatioF();
     if (m_picture.size() != pixels) {
         m_picture = QPixmap(pixels);
@@ -608,7 +633,7 @@ void CostChart::paintEvent(QPaintEvent*)
         const auto label = [&](const QString& text, const QColor& colour) {
             const double width = metrics.horizontalAdvance(text) + 6;
             const QRectF box(area.left() + 4, y, width, metrics.height() + 2);
-            painter.fillRect(box, QColor(255, 255, 255, 225));
+            painter.fillRect(box, colours.veil(225));
             painter.setPen(colour.darker(130));
             painter.drawText(box, Qt::AlignCenter, text);
             y += box.height() + 1;
@@ -625,12 +650,12 @@ void CostChart::paintEvent(QPaintEvent*)
         const QRectF area = map.area();
         const double x = map.x(*m_marker);
         painter.setRenderHint(QPainter::Antialiasing);
-        QPen pen(MarkerColour, std::max(1.5, Scaled(1.2)), Qt::DashLine);
+        QPen pen(colours.marker, std::max(1.5, Scaled(1.2)), Qt::DashLine);
         painter.setPen(pen);
         painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
         for (int series = 1; series <= seriesCount(); ++series)
             if (const auto value = m_grid.cell(*m_marker, series))
-                DrawDot(painter, QPointF(x, map.y(*value)), DotRadius() * 1.25, SeriesColour(series), Qt::white, 1.5);
+                DrawDot(painter, QPointF(x, map.y(*value)), DotRadius() * 1.25, SeriesColour(series), colours.base, 1.5);
     }
     if (hasFocus()) {
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -728,6 +753,14 @@ void CostChart::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     update();
+}
+
+void CostChart::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A new palette or font draws the chart again.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+        invalidate();
 }
 
 void CostChart::focusOutEvent(QFocusEvent* event)

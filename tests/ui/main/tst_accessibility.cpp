@@ -55,6 +55,7 @@ private slots:
     void sequenceWindowsMoveOnFromTheKeyboard();
     void seriesAreToldApartWithoutColour();
     void aLargerSystemFontMakesTheProgramLarger();
+    void aHighContrastPaletteReachesTheCharts();
 
 private:
     std::unique_ptr<Form1> form;
@@ -246,6 +247,38 @@ void TestAccessibility::aLargerSystemFontMakesTheProgramLarger()
     Form1 smaller;
     SetSystemFontSize(9);
     QCOMPARE(smaller.Label1->font().pointSizeF(), usual);
+}
+
+void TestAccessibility::aHighContrastPaletteReachesTheCharts()
+{
+    // The desktop's palette arrives as the application's.
+    const QPalette usual = QApplication::palette();
+    QPalette contrast;
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::Midlight})
+        contrast.setColor(role, Qt::black);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        contrast.setColor(role, Qt::white);
+    QApplication::setPalette(contrast);
+    form = ShowMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    const QImage chart = form->MSChart1->grab().toImage().scaled(form->MSChart1->size());
+    const QImage field = form->Text1[0]->grab().toImage();
+    const QImage window = form->grab().toImage().scaled(form->size());
+    QApplication::setPalette(usual);
+
+    QCOMPARE(chart.pixelColor(3, 3), QColor(Qt::black));
+    // The value labels are drawn in the text colour.
+    int light = 0;
+    const int left = int(form->MSChart1->plotArea().left());
+    for (int y = 0; y < chart.height(); ++y)
+        for (int x = 0; x < left - 6; ++x)
+            light += chart.pixelColor(x, y).lightness() > 140 ? 1 : 0;
+    QVERIFY(light > 20);
+    // The fields and the window take it too.
+    QVERIFY(field.pixelColor(field.width() / 2, field.height() / 2).lightness() < 60);
+    const QPoint panel = form->centralWidget()->mapTo(form.get(), QPoint(4, form->centralWidget()->height() - 4));
+    QCOMPARE(window.pixelColor(panel), QColor(Qt::black));
 }
 
 QTEST_MAIN(TestAccessibility)
