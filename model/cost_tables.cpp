@@ -362,34 +362,29 @@ std::expected<FieldValues, CostFailure> ReadFields(const CalculationInputs& inpu
     return values;
 }
 
-CostParameters ParametersOf(const FieldValues& v, const CalculationInputs& inputs, Fixed4 ze, Fixed4 j)
+std::expected<CostParameters, CostFailure> ParametersFrom(const FieldValues& v, const CalculationInputs& inputs)
 {
+    const auto ze = Fixed4::fromDouble(v[Field::ZExponent]);
+    if (!ze)
+        return Fail(QT_TRANSLATE_NOOP("CostFailure", "The exponent of Z is too large to compute"), Field::ZExponent);
+    const auto j = Fixed4::fromDouble(v[Field::Slope]);
+    if (!j)
+        return Fail(QT_TRANSLATE_NOOP("CostFailure", "The slope j is too large to compute"), Field::Slope);
     CostParameters parameters;
     parameters.F = v[Field::FQuantity] * v[Field::FPrice];
     parameters.Xc = v[Field::XQuantity] * v[Field::XPrice];
     parameters.Yc = v[Field::YQuantity] * v[Field::YPrice];
     parameters.Ye = v[Field::YExponent];
     parameters.Zc = v[Field::ZQuantity] * v[Field::ZPrice];
-    parameters.Ze = ze;
+    parameters.Ze = *ze;
     parameters.I = v[Field::Intercept];
-    parameters.J = j;
+    parameters.J = *j;
     parameters.P = v[Field::ConstantPrice];
     parameters.Q = inputs.capacity;
     parameters.profitMode = inputs.profitMode;
     parameters.linear = inputs.linear;
     parameters.showMR = inputs.showMR;
     return parameters;
-}
-
-std::expected<CostParameters, CostFailure> ParametersFrom(const FieldValues& values, const CalculationInputs& inputs)
-{
-    const auto ze = Fixed4::fromDouble(values[Field::ZExponent]);
-    if (!ze)
-        return Fail(QT_TRANSLATE_NOOP("CostFailure", "The exponent of Z is too large to compute"), Field::ZExponent);
-    const auto j = Fixed4::fromDouble(values[Field::Slope]);
-    if (!j)
-        return Fail(QT_TRANSLATE_NOOP("CostFailure", "The slope j is too large to compute"), Field::Slope);
-    return ParametersOf(values, inputs, *ze, *j);
 }
 
 // A product of a quantity and a price is too large: the larger of the two

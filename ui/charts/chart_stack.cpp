@@ -27,6 +27,9 @@ namespace tallivo {
 
 namespace {
 
+// What the readout shows for a blank.
+const QString Blank = QStringLiteral("\u2014");
+
 QLabel* MakeCaption(const char* name, const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -85,7 +88,7 @@ ChartStack::ChartStack(QWidget* parent)
                                tr("Cost of X"),  tr("Cost of Y"),        tr("Cost of Z")};
     for (int i = 0; i < ReadoutColumns; ++i) {
         for (int line = 0; line < 2; ++line) {
-            auto* label = new QLabel(line == 0 ? names[i] : QStringLiteral("\u2014"), m_readoutPanel);
+            auto* label = new QLabel(line == 0 ? names[i] : Blank, m_readoutPanel);
             label->setFont(line == 0 ? SansFont(8.25, true) : SansFont(8.25, false));
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // The columns share the charts' width rather than widen the window.
@@ -151,15 +154,19 @@ void ChartStack::fitReadout()
         widest = std::max({widest, pair[0]->sizeHint().width(), pair[1]->sizeHint().width(),
                            pair[1]->fontMetrics().horizontalAdvance(QStringLiteral("-000,000,000.0000"))});
     const int perColumn = widest + Twips(240);
-    const int shown = costByInputAction && costByInputAction->isChecked() ? ReadoutColumns : 7;
-    arrangeReadout(std::clamp(m_readoutPanel->width() / std::max(1, perColumn), (shown + 1) / 2, ReadoutColumns));
+    arrangeReadout(std::clamp(m_readoutPanel->width() / std::max(1, perColumn), (readoutShown() + 1) / 2, ReadoutColumns));
+}
+
+int ChartStack::readoutShown() const
+{
+    // The parts of the total are shown only with their bands.
+    return costByInputAction && costByInputAction->isChecked() ? ReadoutColumns : 7;
 }
 
 void ChartStack::arrangeReadout(int columns)
 {
     auto* grid = static_cast<QGridLayout*>(m_readoutPanel->layout());
-    // The parts of the total are shown only with their bands.
-    const int shown = costByInputAction && costByInputAction->isChecked() ? ReadoutColumns : 7;
+    const int shown = readoutShown();
     columns = std::min(columns, shown);
     if (columns == m_readoutColumns && shown == m_readoutShown)
         return;
@@ -178,6 +185,7 @@ void ChartStack::arrangeReadout(int columns)
 void ChartStack::setKeyPoints(const KeyPoints& points)
 {
     std::vector<ChartMark> unit, profit;
+    m_highestProfit = points.highestProfit ? std::optional<int>(points.highestProfit->q) : std::nullopt;
     if (points.lowestAverageCost)
         unit.push_back({points.lowestAverageCost->q, 1, tr("lowest average cost")});
     if (points.highestProfit)
@@ -199,11 +207,6 @@ void ChartStack::setKeyPoints(const KeyPoints& points)
     m_marker.reset();
     setMarker(marker);
     updateReadout();
-}
-
-void ChartStack::setPriceIsConstant(bool constant)
-{
-    m_priceIsConstant = constant;
 }
 
 void ChartStack::setCalculationInputs(const CalculationInputs& inputs)
@@ -232,12 +235,10 @@ void ChartStack::compareToggled(bool on)
     updateReadout();
 }
 
-void ChartStack::costByInputToggled(bool on)
+void ChartStack::costByInputToggled()
 {
     // The bands belong to the calculation shown, so they come and go at once.
-    Q_UNUSED(on);
     splitCostByInput();
-    m_readoutColumns = 0;
     updateReadout();
 }
 
@@ -298,11 +299,7 @@ void ChartStack::updateGuides()
     // marked quantity, or to the quantity of highest profit without a marker.
     std::optional<ChartShade> rectangle;
     if (MSChart3->isVisible()) {
-        std::optional<int> at = q;
-        if (!at)
-            for (const ChartMark& mark : MSChart3->marks())
-                if (mark.label == tr("highest profit"))
-                    at = mark.row;
+        const std::optional<int> at = q ? q : m_highestProfit;
         const auto average = at ? value(MSChart2, *at, 1) : std::nullopt;
         const auto price = at ? value(MSChart2, *at, 3) : std::nullopt;
         if (average && price) {
@@ -335,10 +332,8 @@ void ChartStack::alignPlotAreas()
             left = std::max(left, chart->valueLabelRoom());
             right = std::max(right, chart->rightRoom());
         }
-    for (CostChart* chart : {MSChart1, MSChart2, MSChart3}) {
-        chart->setLeftMargin(left);
-        chart->setRightMargin(right);
-    }
+    for (CostChart* chart : {MSChart1, MSChart2, MSChart3})
+        chart->setSideMargins(left, right);
 }
 
 void ChartStack::updateReadout()
@@ -349,7 +344,7 @@ void ChartStack::updateReadout()
     const int row = q ? *q + 1 : 0;
     const auto shown = [&](const CostChart* chart, int series) {
         const auto value = chart->cell(row, series);
-        QString text = value ? number(*value) : QStringLiteral("\u2014");
+        QString text = value ? number(*value) : Blank;
         // While comparing: the value before, and the change.
         if (chart->comparing()) {
             const auto before = chart->previous().cell(row - 1, series);
@@ -361,42 +356,34 @@ void ChartStack::updateReadout()
         }
         return text;
     };
-    m_readout[0][1]->setText(q ? QLocale().toString(*q) : QStringLiteral("\u2014"));
-    describeCharts();
+    m_readout[0][1]->setText(q ? QLocale().toString(*q) : Blank);
     m_readout[1][1]->setText(shown(MSChart1, 1));
     for (int series = 1; series <= 4; ++series)
         m_readout[1 + series][1]->setText(shown(MSChart2, series));
     m_readout[6][1]->setText(shown(MSChart3, 1));
     for (int part = 1; part <= 4; ++part) {
         const auto value = m_parts.cell(row - 1, part);
-        m_readout[6 + part][1]->setText(value ? number(*value) : QStringLiteral("\u2014"));
+        m_readout[6 + part][1]->setText(value ? number(*value) : Blank);
     }
+    describeCharts();
     fitReadout();
     updateGuides();
 }
 
-QStringList ChartStack::readoutNames() const
+QStringList ChartStack::readoutLine(int line) const
 {
-    QStringList names;
+    QStringList texts;
     for (const auto& pair : m_readout)
-        if (pair[0]->isVisibleTo(m_readoutPanel))
-            names << pair[0]->text();
-    return names;
-}
-
-QStringList ChartStack::readoutValues() const
-{
-    QStringList values;
-    for (const auto& pair : m_readout)
-        if (pair[1]->isVisibleTo(m_readoutPanel))
-            values << pair[1]->text();
-    return values;
+        if (pair[line]->isVisibleTo(m_readoutPanel))
+            texts << pair[line]->text();
+    return texts;
 }
 
 QString ChartStack::tableText() const
 {
     const CostTables tables{MSChart1->grid(), MSChart2->grid(), MSChart3->grid()};
-    return QString::fromStdString(TableText(tables, m_priceIsConstant));
+    const bool priceIsConstant = m_inputs && m_inputs->profitMode && !m_inputs->linear;
+    return QString::fromStdString(TableText(tables, priceIsConstant));
 }
 
 QRect ChartStack::pictureRegion() const

@@ -32,19 +32,18 @@ public:
     CostChart* MSChart3;
 
     // The last steps of a calculation, once the charts hold its grids: the key
-    // points to mark, and whether the price is a constant (a double) or on
-    // the linear demand (exact to four decimals).
+    // points to mark, and what the calculation was made from. The inputs tell
+    // whether the price is a constant (a double) or on the linear demand (exact
+    // to four decimals), and give the total cost split by input (see
+    // CostByInput) while that is asked for.
     void setKeyPoints(const KeyPoints& points);
-    void setPriceIsConstant(bool constant);
-    // What the calculation shown was made from; its total cost is split by
-    // input (see CostByInput) while that is asked for.
     void setCalculationInputs(const CalculationInputs& inputs);
 
     void setMarker(std::optional<int> quantity);
     std::optional<int> marker() const { return m_marker; }
     // Each name in the readout and the value under it.
-    QStringList readoutNames() const;
-    QStringList readoutValues() const;
+    QStringList readoutNames() const { return readoutLine(0); }
+    QStringList readoutValues() const { return readoutLine(1); }
 
     QMenu* contextMenu() const { return m_menu; }
     QAction* copyTableAction;
@@ -67,12 +66,14 @@ protected:
 
 private:
     void alignPlotAreas();
+    QStringList readoutLine(int line) const;
+    int readoutShown() const;
     void fitReadout();
     void arrangeReadout(int columns);
     void updateGuides();
     void describeCharts();
     void compareToggled(bool on);
-    void costByInputToggled(bool on);
+    void costByInputToggled();
     void updateReadout();
     void paintPicture(QPainter& painter, const QRect& region) const;
     QRect pictureRegion() const;
@@ -93,7 +94,7 @@ private:
     std::optional<CalculationInputs> m_inputs;
     CostGrid m_parts;
     std::optional<int> m_marker;
-    bool m_priceIsConstant = true;
+    std::optional<int> m_highestProfit;
 };
 
 } // namespace tallivo

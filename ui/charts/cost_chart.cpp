@@ -329,11 +329,12 @@ void CostChart::setMarks(std::vector<ChartMark> marks)
     invalidate();
 }
 
-void CostChart::setLeftMargin(int pixels)
+void CostChart::setSideMargins(int left, int right)
 {
-    if (pixels == m_leftMargin)
+    if (left == m_leftMargin && right == m_rightMargin)
         return;
-    m_leftMargin = pixels;
+    m_leftMargin = left;
+    m_rightMargin = right;
     invalidate();
 }
 
@@ -354,14 +355,6 @@ int CostChart::rightRoom() const
     for (const QString& name : m_seriesNames)
         names = std::max(names, metrics.horizontalAdvance(name));
     return std::max({2 * Padding(), lastLabel / 2 + Padding(), names + 2 * Padding()});
-}
-
-void CostChart::setRightMargin(int pixels)
-{
-    if (pixels == m_rightMargin)
-        return;
-    m_rightMargin = pixels;
-    invalidate();
 }
 
 QRectF CostChart::plotArea() const

@@ -100,13 +100,12 @@ public:
     // Where each end label was drawn, in pixels, for tests.
     std::vector<QRectF> endLabelBoxes() const;
 
-    // The room the value labels need on the left; stacked charts all take the
-    // largest, so that their plot areas share one left edge.
+    // The room the value labels need on the left, and the series' names and
+    // the last quantity on the right; stacked charts all take the largest, so
+    // that their plot areas share their left and right edges.
     int valueLabelRoom() const;
-    void setLeftMargin(int pixels);
-    // The same on the right, where the series' names and the last quantity stand.
     int rightRoom() const;
-    void setRightMargin(int pixels);
+    void setSideMargins(int left, int right);
 
     // Draws the whole chart, without the marker, for a picture of it.
     void paintChart(QPainter& painter) const;

@@ -452,7 +452,6 @@ void Form1::Command1Click()
         MSChart2->setRowLabel(row, label);
         MSChart3->setRowLabel(row, label);
     }
-    Charts->setPriceIsConstant(profitMode && !linear);
     Charts->setKeyPoints(FindKeyPoints(*tables));
     Charts->setCalculationInputs(inputs);
     MSChart1->show();
