@@ -8,12 +8,12 @@
 #include "ui/main/formula_caption.h"
 #include "ui/common/design_scale.h"
 #include "ui/common/message_box.h"
+#include "ui/common/number_stepper.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -305,6 +305,11 @@ void Form1::buildMenus()
 
 void Form1::connectHandlers()
 {
+    // Quantities and prices stop at 0 when stepped; exponents, i and j do not.
+    for (QLineEdit* field : {Text1[0], Text1[1], Text2[0], Text2[1], Text2[2], Text2[3], Text2[4], Text2[5], Text5})
+        MakeNumberField(field, StepStop::AtZero);
+    for (QLineEdit* field : {Text3, Text4, Text6, Text7})
+        MakeNumberField(field, StepStop::None);
     for (int i = 0; i < 2; ++i)
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1Change(i); });
     for (int i = 0; i < 6; ++i)
@@ -474,9 +479,8 @@ void Form1::mnuexitClick()
 void Form1::mnuquantityClick()
 {
     bool accepted = false;
-    const QString answer = QInputDialog::getText(this, tr("Tallivo"), tr("Maximum production"),
-                                                 QLineEdit::Normal, QString::fromStdString(SignedText(capacity)),
-                                                 &accepted);
+    const QString answer = GetNumberText(this, tr("Tallivo"), tr("Maximum production"),
+                                         QString::fromStdString(SignedText(capacity)), StepStop::AtZero, &accepted);
     // A failed answer (Cancel too, which gives empty text) leaves the capacity as it was.
     const auto value = RoundToInt16(accepted ? answer : QString());
     if (!value)

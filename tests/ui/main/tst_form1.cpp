@@ -4,6 +4,7 @@
 #include "model/cost_tables.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/common/design_scale.h"
+#include "ui/common/number_stepper.h"
 #include "ui/main/form1.h"
 #include "ui/main/formula_caption.h"
 
@@ -273,11 +274,12 @@ void TestForm1::pastedPageTakesAtMostThreeLines()
         field->setFocus();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(field->text(), page);
+        // The field keeps what its length limit takes.
+        QCOMPARE(field->text(), page.left(NumberFieldLength));
     }
 
     for (FormulaCaption* caption : {form->Label20, form->Label21}) {
-        QVERIFY(caption->caption().contains(page));
+        QVERIFY(caption->caption().contains(page.left(NumberFieldLength)));
         const QString shown = caption->text();
         QVERIFY(shown.count('\n') <= 2);
         QVERIFY(shown.endsWith(QChar(0x2026)));
