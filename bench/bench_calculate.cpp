@@ -1,6 +1,6 @@
 // Times what a student waits for in the main window, offscreen at 1920 x 1080:
 // a click of the calculate button with the frame it draws, a mouse move of the
-// quantity marker, and a pasted page in a field; and the memory that twenty
+// quantity marker, a pasted page in a field and an edit of a full field; and the memory that twenty
 // large calculations leave behind. Each figure is set against the cost model
 // alone, so that the ratios say what the window adds to the arithmetic.
 
@@ -8,6 +8,7 @@
 #include "model/cost_tables.h"
 #include "starting_values.h"
 #include "ui/common/allocation.h"
+#include "ui/common/number_stepper.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/main/form1.h"
 
@@ -23,6 +24,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <random>
 
 using namespace tallivo;
 
@@ -115,8 +117,33 @@ int main(int argc, char* argv[])
     }) / 1000.0;
     std::printf("paste of 10,000 characters: %.2f ms\n", paste);
 
+    // A field filled to its length limit with characters drawn from U+0020 to
+    // U+301F, a new script item almost at every character; then each later
+    // keystroke (a Backspace, then the character typed back) with its repaint.
+    std::mt19937 random(17);
+    std::uniform_int_distribution<int> codePoint(0x20, 0x301F);
+    QString mixed;
+    while (mixed.size() < NumberFieldLength)
+        mixed += QChar(char16_t(codePoint(random)));
+    QApplication::clipboard()->setText(mixed);
+    QLineEdit* full = form.Text2[1];
+    full->setFocus();
+    full->selectAll();
+    QTest::keyClick(full, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    int keystroke = 0;
+    const double fullEdit = bench::MedianMicroseconds(40, [&] {
+        if (keystroke++ % 2 == 0)
+            QTest::keyClick(full, Qt::Key_Backspace);
+        else
+            QTest::keyClick(full, Qt::Key_A);
+        QApplication::processEvents();
+    }) / 1000.0;
+    std::printf("paste of a full field, mixed scripts: %.2f ms an edit (budget 100 ms)\n", fullEdit);
+
     std::printf("ratio click/model at Q=32767: %.1f\n", clickAtLargest / model);
     std::printf("ratio move/model at Q=32767: %.2f\n", move / model);
     std::printf("ratio rss after/before: %.2f\n", rssAfter / rssBefore);
+    std::printf("ratio full-field edit/budget: %.2f\n", fullEdit / 100.0);
     return 0;
 }
