@@ -25,7 +25,8 @@ int Compare(const std::string& a, const std::string& b)
 {
     if (a.size() != b.size())
         return a.size() < b.size() ? -1 : 1;
-    return a.compare(b) < 0 ? -1 : a.compare(b) > 0 ? 1 : 0;
+    const int order = a.compare(b);
+    return (order > 0) - (order < 0);
 }
 
 std::string Add(const std::string& a, const std::string& b)
