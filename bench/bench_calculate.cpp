@@ -1,8 +1,9 @@
 // Times what a student waits for in the main window, offscreen at 1920 x 1080:
 // a click of the calculate button with the frame it draws, a mouse move of the
 // quantity marker, a pasted page in a field and an edit of a full field; and
-// the memory that twenty large calculations leave behind. Each figure is set against the cost model
-// alone, so that the ratios say what the window adds to the arithmetic.
+// the memory that twenty large calculations leave behind. Each figure is set
+// against the cost model alone, so that the ratios say what the window adds to
+// the arithmetic.
 
 #include "bench_timing.h"
 #include "model/cost_tables.h"
