@@ -12,6 +12,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
     fonts-liberation
     xvfb xauth xdotool x11-apps xclip
+    poppler-utils
 )
 
 as_root() {
