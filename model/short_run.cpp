@@ -11,18 +11,13 @@ namespace {
 
 using Wide = __int128;
 
-std::strong_ordering Compare(Wide a, Wide b)
-{
-    return a < b ? std::strong_ordering::less : a > b ? std::strong_ordering::greater : std::strong_ordering::equal;
-}
-
 // x * 10^s against y, for |x|, |y| below 2^90. Once one side passes 2^96
 // the other, below 2^90 and not scaled further, cannot reach it.
 std::strong_ordering CompareScaled(Wide x, int s, Wide y)
 {
     constexpr Wide beyond = Wide(1) << 96;
     if (x == 0 || y == 0)
-        return Compare(x, y);
+        return x <=> y;
     for (; s > 0; --s) {
         if (x > beyond || x < -beyond)
             return x > 0 ? std::strong_ordering::greater : std::strong_ordering::less;
@@ -33,7 +28,7 @@ std::strong_ordering CompareScaled(Wide x, int s, Wide y)
             return y > 0 ? std::strong_ordering::less : std::strong_ordering::greater;
         y *= 10;
     }
-    return Compare(x, y);
+    return x <=> y;
 }
 
 } // namespace
@@ -69,12 +64,12 @@ std::expected<ShortRunCosts, ShortRunFailure> SplitShortRunCosts(std::span<const
 
 std::strong_ordering CompareAverages(Fixed4 a, int p, Fixed4 b, int r)
 {
-    return Compare(Wide(a.count()) * r, Wide(b.count()) * p);
+    return Wide(a.count()) * r <=> Wide(b.count()) * p;
 }
 
 std::strong_ordering CompareWithAverage(Fixed4 price, Fixed4 total, int q)
 {
-    return Compare(Wide(price.count()) * q, Wide(total.count()));
+    return Wide(price.count()) * q <=> Wide(total.count());
 }
 
 std::strong_ordering CompareWithAverage(double price, Fixed4 total, int q)
