@@ -1,5 +1,7 @@
 #include "model/table_text.h"
 
+#include "model/number_text.h"
+
 #include <QCoreApplication>
 
 #include <charconv>
@@ -33,12 +35,6 @@ void AppendExact(std::string& out, double value)
     out.append(buffer, result.ptr);
 }
 
-void AppendShortest(std::string& out, double value)
-{
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
-}
 
 } // namespace
 
@@ -67,8 +63,12 @@ std::string TableText(const CostTables& tables, bool priceIsConstant)
         out += std::to_string(q);
         for (const Column& column : columns) {
             out += '\t';
-            if (const auto value = column.grid->cell(q, column.series))
-                column.exact ? AppendExact(out, *value) : AppendShortest(out, *value);
+            if (const auto value = column.grid->cell(q, column.series)) {
+                if (column.exact)
+                    AppendExact(out, *value);
+                else
+                    out += PlainDouble(*value);
+            }
         }
         out += '\n';
     }

@@ -11,7 +11,7 @@ namespace tallivo {
 // filled. Numbers use a full stop and no grouping, whatever the locale. The
 // exact four-decimal values show exactly four decimals; averages and a
 // constant price, which are doubles, the shortest digits that read back to
-// the same double. Blank cells stay empty.
+// the same double, in plain decimals (PlainDouble). Blank cells stay empty.
 std::string TableText(const CostTables& tables, bool priceIsConstant);
 
 } // namespace tallivo

@@ -27,7 +27,8 @@ class TestTableText : public QObject {
 private slots:
     void linearDemandWithEveryColumn();
     void costsOnly();
-    void constantPriceIsShortest();
+    void constantPriceInPlainDecimals_data();
+    void constantPriceInPlainDecimals();
     void averagesReadBackExactly();
     void endsOfTheRangeArePrinted();
 };
@@ -55,14 +56,27 @@ void TestTableText::costsOnly()
     QCOMPARE(lines[11], "10\t3359.2052\t335.92052\t428.2758");
 }
 
-void TestTableText::constantPriceIsShortest()
+void TestTableText::constantPriceInPlainDecimals_data()
 {
+    QTest::addColumn<double>("price");
+    QTest::addColumn<QString>("row");
+    QTest::addRow("a tenth, in its shortest digits") << 0.1 << "1\t606.0000\t606\t106.0000\t0.1\t-605.9000";
+    QTest::addRow("a whole price, without an exponent")
+        << 100000.0 << "1\t606.0000\t606\t106.0000\t100000\t99394.0000";
+    QTest::addRow("a ten-millionth, without an exponent")
+        << 1e-7 << "1\t606.0000\t606\t106.0000\t0.0000001\t-606.0000";
+}
+
+void TestTableText::constantPriceInPlainDecimals()
+{
+    QFETCH(double, price);
+    QFETCH(QString, row);
     CalculationInputs inputs = StartingInputs();
     inputs.profitMode = true;
-    inputs.constantPrice = 0.1;
+    inputs.constantPrice = price;
     const QStringList lines = Lines(inputs);
     QCOMPARE(lines[0], "q\tTotal cost\tAverage cost\tMarginal cost\tPrice\tProfit");
-    QCOMPARE(lines[2], "1\t606.0000\t606\t106.0000\t0.1\t-605.9000");
+    QCOMPARE(lines[2], row);
 }
 
 void TestTableText::averagesReadBackExactly()
