@@ -195,6 +195,7 @@ private slots:
     void viewOptionsNotYetShownRoundTrip();
     void openedLessonIsCalculatedAtOnce();
     void failingCalculationKeepsTheLessonAsLoaded();
+    void markerBeyondALoweredCapacityIsNotKept();
     void badFileChangesNothing_data();
     void badFileChangesNothing();
     void changesMarkTheLessonModified_data();
@@ -425,6 +426,18 @@ void TestLessons::failingCalculationKeepsTheLessonAsLoaded()
     QCOMPARE(form->lessonPath(), file);
     QVERIFY(!form->isWindowModified());
     QVERIFY(!form->MSChart1->isVisible());
+}
+
+void TestLessons::markerBeyondALoweredCapacityIsNotKept()
+{
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    form->Charts->setMarker(18);
+    SetCapacity(*form, "10");
+    QCOMPARE(form->lesson().markerQuantity, std::nullopt);
+    QVERIFY(form->saveLesson(path("lowered.tallivo")));
+    QVERIFY(form->openLesson(path("lowered.tallivo")));
+    QCOMPARE(form->capacity, 10);
+    QCOMPARE(form->Charts->marker(), std::nullopt);
 }
 
 void TestLessons::badFileChangesNothing_data()
