@@ -10,7 +10,7 @@ packages=(
     cmake g++ ninja-build
     clang-19 libclang-rt-19-dev
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
-    fonts-liberation
+    fonts-liberation shared-mime-info
     xvfb xauth xdotool x11-apps xclip
     poppler-utils
 )

@@ -20,6 +20,7 @@ double DesignScale()
 namespace {
 
 double systemFontScale = 1.0;
+double fontEnlargement = 1.0;
 
 } // namespace
 
@@ -28,11 +29,21 @@ void SetSystemFontSize(double points)
     systemFontScale = std::clamp(points / 9.0, 1.0, 3.0);
 }
 
+void SetFontEnlargement(double factor)
+{
+    fontEnlargement = factor;
+}
+
+double FontEnlargement()
+{
+    return fontEnlargement;
+}
+
 QFont DesignFont(const QStringList& families, double points, bool bold, bool italic)
 {
     QFont font;
     font.setFamilies(families);
-    font.setPointSizeF(points * DesignScale() * systemFontScale);
+    font.setPointSizeF(points * DesignScale() * systemFontScale * fontEnlargement);
     font.setBold(bold);
     font.setItalic(italic);
     return font;

@@ -18,6 +18,11 @@ double DesignScale();
 // to the usual 9 points, and a smaller one leaves the design sizes.
 void SetSystemFontSize(double points);
 
+// Every font of the program is this much larger than its design size
+// (1 as designed, larger for a projector); see SetPresentation.
+void SetFontEnlargement(double factor);
+double FontEnlargement();
+
 // A font of the named family at the design size, scaled with the screen and
 // the desktop's font; where the family is missing, the metric-compatible
 // Liberation family stands in.

@@ -102,6 +102,7 @@ Form1::Form1(std::function<void()> showFarewell, QWidget* parent)
     buildMenus();
     connectHandlers();
     Form1Load();
+    setUpLessons();
 }
 
 void Form1::buildPanel(QWidget* panel)
@@ -282,6 +283,17 @@ void Form1::buildMenus()
         return menu;
     };
     mnufile = addMenu("mnufile", tr("&File"));
+    mnuopen = addItem(mnufile, "mnuopen", tr("&Open\u2026"));
+    mnurecent = mnufile->addMenu(tr("Open &recent"));
+    mnurecent->setObjectName(QStringLiteral("mnurecent"));
+    for (std::size_t i = 0; i < std::size(mnurecentlesson); ++i) {
+        mnurecentlesson[i] = mnurecent->addAction(QString());
+        mnurecentlesson[i]->setObjectName(QStringLiteral("mnurecentlesson_%1").arg(i));
+    }
+    mnusave = addItem(mnufile, "mnusave", tr("&Save"));
+    mnusaveas = addItem(mnufile, "mnusaveas", tr("Save &as\u2026"));
+    mnunote = addItem(mnufile, "mnunote", tr("Lesson &note\u2026"));
+    mnufile->addSeparator();
     mnuexit = addItem(mnufile, "mnuexit", tr("&Exit"));
     mnuparametres = addMenu("mnuparametres", tr("&Parametres"));
     mnuquantity = addItem(mnuparametres, "mnuquantity", tr("&Production capacity"));
@@ -292,14 +304,22 @@ void Form1::buildMenus()
     mnuprop = addItem(mnuexamples, "mnuprop", tr("&Proportionally growing variable costs only"));
     mnunormal = addItem(mnuexamples, "mnunormal", tr("&The normal situation: fixed and variable costs "));
     mnueconomies = addItem(mnuexamples, "mnueconomies", tr("&Economies of scale"));
+    mnuview = addMenu("mnuview", tr("&View"));
+    mnupresentation = addItem(mnuview, "mnupresentation", tr("&Presentation"));
     mnuhelp = addMenu("mnuhelp", tr("&Help"));
     mnusymbols = addItem(mnuhelp, "mnusymbols", tr("&Symbols in formulae"));
     mnuglossary = addItem(mnuhelp, "mnuglossary", tr("&Glossary"));
     mnuabout = addItem(mnuhelp, "mnuabout", tr("&About..."));
     // Qt toggles the check mark before the handler runs.
     mnuprofit->setCheckable(true);
+    mnupresentation->setCheckable(true);
+    // The desktop's shortcuts for the lesson's own items; the original items keep none.
+    mnuopen->setShortcut(QKeySequence::Open);
+    mnusave->setShortcut(QKeySequence::Save);
+    mnusaveas->setShortcut(QKeySequence::SaveAs);
+    mnupresentation->setShortcut(QKeySequence(Qt::Key_F5));
     menuBar()->setFont(SansFont(8.25, false));
-    for (QMenu* menu : {mnufile, mnuparametres, issuesmnu, mnuexamples, mnuhelp})
+    for (QMenu* menu : {mnufile, mnurecent, mnuparametres, issuesmnu, mnuexamples, mnuview, mnuhelp})
         menu->setFont(SansFont(8.25, false));
 }
 
@@ -471,6 +491,10 @@ void Form1::Command1Click()
 
 void Form1::mnuexitClick()
 {
+    if (!lessonMayBeLeft())
+        return;
+    // Asked once: closing the window below does not ask again.
+    m_leaving = true;
     if (m_showFarewell)
         m_showFarewell();
     close();

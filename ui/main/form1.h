@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/cost_tables.h"
+#include "model/lesson_file.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -10,6 +11,9 @@
 
 class QAction;
 class QCheckBox;
+class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -83,6 +87,13 @@ public:
     ChartStack* Charts;
 
     QMenu* mnufile;
+    QAction* mnuopen;
+    QMenu* mnurecent;
+    // The recent lessons, most recent first; those beyond the list are hidden.
+    QAction* mnurecentlesson[8];
+    QAction* mnusave;
+    QAction* mnusaveas;
+    QAction* mnunote;
     QAction* mnuexit;
     QMenu* mnuparametres;
     QAction* mnuquantity;
@@ -93,10 +104,37 @@ public:
     QAction* mnuprop;
     QAction* mnunormal;
     QAction* mnueconomies;
+    QMenu* mnuview;
+    QAction* mnupresentation;
     QMenu* mnuhelp;
     QAction* mnusymbols;
     QAction* mnuglossary;
     QAction* mnuabout;
+
+    // What the window holds now, as a lesson.
+    Lesson lesson() const;
+    // Reads and checks the whole file, asks about unsaved changes to the open
+    // lesson, then puts the lesson in the window and calculates it. A file
+    // that cannot be opened is told, naming the file, and nothing changes.
+    bool openLesson(const QString& path);
+    // Saves the window as a lesson and makes it the open one; a failure is told.
+    bool saveLesson(const QString& path);
+    // The open lesson's file, or empty while none is open.
+    QString lessonPath() const { return m_lessonPath; }
+    QString lessonNote() const { return m_note; }
+
+    // Presentation, for a projector: larger fonts here; the charts may draw
+    // thicker lines and a stronger grid.
+    bool presentation() const;
+
+signals:
+    void presentationChanged(bool on);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildPanel(QWidget* panel);
@@ -116,6 +154,20 @@ private:
     void Option2Click();
     void Command1Click();
 
+    void setUpLessons();
+    void applyLesson(const Lesson& lesson);
+    void lessonChanged();
+    void setLessonPath(const QString& path);
+    bool lessonMayBeLeft();
+    void updateRecentMenu();
+    void addRecentLesson(const QString& path);
+
+    void mnuopenClick();
+    void mnurecentlessonClick(int index);
+    void mnusaveClick();
+    void mnusaveasClick();
+    void mnunoteClick();
+    void mnupresentationClick();
     void mnuexitClick();
     void mnuquantityClick();
     void mnuprofitClick();
@@ -128,6 +180,17 @@ private:
     void mnuaboutClick();
 
     std::function<void()> m_showFarewell;
+
+    QString m_lessonPath;
+    QString m_note;
+    QStringList m_recentLessons;
+    // View options of a lesson that this window does not offer yet, kept so
+    // that they are saved as they were opened.
+    Lesson::View m_view;
+    // The capacity last known, to tell a new one from the dialog.
+    std::int16_t m_lessonCapacity = 20;
+    bool m_applyingLesson = false;
+    bool m_leaving = false;
 };
 
 } // namespace tallivo

@@ -23,6 +23,13 @@ void OpenForm1()
     ShowMaximized(new Form1(&OpenForm4), Form1::DesignTwips);
 }
 
+void OpenLesson(const QString& path)
+{
+    auto* form = new Form1(&OpenForm4);
+    ShowMaximized(form, Form1::DesignTwips);
+    form->openLesson(path);
+}
+
 void OpenForm4()
 {
     // Ending the program closes every window at once.

@@ -680,7 +680,7 @@ void TestForm1::menuBarOrderAndCaptions()
     QStringList menus;
     for (QAction* action : form->menuBar()->actions())
         menus << action->text();
-    QCOMPARE(menus, (QStringList{"&File", "&Parametres", "&Issues", "&Examples", "&Help"}));
+    QCOMPARE(menus, (QStringList{"&File", "&Parametres", "&Issues", "&Examples", "&View", "&Help"}));
     QStringList examples;
     for (QAction* action : form->mnuexamples->actions()) {
         examples << action->text();

@@ -5,6 +5,9 @@
 # context menu, File, Exit, and the farewell window ending the program.
 set -euo pipefail
 program="$1"
+# Settings of its own, away from the user's.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
 
 wait_for_window() { # title, seconds
     local deadline=$((SECONDS + $2))
@@ -26,7 +29,7 @@ click_window() { # title
 
 "$program" &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 wait_for_window "Tallivo" 20
 click_window "Tallivo"

@@ -1,0 +1,343 @@
+#include "model/lesson_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace tallivo {
+
+namespace {
+
+QString Tr(const char* sentence)
+{
+    return QCoreApplication::translate("LessonFile", sentence);
+}
+
+std::unexpected<LessonFailure> Fail(LessonFault fault, const QString& message, const QString& part = {})
+{
+    return std::unexpected(LessonFailure{.fault = fault, .message = message, .part = part});
+}
+
+// The fields by their names in the file, in the order the window's panel shows them.
+struct TextPart {
+    const char* name;
+    QString Lesson::Texts::*text;
+};
+const TextPart TextParts[] = {
+    {"quantityOfF", &Lesson::Texts::quantityOfF},     {"priceOfF", &Lesson::Texts::priceOfF},
+    {"quantityOfX", &Lesson::Texts::quantityOfX},     {"priceOfX", &Lesson::Texts::priceOfX},
+    {"quantityOfY", &Lesson::Texts::quantityOfY},     {"exponentOfY", &Lesson::Texts::exponentOfY},
+    {"priceOfY", &Lesson::Texts::priceOfY},           {"quantityOfZ", &Lesson::Texts::quantityOfZ},
+    {"exponentOfZ", &Lesson::Texts::exponentOfZ},     {"priceOfZ", &Lesson::Texts::priceOfZ},
+    {"constantPrice", &Lesson::Texts::constantPrice}, {"interceptI", &Lesson::Texts::interceptI},
+    {"slopeJ", &Lesson::Texts::slopeJ},
+};
+
+struct ViewPart {
+    const char* name;
+    bool Lesson::View::*option;
+};
+const ViewPart ViewParts[] = {
+    {"compare", &Lesson::View::compare},
+    {"costOfEachInput", &Lesson::View::costOfEachInput},
+    {"averageVariableAndFixedCost", &Lesson::View::averageVariableAndFixedCost},
+    {"shortRunDecision", &Lesson::View::shortRunDecision},
+    {"redrawWhileEditing", &Lesson::View::redrawWhileEditing},
+};
+
+const QString Constant = QStringLiteral("constant");
+const QString Linear = QStringLiteral("linear");
+
+bool IsWholeNumber(const QJsonValue& value)
+{
+    const double number = value.toDouble();
+    return value.isDouble() && std::isfinite(number) && std::trunc(number) == number;
+}
+
+QString NumberText(double number)
+{
+    return QString::number(number, 'g', 17);
+}
+
+// Reads the parts of one JSON object, naming each part by its path from the top.
+class PartReader {
+public:
+    PartReader(const QJsonObject& object, QString path)
+        : m_object(object)
+        , m_path(std::move(path))
+    {
+    }
+
+    QString partName(const char* name) const
+    {
+        const QString own = QString::fromLatin1(name);
+        return m_path.isEmpty() ? own : m_path + QLatin1Char('.') + own;
+    }
+
+    std::expected<QJsonValue, LessonFailure> part(const char* name) const
+    {
+        const QJsonValue value = m_object.value(QLatin1String(name));
+        if (value.isUndefined())
+            return Fail(LessonFault::MissingPart, Tr("The part \"%1\" is missing.").arg(partName(name)), partName(name));
+        return value;
+    }
+
+    std::unexpected<LessonFailure> wrongKind(const char* name, const QString& expected) const
+    {
+        return Fail(LessonFault::WrongKind, Tr("The part \"%1\" should be %2.").arg(partName(name), expected),
+                    partName(name));
+    }
+
+    std::expected<QString, LessonFailure> text(const char* name, qsizetype maxLength = -1) const
+    {
+        auto value = part(name);
+        if (!value)
+            return std::unexpected(value.error());
+        // A lone surrogate is no text: it would not be written back as it was read.
+        if (!value->isString() || !QStringView(value->toString()).isValidUtf16())
+            return wrongKind(name, Tr("a text"));
+        const QString text = value->toString();
+        if (maxLength >= 0 && text.size() > maxLength)
+            return wrongKind(name, Tr("a text of at most %1 characters").arg(maxLength));
+        return text;
+    }
+
+    std::expected<bool, LessonFailure> flag(const char* name) const
+    {
+        auto value = part(name);
+        if (!value)
+            return std::unexpected(value.error());
+        if (!value->isBool())
+            return wrongKind(name, Tr("true or false"));
+        return value->toBool();
+    }
+
+    std::expected<double, LessonFailure> wholeNumber(const char* name) const
+    {
+        auto value = part(name);
+        if (!value)
+            return std::unexpected(value.error());
+        if (!IsWholeNumber(*value))
+            return wrongKind(name, Tr("a whole number"));
+        return value->toDouble();
+    }
+
+    std::expected<QJsonObject, LessonFailure> group(const char* name) const
+    {
+        auto value = part(name);
+        if (!value)
+            return std::unexpected(value.error());
+        if (!value->isObject())
+            return wrongKind(name, Tr("a group of named parts"));
+        return value->toObject();
+    }
+
+private:
+    QJsonObject m_object;
+    QString m_path;
+};
+
+// Line and column, from 1, of a byte offset into UTF-8 text; the column counts characters.
+std::pair<int, int> LineAndColumn(QByteArrayView bytes, qsizetype offset)
+{
+    offset = std::clamp<qsizetype>(offset, 0, bytes.size());
+    int line = 1;
+    int column = 1;
+    for (qsizetype i = 0; i < offset; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte == '\n') {
+            ++line;
+            column = 1;
+        } else if ((byte & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return {line, column};
+}
+
+std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
+{
+    const PartReader reader(top, QString());
+    const QJsonValue format = top.value(QLatin1String("format"));
+    if (!format.isString() || format.toString() != QLatin1String(LessonFormatName))
+        return Fail(LessonFault::NotALesson, Tr("The file is not a Tallivo lesson."));
+    const auto version = reader.wholeNumber("version");
+    if (!version)
+        return std::unexpected(version.error());
+    if (*version < 1)
+        return reader.wrongKind("version", Tr("a whole number from 1 up"));
+    if (*version > LessonVersion)
+        return Fail(LessonFault::LaterVersion,
+                    Tr("The lesson was written by a later version of Tallivo (lesson version %1); this version "
+                       "reads lessons up to version %2.")
+                        .arg(NumberText(*version))
+                        .arg(LessonVersion));
+
+    Lesson lesson;
+    const auto inputs = reader.group("inputs");
+    if (!inputs)
+        return std::unexpected(inputs.error());
+    const PartReader inputReader(*inputs, QStringLiteral("inputs"));
+    for (const TextPart& part : TextParts) {
+        auto text = inputReader.text(part.name, LessonMaxFieldLength);
+        if (!text)
+            return std::unexpected(text.error());
+        lesson.texts.*part.text = std::move(*text);
+    }
+
+    const auto priceModel = reader.part("priceModel");
+    if (!priceModel)
+        return std::unexpected(priceModel.error());
+    if (priceModel->toString() == Constant)
+        lesson.priceModel = Lesson::PriceModel::Constant;
+    else if (priceModel->toString() == Linear)
+        lesson.priceModel = Lesson::PriceModel::Linear;
+    else
+        return reader.wrongKind("priceModel", Tr("\"constant\" or \"linear\""));
+
+    const auto showMarginalRevenue = reader.flag("showMarginalRevenue");
+    if (!showMarginalRevenue)
+        return std::unexpected(showMarginalRevenue.error());
+    lesson.showMarginalRevenue = *showMarginalRevenue;
+    const auto demandAndProfit = reader.flag("demandAndProfit");
+    if (!demandAndProfit)
+        return std::unexpected(demandAndProfit.error());
+    lesson.demandAndProfit = *demandAndProfit;
+
+    const auto capacity = reader.wholeNumber("capacity");
+    if (!capacity)
+        return std::unexpected(capacity.error());
+    if (*capacity < 1 || *capacity > 32767)
+        return Fail(LessonFault::CapacityOutOfRange,
+                    Tr("The capacity %1 is outside the range from 1 to 32,767.").arg(NumberText(*capacity)),
+                    QStringLiteral("capacity"));
+    lesson.capacity = static_cast<std::int16_t>(*capacity);
+
+    const auto view = reader.group("view");
+    if (!view)
+        return std::unexpected(view.error());
+    const PartReader viewReader(*view, QStringLiteral("view"));
+    for (const ViewPart& part : ViewParts) {
+        const auto option = viewReader.flag(part.name);
+        if (!option)
+            return std::unexpected(option.error());
+        lesson.view.*part.option = *option;
+    }
+
+    // The marker is the one part a lesson may leave out, or give as null.
+    const QJsonValue marker = top.value(QLatin1String("markerQuantity"));
+    if (!marker.isUndefined() && !marker.isNull()) {
+        if (!IsWholeNumber(marker))
+            return reader.wrongKind("markerQuantity", Tr("a whole number or null"));
+        if (marker.toDouble() < 0 || marker.toDouble() > lesson.capacity)
+            return Fail(LessonFault::MarkerOutOfRange,
+                        Tr("The marker quantity %1 is outside the range from 0 to the capacity %2.")
+                            .arg(NumberText(marker.toDouble()))
+                            .arg(lesson.capacity),
+                        QStringLiteral("markerQuantity"));
+        lesson.markerQuantity = static_cast<int>(marker.toDouble());
+    }
+
+    auto note = reader.text("note");
+    if (!note)
+        return std::unexpected(note.error());
+    lesson.note = std::move(*note);
+    return lesson;
+}
+
+QString FileName(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+QByteArray WriteLesson(const Lesson& lesson)
+{
+    QJsonObject inputs;
+    for (const TextPart& part : TextParts)
+        inputs.insert(QLatin1String(part.name), lesson.texts.*part.text);
+    QJsonObject view;
+    for (const ViewPart& part : ViewParts)
+        view.insert(QLatin1String(part.name), lesson.view.*part.option);
+    QJsonObject top{
+        {QStringLiteral("format"), QLatin1String(LessonFormatName)},
+        {QStringLiteral("version"), LessonVersion},
+        {QStringLiteral("inputs"), inputs},
+        {QStringLiteral("priceModel"), lesson.priceModel == Lesson::PriceModel::Linear ? Linear : Constant},
+        {QStringLiteral("showMarginalRevenue"), lesson.showMarginalRevenue},
+        {QStringLiteral("demandAndProfit"), lesson.demandAndProfit},
+        {QStringLiteral("capacity"), int(lesson.capacity)},
+        {QStringLiteral("view"), view},
+        {QStringLiteral("markerQuantity"), lesson.markerQuantity ? QJsonValue(*lesson.markerQuantity) : QJsonValue()},
+        {QStringLiteral("note"), lesson.note},
+    };
+    return QJsonDocument(top).toJson(QJsonDocument::Indented);
+}
+
+std::expected<Lesson, LessonFailure> ReadLesson(QByteArrayView bytes)
+{
+    if (bytes.size() > LessonMaxBytes)
+        return Fail(LessonFault::TooLarge, Tr("The file is larger than 1 MiB, the most a lesson may hold."));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        const auto [line, column] = LineAndColumn(bytes, error.offset);
+        // The offset is where the reading stopped, just after what could not be read.
+        return std::unexpected(LessonFailure{.fault = LessonFault::NotJson,
+                                             .message = Tr("The file is not JSON text: %1 at line %2, column %3.")
+                                                            .arg(error.errorString())
+                                                            .arg(line)
+                                                            .arg(column),
+                                             .line = line,
+                                             .column = column});
+    }
+    if (!document.isObject())
+        return Fail(LessonFault::NotALesson, Tr("The file is not a Tallivo lesson."));
+    return ReadParts(document.object());
+}
+
+std::expected<Lesson, LessonFailure> ReadLessonFile(const QString& path)
+{
+    const auto failure = [&path](LessonFailure failure) {
+        failure.message = Tr("The lesson \"%1\" cannot be opened. %2").arg(FileName(path), failure.message);
+        return std::unexpected(failure);
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure({.fault = LessonFault::CannotRead, .message = Tr("%1.").arg(file.errorString())});
+    if (file.size() > LessonMaxBytes)
+        return failure({.fault = LessonFault::TooLarge, .message = Tr("The file is larger than 1 MiB, the most a lesson may hold.")});
+    // One byte more than a lesson may hold tells a file that grew since its size was taken.
+    const QByteArray bytes = file.read(LessonMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return failure({.fault = LessonFault::CannotRead, .message = Tr("%1.").arg(file.errorString())});
+    auto lesson = ReadLesson(bytes);
+    if (!lesson)
+        return failure(lesson.error());
+    return lesson;
+}
+
+std::expected<void, LessonFailure> WriteLessonFile(const QString& path, const Lesson& lesson)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = WriteLesson(lesson);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return std::unexpected(LessonFailure{
+            .fault = LessonFault::CannotWrite, .message = Tr("The lesson could not be saved as \"%1\": %2.").arg(FileName(path), reason)});
+    }
+    return {};
+}
+
+} // namespace tallivo

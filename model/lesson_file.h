@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+
+namespace tallivo {
+
+// A lesson as a teacher keeps it: what the main window holds, with every
+// field's text exactly as typed, so that it reopens as it was written. It is
+// only data: nothing in it is followed as a path or run.
+struct Lesson {
+    enum class PriceModel { Constant, Linear };
+
+    struct Texts {
+        QString quantityOfF, priceOfF;
+        QString quantityOfX, priceOfX;
+        QString quantityOfY, exponentOfY, priceOfY;
+        QString quantityOfZ, exponentOfZ, priceOfZ;
+        QString constantPrice, interceptI, slopeJ;
+        friend bool operator==(const Texts&, const Texts&) = default;
+    };
+
+    struct View {
+        bool compare = false;
+        bool costOfEachInput = false;
+        bool averageVariableAndFixedCost = false;
+        bool shortRunDecision = false;
+        bool redrawWhileEditing = false;
+        friend bool operator==(const View&, const View&) = default;
+    };
+
+    Texts texts;
+    PriceModel priceModel = PriceModel::Constant;
+    bool showMarginalRevenue = false;
+    bool demandAndProfit = false; // the profit item of the Issues menu
+    std::int16_t capacity = 20;   // 1 to 32,767
+    View view;
+    std::optional<int> markerQuantity; // 0 to the capacity
+    QString note;                      // plain text: the question for the class
+
+    friend bool operator==(const Lesson&, const Lesson&) = default;
+};
+
+inline constexpr char LessonFormatName[] = "tallivo-lesson";
+inline constexpr int LessonVersion = 1;
+inline constexpr qsizetype LessonMaxBytes = 1024 * 1024;
+// A field holds at most this many characters, so a longer text could not
+// reopen as written.
+inline constexpr qsizetype LessonMaxFieldLength = 32767;
+
+enum class LessonFault {
+    TooLarge,
+    NotJson,
+    NotALesson,
+    LaterVersion,
+    MissingPart,
+    WrongKind,
+    CapacityOutOfRange,
+    MarkerOutOfRange,
+    CannotRead,
+    CannotWrite,
+};
+
+// What is wrong, as a sentence for the teacher; the part at fault by its name
+// in the file ("inputs.priceOfF") where one part is; the line and column (from
+// 1, in characters) of a JSON syntax error.
+struct LessonFailure {
+    LessonFault fault;
+    QString message = {};
+    QString part = {};
+    int line = 0;
+    int column = 0;
+};
+
+// UTF-8 JSON, indented.
+QByteArray WriteLesson(const Lesson& lesson);
+
+// The whole text is checked before a lesson is given. Names this version does
+// not know are ignored, so that a later version's additions do not stop it.
+std::expected<Lesson, LessonFailure> ReadLesson(QByteArrayView bytes);
+
+// The same for a file; a file larger than LessonMaxBytes is refused before it
+// is read. Every message names the file.
+std::expected<Lesson, LessonFailure> ReadLessonFile(const QString& path);
+
+// Written through a temporary file beside the target, so that a failure
+// leaves any earlier file as it was and no partial file behind.
+std::expected<void, LessonFailure> WriteLessonFile(const QString& path, const Lesson& lesson);
+
+} // namespace tallivo

@@ -1,0 +1,28 @@
+// The lesson reader on arbitrary bytes: it never crashes, and it gives either
+// a lesson, which is written and read back equal, or a failure that says what
+// is wrong.
+
+#include "model/lesson_file.h"
+#include "table_invariants.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace tallivo;
+    const auto lesson = ReadLesson(QByteArrayView(data, qsizetype(size)));
+    if (!lesson) {
+        fuzz::Check(!lesson.error().message.isEmpty(), "a failure without a message");
+        fuzz::Check(lesson.error().fault != LessonFault::NotJson || (lesson.error().line >= 1 && lesson.error().column >= 1),
+                    "a JSON failure without its line and column");
+        return 0;
+    }
+    fuzz::Check(lesson->capacity >= 1, "a lesson with a capacity below 1");
+    fuzz::Check(!lesson->markerQuantity || (*lesson->markerQuantity >= 0 && *lesson->markerQuantity <= lesson->capacity),
+                "a marker outside 0 to the capacity");
+    const auto again = ReadLesson(WriteLesson(*lesson));
+    fuzz::Check(again.has_value(), "a written lesson that cannot be read back");
+    fuzz::Check(*again == *lesson, "a lesson that reads back different");
+    return 0;
+}

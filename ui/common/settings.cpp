@@ -1,0 +1,68 @@
+#include "ui/common/settings.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace tallivo {
+
+namespace {
+
+QString KeyOf(Remembered flag)
+{
+    switch (flag) {
+    case Remembered::Presentation: return QStringLiteral("view/presentation");
+    case Remembered::Compare: return QStringLiteral("view/compare");
+    case Remembered::CostOfEachInput: return QStringLiteral("view/costOfEachInput");
+    }
+    return {};
+}
+
+QSettings Settings()
+{
+    return QSettings(QStringLiteral("Tallivo"), QStringLiteral("Tallivo"));
+}
+
+const QString RecentKey = QStringLiteral("lessons/recent");
+const QString FolderKey = QStringLiteral("lessons/folder");
+
+} // namespace
+
+bool RememberedFlag(Remembered flag)
+{
+    return Settings().value(KeyOf(flag), false).toBool();
+}
+
+void RememberFlag(Remembered flag, bool on)
+{
+    Settings().setValue(KeyOf(flag), on);
+}
+
+QStringList RememberedRecentLessons()
+{
+    return Settings().value(RecentKey).toStringList().mid(0, RecentLessonCount);
+}
+
+void RememberRecentLessons(const QStringList& paths)
+{
+    Settings().setValue(RecentKey, paths);
+}
+
+QStringList WithRecentLesson(QStringList recent, const QString& path)
+{
+    recent.removeAll(path);
+    recent.prepend(path);
+    return recent.mid(0, RecentLessonCount);
+}
+
+QString RememberedLessonFolder()
+{
+    const QString folder = Settings().value(FolderKey).toString();
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+}
+
+void RememberLessonFolder(const QString& folder)
+{
+    Settings().setValue(FolderKey, folder);
+}
+
+} // namespace tallivo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tallivo {
+
+// What the program remembers between runs, in the settings of the
+// organisation and application "Tallivo": how it is viewed, the recent
+// lessons and the folder of the last one. Never the inputs: a fresh start has
+// the starting values.
+enum class Remembered { Presentation, Compare, CostOfEachInput };
+bool RememberedFlag(Remembered flag);
+void RememberFlag(Remembered flag, bool on);
+
+inline constexpr int RecentLessonCount = 8;
+// Most recent first.
+QStringList RememberedRecentLessons();
+void RememberRecentLessons(const QStringList& paths);
+// The recent list once the lesson at path is opened or saved: it comes first,
+// once, and the list keeps at most RecentLessonCount.
+QStringList WithRecentLesson(QStringList recent, const QString& path);
+
+// Where the open and save dialogs start: the folder of the last lesson, or the home folder.
+QString RememberedLessonFolder();
+void RememberLessonFolder(const QString& folder);
+
+} // namespace tallivo
