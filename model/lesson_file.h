@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/number_stepping.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -51,7 +53,7 @@ inline constexpr int LessonVersion = 1;
 inline constexpr qsizetype LessonMaxBytes = 1024 * 1024;
 // A field holds at most this many characters, so a longer text could not
 // reopen as written.
-inline constexpr qsizetype LessonMaxFieldLength = 32767;
+inline constexpr qsizetype LessonMaxFieldLength = NumberFieldLength;
 
 enum class LessonFault {
     TooLarge,

@@ -6,6 +6,12 @@
 
 namespace tallivo {
 
+// The longest text a number field takes. A pasted 5,000-digit number still
+// fits whole, so that the calculation names it in its failure message; a
+// field of any script this long is laid out again within a tenth of a second
+// at each keystroke (Qt lays out a field's whole text on every change).
+inline constexpr int NumberFieldLength = 5000;
+
 // Whether stepping may take a number below 0 (exponents, i and j) or not
 // (quantities, prices and the capacity).
 enum class StepStop { None, AtZero };

@@ -10,12 +10,6 @@ class QWidget;
 
 namespace tallivo {
 
-// The longest text a number field takes. A pasted 5,000-digit number still
-// fits whole, so that the calculation names it in its failure message; a
-// field of any script this long is laid out again within a tenth of a second
-// at each keystroke (Qt lays out a field's whole text on every change).
-inline constexpr int NumberFieldLength = 5000;
-
 // Steps the number in a field: Up and Down add or take away one unit of the
 // digit left of the caret, Page Up and Page Down ten, the mouse wheel over the
 // field one a notch. The new text is put in the field as an edit, so that the
