@@ -248,9 +248,14 @@ void Form1::buildPanel(QWidget* panel)
     column->addLayout(captionColumn);
     column->addWidget(Frame1);
     column->addStretch(1);
-    // The captions wrap to whatever width the rows above them leave.
+    // The captions wrap to whatever width the rows above them leave; polished
+    // first, so that the style sheet's margins count.
     panel->ensurePolished();
     panel->setFixedWidth(std::max({twips(5000), grid->minimumSize().width(), Frame1->minimumSizeHint().width()}));
+    // Broken into lines at the panel's width from the start, not at a new
+    // widget's width, so that the window's first minimum size is the panel's.
+    for (FormulaCaption* caption : {Label8, Label20, Label21, Label22})
+        caption->resize(panel->width(), caption->height());
 
     // Tab order of the panel; the charts come last (see buildCharts).
     QWidget* order[] = {Command1, Text1[0], Text2[0], Text1[1], Text2[1], Text2[2], Text2[3], Text2[4], Text2[5],
