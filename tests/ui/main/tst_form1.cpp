@@ -410,40 +410,53 @@ void TestForm1::opensMaximizedAndRestoresToItsDesignSize()
 void TestForm1::panelTextsFitTheirControls_data()
 {
     QTest::addColumn<double>("desktopPoints");
-    QTest::addColumn<QSize>("windowSize"); // empty: the roomy test window
+    QTest::addColumn<QSize>("windowSize"); // asked for before the window is shown, as a restored window is
+    QTest::addColumn<bool>("longCaptions"); // the wordings after an edit, and long values
 
     // 9 points is the usual desktop font, the one the design sizes were made for.
-    const QSize roomy;
-    const QSize smallest(1, 1); // the window keeps its minimum size
+    const QSize roomy(1600, 1000);
+    const QSize smallest(1, 1); // the window takes its minimum size
     const QSize design = TwipsRect(Form1::DesignTwips).size();
-    QTest::addRow("9 pt, roomy window") << 9.0 << roomy;
-    QTest::addRow("9 pt, design size") << 9.0 << design;
-    QTest::addRow("9 pt, smallest window") << 9.0 << smallest;
-    QTest::addRow("14 pt, roomy window") << 14.0 << roomy;
-    QTest::addRow("14 pt, design size") << 14.0 << design;
-    QTest::addRow("14 pt, smallest window") << 14.0 << smallest;
-    QTest::addRow("20 pt, smallest window") << 20.0 << smallest;
+    QTest::addRow("9 pt, roomy window") << 9.0 << roomy << false;
+    QTest::addRow("9 pt, design size") << 9.0 << design << false;
+    QTest::addRow("9 pt, smallest window") << 9.0 << smallest << false;
+    QTest::addRow("9 pt, smallest window, long captions") << 9.0 << smallest << true;
+    QTest::addRow("14 pt, roomy window") << 14.0 << roomy << false;
+    QTest::addRow("14 pt, design size") << 14.0 << design << false;
+    QTest::addRow("14 pt, smallest window") << 14.0 << smallest << false;
+    QTest::addRow("14 pt, smallest window, long captions") << 14.0 << smallest << true;
+    QTest::addRow("20 pt, smallest window") << 20.0 << smallest << false;
 }
 
 void TestForm1::panelTextsFitTheirControls()
 {
     QFETCH(double, desktopPoints);
     QFETCH(QSize, windowSize);
+    QFETCH(bool, longCaptions);
 
     const DesktopFont desktop(desktopPoints);
-    form = ShowMainWindow();
+    form = std::make_unique<Form1>();
+    form->setAttribute(Qt::WA_DeleteOnClose, false);
+    form->resize(windowSize);
+    form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     form->mnuprofit->trigger(); // shows every control of the panel
     QTest::mouseClick(form->Option2, Qt::LeftButton);
     QVERIFY(form->Check1->isEnabled());
-    if (!windowSize.isEmpty()) {
-        form->resize(windowSize);
-        QTRY_COMPARE(form->size(), windowSize.expandedTo(form->minimumSize()));
-    }
-    QApplication::processEvents();
-
-    QWidget* central = form->centralWidget();
     QWidget* panel = form->Label1->parentWidget();
+    if (longCaptions) {
+        Type(form->Text2[0], "1234567890123456789012345");
+        QVERIFY(form->Label20->text().count('\n') >= 1); // wrapped
+        QTRY_COMPARE(form->Label20->height(), form->Label20->sizeHint().height()); // and given its lines
+    }
+    // Once the layouts have settled, the window holds the whole panel at the
+    // height its texts take...
+    QWidget* central = form->centralWidget();
+    QTRY_VERIFY(central->rect().contains(panel->geometry())
+                && panel->height() == panel->heightForWidth(panel->width()));
+    // ...and it is no larger than asked, where the panel allows: its minimum
+    // size was known before it was first shown.
+    QCOMPARE(form->size(), windowSize.expandedTo(form->minimumSize()));
     QList<QWidget*> controls = panel->findChildren<QWidget*>();
     controls.removeIf([](QWidget* control) { return !control->isVisible() || control->objectName().startsWith("qt_"); });
     QVERIFY(controls.size() >= 35);
