@@ -23,7 +23,6 @@
 
 #include <algorithm>
 
-
 namespace tallivo {
 
 namespace {
@@ -52,6 +51,7 @@ class ParameterPanel : public QWidget {
 public:
     using QWidget::QWidget;
 
+    // Its width is fixed, so the height it needs is simply its minimum.
     bool hasHeightForWidth() const override { return false; }
     QSize sizeHint() const override { return minimumSizeHint(); }
     QSize minimumSizeHint() const override
