@@ -125,7 +125,7 @@ ChartStack::ChartStack(QWidget* parent)
     connect(copyPictureAction, &QAction::triggered, this, &ChartStack::copyPicture);
     connect(savePictureAction, &QAction::triggered, this, &ChartStack::savePictureAs);
     m_menu->addSeparator();
-    compareAction = m_menu->addAction(tr("Compare with the &previous calculation"));
+    compareAction = m_menu->addAction(tr("Co&mpare with the previous calculation"));
     compareAction->setCheckable(true);
     costByInputAction = m_menu->addAction(tr("Show the cost of each &input"));
     costByInputAction->setCheckable(true);

@@ -1,5 +1,6 @@
 #include "ui/common/design_scale.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -52,6 +53,18 @@ QFont DesignFont(const QStringList& families, double points, bool bold, bool ita
 int Twips(int twips)
 {
     return int(std::lround(twips / 15.0 * DesignScale()));
+}
+
+int FontTwips(int twips, const QFont& font)
+{
+    // The design measured its distances against text of 8.25 points at 96 dots per inch.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dotsPerInch = screen ? screen->logicalDotsPerInchY() : 96.0;
+    // The size asked for, not the one the font system rounded it to, so that
+    // the design fonts keep the design distances.
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    const double fontScale = points / 8.25 * dotsPerInch / 96.0;
+    return std::max(Twips(twips), int(std::lround(twips / 15.0 * fontScale)));
 }
 
 QRect TwipsRect(const QRect& twips)

@@ -48,6 +48,11 @@ inline QFont ChartFont()
 // Twips (1/1,440 inch, 15 to a pixel at 96 dpi) to scaled pixels.
 int Twips(int twips);
 
+// Twips for a control that shows text in `font`: as Twips, and larger in
+// proportion where the font is larger than the design's 8.25 points (a larger
+// desktop font), so that the control keeps room for its text.
+int FontTwips(int twips, const QFont& font);
+
 // A design rectangle in twips (left, top, width, height) to scaled pixels.
 QRect TwipsRect(const QRect& twips);
 

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 
 namespace tallivo {
 
@@ -34,13 +35,31 @@ QLabel* MakeLabel(const char* name, const QString& text, const QFont& font, QWid
     return label;
 }
 
-QLineEdit* MakeField(const QString& name, const QString& text, int widthTwips, QWidget* parent)
+QLineEdit* MakeField(const QString& name, const QString& text, int widthTwips, const QFont& font, QWidget* parent)
 {
     auto* field = new QLineEdit(text, parent);
     field->setObjectName(name);
-    field->setFixedWidth(Twips(widthTwips));
+    field->setFont(font);
+    field->setFixedWidth(FontTwips(widthTwips, font));
     return field;
 }
+
+// The parameter panel: as wide as its widest row needs (and the design width
+// at least), and as high as its wrapped titles and captions take at that
+// width, so that the window never squeezes what the panel shows.
+class ParameterPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    // Its width is fixed, so the height it needs is simply its minimum.
+    bool hasHeightForWidth() const override { return false; }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        const int width = minimumWidth();
+        return {width, heightForWidth(width)};
+    }
+};
 
 const QString GlossaryAddress = QStringLiteral("www.velmorant.example");
 
@@ -88,7 +107,7 @@ Form1::Form1(std::function<void()> showFarewell, QWidget* parent)
     setStyleSheet(QString::fromLatin1(FlatStyle));
 
     auto* central = new QWidget(this);
-    auto* panel = new QWidget(central);
+    auto* panel = new ParameterPanel(central);
     auto* chartArea = new QWidget(central);
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(Twips(120), Twips(60), Twips(120), Twips(60));
@@ -109,6 +128,8 @@ void Form1::buildPanel(QWidget* panel)
 {
     const QFont serif = SerifFont();
     const QFont sans = SansFont();
+    // Distances grow with the panel's text.
+    const auto twips = [&sans](int designTwips) { return FontTwips(designTwips, sans); };
 
     Label15 = MakeLabel("Label15", tr("Production factor"), serif, panel);
     Label15->setAlignment(Qt::AlignCenter);
@@ -117,8 +138,8 @@ void Form1::buildPanel(QWidget* panel)
     Label6 = MakeLabel("Label6", tr("Price"), serif, panel);
     Label1 = MakeLabel("Label1", tr("Fixed amount"), serif, panel);
     Label16 = MakeLabel("Label16", tr("F"), sans, panel);
-    Text1[0] = MakeField(QStringLiteral("Text1_0"), QStringLiteral("1"), 675, panel);
-    Text1[1] = MakeField(QStringLiteral("Text1_1"), QStringLiteral("500"), 675, panel);
+    Text1[0] = MakeField(QStringLiteral("Text1_0"), QStringLiteral("1"), 675, sans, panel);
+    Text1[1] = MakeField(QStringLiteral("Text1_1"), QStringLiteral("500"), 675, sans, panel);
     Label10 = MakeLabel("Label10", tr("Variable costs"), sans, panel);
     Label12 = MakeLabel("Label12", tr("Price"), sans, panel);
     Label2 = MakeLabel("Label2", tr("Proportional amount"), serif, panel);
@@ -129,13 +150,16 @@ void Form1::buildPanel(QWidget* panel)
     Label19 = MakeLabel("Label19", tr("Z"), sans, panel);
     const char* starting[6] = {"4", "5", "2", "10", "11", "6"};
     for (int i = 0; i < 6; ++i)
-        Text2[i] = MakeField(QStringLiteral("Text2_%1").arg(i), QString::fromLatin1(starting[i]), 675, panel);
-    Text3 = MakeField(QStringLiteral("Text3"), QStringLiteral("0.2"), 555, panel);
-    Text4 = MakeField(QStringLiteral("Text4"), QStringLiteral("1.6"), 555, panel);
+        Text2[i] = MakeField(QStringLiteral("Text2_%1").arg(i), QString::fromLatin1(starting[i]), 675, sans, panel);
+    Text3 = MakeField(QStringLiteral("Text3"), QStringLiteral("0.2"), 555, sans, panel);
+    Text4 = MakeField(QStringLiteral("Text4"), QStringLiteral("1.6"), 555, sans, panel);
     Command1 = new QPushButton(tr("Calculate and draw graphs"), panel);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(serif);
-    Command1->setMinimumHeight(Twips(555));
+    Command1->setMinimumHeight(FontTwips(555, serif));
+    // Enter presses the focused button as Space does; outside a dialog Qt
+    // leaves Enter to the window unless the button is an auto-default one.
+    Command1->setAutoDefault(true);
     for (QLabel* title : {Label1, Label2, Label4, Label3})
         title->setWordWrap(true);
 
@@ -149,9 +173,9 @@ void Form1::buildPanel(QWidget* panel)
 
     // Rows F, X, Y, Z; columns: row title, input letter, quantity, exponent, price.
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(Twips(150));
-    grid->setVerticalSpacing(Twips(90));
-    grid->setColumnMinimumWidth(0, Twips(1700));
+    grid->setHorizontalSpacing(twips(150));
+    grid->setVerticalSpacing(twips(90));
+    grid->setColumnMinimumWidth(0, FontTwips(1700, serif));
     grid->addWidget(Label15, 0, 1);
     grid->addWidget(Label5, 0, 2, Qt::AlignBottom);
     grid->addWidget(Label6, 0, 4, Qt::AlignBottom);
@@ -173,7 +197,7 @@ void Form1::buildPanel(QWidget* panel)
             grid->addWidget(exponents[input], row, 3);
         grid->addWidget(Text2[2 * input + 1], row, 4);
     }
-    grid->setColumnMinimumWidth(3, Twips(555));
+    grid->setColumnMinimumWidth(3, twips(555));
     grid->addWidget(Command1, 6, 2, 1, 3);
 
     Frame1 = new QGroupBox(tr("Selling price"), panel);
@@ -182,22 +206,20 @@ void Form1::buildPanel(QWidget* panel)
     Option1 = new QRadioButton(tr("Constant"), Frame1);
     Option1->setObjectName(QStringLiteral("Option1"));
     Option1->setChecked(true);
-    Text5 = MakeField(QStringLiteral("Text5"), QStringLiteral("500"), 615, Frame1);
+    Text5 = MakeField(QStringLiteral("Text5"), QStringLiteral("500"), 615, sans, Frame1);
     Option2 = new QRadioButton(tr("Linear P = i - jq"), Frame1);
     Option2->setObjectName(QStringLiteral("Option2"));
     Label13 = MakeLabel("Label13", tr("i ="), serif, Frame1);
-    Text6 = MakeField(QStringLiteral("Text6"), QStringLiteral("600"), 615, Frame1);
+    Text6 = MakeField(QStringLiteral("Text6"), QStringLiteral("600"), 615, sans, Frame1);
     Label14 = MakeLabel("Label14", tr("j ="), serif, Frame1);
-    Text7 = MakeField(QStringLiteral("Text7"), QStringLiteral("10"), 615, Frame1);
+    Text7 = MakeField(QStringLiteral("Text7"), QStringLiteral("10"), 615, sans, Frame1);
     Check1 = new QCheckBox(tr("Show marginal revenue"), Frame1);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setEnabled(false);
-    for (QWidget* field : {static_cast<QWidget*>(Text5), static_cast<QWidget*>(Text6), static_cast<QWidget*>(Text7)})
-        field->setFont(sans);
 
     auto* frameGrid = new QGridLayout(Frame1);
-    frameGrid->setHorizontalSpacing(Twips(120));
-    frameGrid->setVerticalSpacing(Twips(90));
+    frameGrid->setHorizontalSpacing(twips(120));
+    frameGrid->setVerticalSpacing(twips(90));
     frameGrid->addWidget(Option1, 0, 0, 1, 3);
     frameGrid->addWidget(Text5, 0, 3, 1, 2, Qt::AlignLeft);
     frameGrid->addWidget(Option2, 1, 0, 1, 5);
@@ -206,23 +228,35 @@ void Form1::buildPanel(QWidget* panel)
     frameGrid->addWidget(Label14, 2, 3, Qt::AlignRight);
     frameGrid->addWidget(Text7, 2, 4);
     frameGrid->addWidget(Check1, 3, 0, 1, 5);
-    frameGrid->setColumnMinimumWidth(0, Twips(300));
+    frameGrid->setColumnMinimumWidth(0, twips(300));
     frameGrid->setColumnStretch(5, 1);
+    // The frame's room is kept while it is hidden, so that showing it
+    // neither moves the panel nor needs a larger window.
+    QSizePolicy framePolicy = Frame1->sizePolicy();
+    framePolicy.setRetainSizeWhenHidden(true);
+    Frame1->setSizePolicy(framePolicy);
     Frame1->hide();
 
     auto* captionColumn = new QVBoxLayout;
-    captionColumn->setSpacing(Twips(60));
+    captionColumn->setSpacing(twips(60));
     for (FormulaCaption* caption : {Label8, Label20, Label21, Label22})
         captionColumn->addWidget(caption);
 
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(Twips(180));
+    column->setSpacing(twips(180));
     column->addLayout(grid);
     column->addLayout(captionColumn);
     column->addWidget(Frame1);
     column->addStretch(1);
-    panel->setFixedWidth(Twips(5000));
+    // The captions wrap to whatever width the rows above them leave; polished
+    // first, so that the style sheet's margins count.
+    panel->ensurePolished();
+    panel->setFixedWidth(std::max({twips(5000), grid->minimumSize().width(), Frame1->minimumSizeHint().width()}));
+    // Broken into lines at the panel's width from the start, not at a new
+    // widget's width, so that the window's first minimum size is the panel's.
+    for (FormulaCaption* caption : {Label8, Label20, Label21, Label22})
+        caption->resize(panel->width(), caption->height());
 
     // Tab order of the panel; the charts come last (see buildCharts).
     QWidget* order[] = {Command1, Text1[0], Text2[0], Text1[1], Text2[1], Text2[2], Text2[3], Text2[4], Text2[5],

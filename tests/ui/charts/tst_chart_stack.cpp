@@ -342,7 +342,7 @@ void TestChartStack::contextMenuFromMouseAndKeyboard()
     for (QAction* action : menu->actions())
         items << action->text();
     QCOMPARE(items, (QStringList{"&Copy table", "Copy &picture", "&Save picture...", "",
-                                 "Compare with the &previous calculation", "Show the cost of each &input"}));
+                                 "Co&mpare with the previous calculation", "Show the cost of each &input"}));
 
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(100, 100), form->MSChart1->mapToGlobal(QPoint(100, 100)));
     QApplication::sendEvent(form->MSChart1, &click);

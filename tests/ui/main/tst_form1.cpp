@@ -2,6 +2,7 @@
 #include "modal_answer.h"
 #include "starting_values.h"
 #include "model/cost_tables.h"
+#include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/common/design_scale.h"
 #include "ui/common/number_stepper.h"
@@ -19,9 +20,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace tallivo;
 using namespace tallivo::testing;
@@ -33,6 +37,75 @@ QLineEdit* FieldNamed(Form1& form, const QString& name)
     auto* field = form.findChild<QLineEdit*>(name);
     Q_ASSERT(field);
     return field;
+}
+
+// The desktop's font while a test runs, read at start-up as the program reads it.
+class DesktopFont {
+public:
+    explicit DesktopFont(double points)
+    {
+        QFont font = m_saved;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        SetSystemFontSize(QApplication::font().pointSizeF());
+    }
+    ~DesktopFont()
+    {
+        QApplication::setFont(m_saved);
+        SetSystemFontSize(m_saved.pointSizeF());
+    }
+    DesktopFont(const DesktopFont&) = delete;
+    DesktopFont& operator=(const DesktopFont&) = delete;
+
+private:
+    const QFont m_saved = QApplication::font();
+};
+
+// Where a control draws its text, and how: the text must fit there.
+struct TextRoom {
+    QRect room;
+    int flags = 0;
+    QString text;
+};
+
+std::optional<TextRoom> TextRoomOf(QWidget* widget)
+{
+    const int mnemonic = Qt::TextShowMnemonic;
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return TextRoom{label->contentsRect(), int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                        label->text()};
+    QStyleOptionButton button;
+    button.initFrom(widget);
+    if (auto* push = qobject_cast<QPushButton*>(widget)) {
+        button.text = push->text();
+        if (push->autoDefault())
+            button.features |= QStyleOptionButton::AutoDefaultButton;
+        return TextRoom{widget->style()->subElementRect(QStyle::SE_PushButtonContents, &button, widget),
+                        Qt::AlignCenter | mnemonic, push->text()};
+    }
+    if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+        button.text = radio->text();
+        return TextRoom{widget->style()->subElementRect(QStyle::SE_RadioButtonContents, &button, widget),
+                        Qt::AlignLeft | Qt::AlignVCenter | mnemonic, radio->text()};
+    }
+    if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+        button.text = check->text();
+        return TextRoom{widget->style()->subElementRect(QStyle::SE_CheckBoxContents, &button, widget),
+                        Qt::AlignLeft | Qt::AlignVCenter | mnemonic, check->text()};
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        QStyleOptionGroupBox box;
+        box.initFrom(group);
+        box.text = group->title();
+        box.textAlignment = group->alignment();
+        box.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        box.lineWidth = 1;
+        const QRect label = widget->style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, widget);
+        // The title is drawn from its place along the top of the box and must end inside the box.
+        return TextRoom{QRect(label.topLeft(), group->rect().bottomRight()), Qt::AlignLeft | Qt::AlignTop | mnemonic,
+                        group->title()};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -61,6 +134,10 @@ private slots:
     void pastedPageTakesAtMostThreeLines();
     void drawnFlatOnTheLightColour();
     void opensMaximizedAndRestoresToItsDesignSize();
+    void panelTextsFitTheirControls_data();
+    void panelTextsFitTheirControls();
+    void enterOnCommand1Calculates_data();
+    void enterOnCommand1Calculates();
     void check1EnabledOnlyForLinearDemand();
     void calculateWithStartingValues();
     void middleCaptionNamesWhatIsShown_data();
@@ -80,6 +157,7 @@ private slots:
     void helpMessages_data();
     void helpMessages();
     void menuBarOrderAndCaptions();
+    void everyMenuItemHasItsOwnAccessKey();
     void exitShowsFarewellAndCloses();
 
 private:
@@ -329,6 +407,101 @@ void TestForm1::opensMaximizedAndRestoresToItsDesignSize()
     const QRect design = TwipsRect(Form1::DesignTwips);
     QTRY_COMPARE(window.size(), design.size());
     QCOMPARE(window.pos(), screen.topLeft() + design.topLeft());
+}
+
+void TestForm1::panelTextsFitTheirControls_data()
+{
+    QTest::addColumn<double>("desktopPoints");
+    QTest::addColumn<QSize>("windowSize"); // asked for before the window is shown, as a restored window is
+    QTest::addColumn<bool>("longCaptions"); // the wordings after an edit, and long values
+
+    // 9 points is the usual desktop font, the one the design sizes were made for.
+    const QSize roomy(1600, 1000);
+    const QSize smallest(1, 1); // the window takes its minimum size
+    const QSize design = TwipsRect(Form1::DesignTwips).size();
+    QTest::addRow("9 pt, roomy window") << 9.0 << roomy << false;
+    QTest::addRow("9 pt, design size") << 9.0 << design << false;
+    QTest::addRow("9 pt, smallest window") << 9.0 << smallest << false;
+    QTest::addRow("9 pt, smallest window, long captions") << 9.0 << smallest << true;
+    QTest::addRow("14 pt, roomy window") << 14.0 << roomy << false;
+    QTest::addRow("14 pt, design size") << 14.0 << design << false;
+    QTest::addRow("14 pt, smallest window") << 14.0 << smallest << false;
+    QTest::addRow("14 pt, smallest window, long captions") << 14.0 << smallest << true;
+    QTest::addRow("20 pt, smallest window") << 20.0 << smallest << false;
+}
+
+void TestForm1::panelTextsFitTheirControls()
+{
+    QFETCH(double, desktopPoints);
+    QFETCH(QSize, windowSize);
+    QFETCH(bool, longCaptions);
+
+    const DesktopFont desktop(desktopPoints);
+    form = std::make_unique<Form1>();
+    form->setAttribute(Qt::WA_DeleteOnClose, false);
+    form->resize(windowSize);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->mnuprofit->trigger(); // shows every control of the panel
+    QTest::mouseClick(form->Option2, Qt::LeftButton);
+    QVERIFY(form->Check1->isEnabled());
+    QWidget* panel = form->Label1->parentWidget();
+    if (longCaptions) {
+        Type(form->Text2[0], "1234567890123456789012345");
+        QVERIFY(form->Label20->text().count('\n') >= 1); // wrapped
+        QTRY_COMPARE(form->Label20->height(), form->Label20->sizeHint().height()); // and given its lines
+    }
+    // Once the layouts have settled, the window holds the whole panel at the
+    // height its texts take...
+    QWidget* central = form->centralWidget();
+    QTRY_VERIFY(central->rect().contains(panel->geometry())
+                && panel->height() == panel->heightForWidth(panel->width()));
+    // ...and it is no larger than asked, where the panel allows: its minimum
+    // size was known before it was first shown.
+    QCOMPARE(form->size(), windowSize.expandedTo(form->minimumSize()));
+    QList<QWidget*> controls = panel->findChildren<QWidget*>();
+    controls.removeIf([](QWidget* control) { return !control->isVisible() || control->objectName().startsWith("qt_"); });
+    QVERIFY(controls.size() >= 35);
+    int texts = 0;
+    for (QWidget* control : controls) {
+        const QString name = control->objectName();
+        // Whole in the window...
+        const QRect inCentral(control->mapTo(central, QPoint(0, 0)), control->size());
+        QVERIFY2(central->rect().contains(inCentral), qPrintable(name));
+        QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), qPrintable(name));
+        // ...clear of its neighbours...
+        for (QWidget* other : controls)
+            if (other != control && other->parentWidget() == control->parentWidget())
+                QVERIFY2(!control->geometry().intersects(other->geometry()), qPrintable(name + " over " + other->objectName()));
+        // ...and its text whole in it, wrapped where it wraps.
+        const auto room = TextRoomOf(control);
+        if (!room)
+            continue;
+        const QRect needed = control->fontMetrics().boundingRect(room->room, room->flags, room->text);
+        QVERIFY2(room->room.contains(needed),
+                 qPrintable(QStringLiteral("%1 \"%2\" needs %3 x %4, has %5 x %6")
+                                .arg(name, room->text).arg(needed.width()).arg(needed.height())
+                                .arg(room->room.width()).arg(room->room.height())));
+        texts += 1;
+    }
+    QCOMPARE(texts, 24);
+}
+
+void TestForm1::enterOnCommand1Calculates_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addRow("Return") << int(Qt::Key_Return);
+    QTest::addRow("Enter") << int(Qt::Key_Enter);
+}
+
+void TestForm1::enterOnCommand1Calculates()
+{
+    QFETCH(int, key);
+    QCOMPARE(QApplication::focusWidget(), form->Command1);
+    QVERIFY(!form->MSChart1->isVisible());
+    QTest::keyClick(form->Command1, Qt::Key(key));
+    QVERIFY(form->MSChart1->isVisible());
+    QVERIFY(form->MSChart2->isVisible());
 }
 
 void TestForm1::check1EnabledOnlyForLinearDemand()
@@ -690,6 +863,26 @@ void TestForm1::menuBarOrderAndCaptions()
                                     "&The normal situation: fixed and variable costs ", "&Economies of scale"}));
     QVERIFY(form->mnuprofit->isCheckable());
     QVERIFY(!form->mnuprofit->isChecked());
+}
+
+void TestForm1::everyMenuItemHasItsOwnAccessKey()
+{
+    QList<std::pair<QString, QList<QAction*>>> menus{{"menu bar", form->menuBar()->actions()}};
+    for (QAction* title : form->menuBar()->actions())
+        menus.append({title->text(), title->menu()->actions()});
+    menus.append({"chart menu", form->Charts->contextMenu()->actions()});
+    QCOMPARE(menus.size(), 7);
+    for (const auto& [menu, items] : menus) {
+        QHash<QKeySequence, QString> taken;
+        for (QAction* item : items) {
+            if (item->text().isEmpty())
+                continue;
+            const QKeySequence key = QKeySequence::mnemonic(item->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(menu + ": no access key in " + item->text()));
+            QVERIFY2(!taken.contains(key), qPrintable(menu + ": " + item->text() + " shares its key with " + taken.value(key)));
+            taken.insert(key, item->text());
+        }
+    }
 }
 
 void TestForm1::exitShowsFarewellAndCloses()
