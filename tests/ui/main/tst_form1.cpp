@@ -867,11 +867,14 @@ void TestForm1::menuBarOrderAndCaptions()
 
 void TestForm1::everyMenuItemHasItsOwnAccessKey()
 {
-    QList<std::pair<QString, QList<QAction*>>> menus{{"menu bar", form->menuBar()->actions()}};
-    for (QAction* title : form->menuBar()->actions())
-        menus.append({title->text(), title->menu()->actions()});
-    menus.append({"chart menu", form->Charts->contextMenu()->actions()});
-    QCOMPARE(menus.size(), 7);
+    // Every menu of the bar, their submenus (Open recent) and the charts' menu.
+    QList<std::pair<QString, QList<QAction*>>> menus{{"menu bar", form->menuBar()->actions()},
+                                                    {"chart menu", form->Charts->contextMenu()->actions()}};
+    for (qsizetype i = 0; i < menus.size(); ++i)
+        for (QAction* item : menus[i].second)
+            if (item->menu() && !item->menu()->actions().isEmpty())
+                menus.append({item->text(), item->menu()->actions()});
+    QVERIFY(menus.size() > form->menuBar()->actions().size());
     for (const auto& [menu, items] : menus) {
         QHash<QKeySequence, QString> taken;
         for (QAction* item : items) {
