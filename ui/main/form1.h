@@ -104,6 +104,10 @@ private:
     void buildMenus();
     void connectHandlers();
     QLineEdit* fieldOf(Field field) const;
+    // What a calculation reads from the window: the fields, the shared values and the flags.
+    CalculationInputs fieldValues() const;
+    // Tells the student why a calculation failed and selects the field at fault.
+    void showFailure(const CostFailure& failure);
     void updateOptionTabStops();
 
     void Form1Load();
