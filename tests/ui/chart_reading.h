@@ -40,12 +40,12 @@ inline bool NearColour(const QColor& a, const QColor& b, int tolerance = 40)
 }
 
 // Pixels of the colour within `radius` of `centre`.
-inline int ColouredPixelsNear(const QImage& image, QPoint centre, int radius, const QColor& colour)
+inline int ColouredPixelsNear(const QImage& image, QPoint centre, int radius, const QColor& colour, int tolerance = 40)
 {
     int found = 0;
     for (int y = centre.y() - radius; y <= centre.y() + radius; ++y)
         for (int x = centre.x() - radius; x <= centre.x() + radius; ++x)
-            if (image.rect().contains(x, y) && NearColour(image.pixelColor(x, y), colour))
+            if (image.rect().contains(x, y) && NearColour(image.pixelColor(x, y), colour, tolerance))
                 ++found;
     return found;
 }
