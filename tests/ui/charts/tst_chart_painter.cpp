@@ -154,6 +154,13 @@ void TestChartPainter::seriesNamesNeverOverlap_data()
         in.profitMode = true;
         in.constantPrice = 20.0;
     }) << 3;
+    // The same at the bottom of the plot: the names go back up from there.
+    QTest::addRow("three at one value, at the bottom") << InputChange([](CalculationInputs& in) {
+        in.texts.fQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
+        in.texts.xPrice = "-5";
+        in.profitMode = true;
+        in.constantPrice = -20.0;
+    }) << 3;
     QTest::addRow("four, on the linear demand") << InputChange([](CalculationInputs& in) {
         in.profitMode = in.linear = in.showMR = true;
     }) << 4;
@@ -198,11 +205,17 @@ void TestChartPainter::markLabelsStayInsideThePlot_data()
         in.texts.fQuantity = "0";
         in.profitMode = true;
     }) << ChartKind::Profit << 0;
-    // A high price: profit grows to the capacity, at the top of the plot.
-    QTest::addRow("highest profit at the top right corner") << InputChange([](CalculationInputs& in) {
+    // A high price: profit grows to the capacity.
+    QTest::addRow("highest profit at the right edge") << InputChange([](CalculationInputs& in) {
         in.profitMode = true;
         in.constantPrice = 2000.0;
     }) << ChartKind::Profit << 20;
+    // At q = 1 the profit is 2,606 - 606 = 2,000, the top tick exactly.
+    QTest::addRow("highest profit in the top right corner") << InputChange([](CalculationInputs& in) {
+        in.profitMode = true;
+        in.constantPrice = 2606.0;
+        in.capacity = 1;
+    }) << ChartKind::Profit << 1;
 }
 
 void TestChartPainter::markLabelsStayInsideThePlot()
@@ -221,6 +234,10 @@ void TestChartPainter::markLabelsStayInsideThePlot()
     const QImage image = Painted([&](QPainter& p) { chart.paintMarks(p); });
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         QVERIFY2(chart.plotArea().contains(boxes[i]), qPrintable(marks[i].label));
+        // Beside its dot, never over the dot's column or row.
+        const QPointF dot = PixelOf(chart.mapping(), marks[i].q, *ValueAt(record->tables, marks[i].series, marks[i].q));
+        QVERIFY2(!(boxes[i].left() < dot.x() && dot.x() < boxes[i].right()), qPrintable(marks[i].label));
+        QVERIFY2(!(boxes[i].top() < dot.y() && dot.y() < boxes[i].bottom()), qPrintable(marks[i].label));
         // Its text is drawn there.
         int dark = 0;
         for (int y = int(boxes[i].top()); y < int(boxes[i].bottom()); ++y)
