@@ -195,27 +195,33 @@ void TestChartPainter::markLabelsStayInsideThePlot_data()
     QTest::addColumn<InputChange>("change");
     QTest::addColumn<ChartKind>("kind");
     QTest::addColumn<int>("q");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("beside"); // room for the label beside its dot
 
     // Fixed costs only: the average falls all the way, lowest at the capacity.
     QTest::addRow("lowest average cost at the right edge") << InputChange([](CalculationInputs& in) {
         in.texts.xQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
-    }) << ChartKind::UnitCost << 20;
+    }) << ChartKind::UnitCost << 20 << 900 << true;
+    // Too narrow for the label on either side of the dot: it stays in the plot all the same.
+    QTest::addRow("lowest average cost in a narrow chart") << InputChange([](CalculationInputs& in) {
+        in.texts.xQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
+    }) << ChartKind::UnitCost << 20 << 240 << false;
     // No fixed cost: no profit at q = 0.
     QTest::addRow("break-even at the left edge") << InputChange([](CalculationInputs& in) {
         in.texts.fQuantity = "0";
         in.profitMode = true;
-    }) << ChartKind::Profit << 0;
+    }) << ChartKind::Profit << 0 << 900 << true;
     // A high price: profit grows to the capacity.
     QTest::addRow("highest profit at the right edge") << InputChange([](CalculationInputs& in) {
         in.profitMode = true;
         in.constantPrice = 2000.0;
-    }) << ChartKind::Profit << 20;
+    }) << ChartKind::Profit << 20 << 900 << true;
     // At q = 1 the profit is 2,606 - 606 = 2,000, the top tick exactly.
     QTest::addRow("highest profit in the top right corner") << InputChange([](CalculationInputs& in) {
         in.profitMode = true;
         in.constantPrice = 2606.0;
         in.capacity = 1;
-    }) << ChartKind::Profit << 1;
+    }) << ChartKind::Profit << 1 << 900 << true;
 }
 
 void TestChartPainter::markLabelsStayInsideThePlot()
@@ -223,21 +229,26 @@ void TestChartPainter::markLabelsStayInsideThePlot()
     QFETCH(InputChange, change);
     QFETCH(ChartKind, kind);
     QFETCH(int, q);
+    QFETCH(int, width);
+    QFETCH(bool, beside);
 
     const auto record = Record(change);
     const std::vector<ChartMark> marks = MarksOf(*record, kind);
     const auto at = std::find_if(marks.begin(), marks.end(), [q](const ChartMark& mark) { return mark.q == q; });
     QVERIFY(at != marks.end());
-    const ChartPainter chart({kind, record, nullptr, false, marks}, Look(), ChartSize);
+    const ChartPainter chart({kind, record, nullptr, false, marks}, Look(), QSize(width, ChartSize.height()));
     const std::vector<QRectF> boxes = chart.markLabelBoxes();
     QCOMPARE(boxes.size(), marks.size());
     const QImage image = Painted([&](QPainter& p) { chart.paintMarks(p); });
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         QVERIFY2(chart.plotArea().contains(boxes[i]), qPrintable(marks[i].label));
-        // Beside its dot, never over the dot's column or row.
+        // Beside its dot, clear of the dot's column or of its row.
         const QPointF dot = PixelOf(chart.mapping(), marks[i].q, *ValueAt(record->tables, marks[i].series, marks[i].q));
-        QVERIFY2(!(boxes[i].left() < dot.x() && dot.x() < boxes[i].right()), qPrintable(marks[i].label));
-        QVERIFY2(!(boxes[i].top() < dot.y() && dot.y() < boxes[i].bottom()), qPrintable(marks[i].label));
+        const double r = chart.dotRadius();
+        const bool overColumn = boxes[i].left() < dot.x() + r && dot.x() - r < boxes[i].right();
+        const bool overRow = boxes[i].top() < dot.y() + r && dot.y() - r < boxes[i].bottom();
+        if (beside)
+            QVERIFY2(!overColumn && !overRow, qPrintable(marks[i].label));
         // Its text is drawn there.
         int dark = 0;
         for (int y = int(boxes[i].top()); y < int(boxes[i].bottom()); ++y)
