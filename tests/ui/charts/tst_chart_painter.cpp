@@ -205,7 +205,7 @@ void TestChartPainter::markLabelsStayInsideThePlot_data()
     // Too narrow for the label on either side of the dot: it stays in the plot all the same.
     QTest::addRow("lowest average cost in a narrow chart") << InputChange([](CalculationInputs& in) {
         in.texts.xQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
-    }) << ChartKind::UnitCost << 20 << 240 << false;
+    }) << ChartKind::UnitCost << 20 << 160 << false;
     // No fixed cost: no profit at q = 0.
     QTest::addRow("break-even at the left edge") << InputChange([](CalculationInputs& in) {
         in.texts.fQuantity = "0";
