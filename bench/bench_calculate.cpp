@@ -1,25 +1,30 @@
 // Times what a student waits for in the main window, offscreen at 1920 x 1080:
-// a click of the calculate button with the frame it draws, a mouse move of the
-// quantity marker, a pasted page in a field and an edit of a full field; and
-// the memory that twenty large calculations leave behind. Each figure is set
-// against the cost model alone, so that the ratios say what the window adds to
-// the arithmetic.
+// a click of the calculate button until the window has painted itself, a
+// mouse move of the quantity marker, a pasted page in a field and an edit of a
+// full field; and the memory that twenty large calculations leave behind. Each
+// figure is set against the cost model alone, and the click also against its
+// floor: the model plus one line of the total cost drawn at the plot's size.
 
 #include "bench_timing.h"
-#include "model/cost_tables.h"
+#include "model/calculation.h"
 #include "starting_values.h"
-#include "ui/common/allocation.h"
+#include "ui/charts/chart_stack.h"
+#include "ui/charts/column_aggregation.h"
 #include "ui/common/number_stepper.h"
 #include "ui/charts/cost_chart.h"
+#include "ui/common/allocation.h"
+#include "ui/common/vector_state.h"
 #include "ui/main/form1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPixmap>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -50,17 +55,20 @@ volatile double sink;
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // As the program does at start-up.
+    // As the program does at start-up: without it, memory after the twenty
+    // clicks below is 1.46 times what it was before, with it 1.36.
     ReturnLargeBlocksToTheSystem();
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
 
+    // The model: the whole record of a calculation, as a click makes it.
     CalculationInputs inputs = testing::StartingInputs();
     inputs.capacity = 32767;
     inputs.profitMode = inputs.linear = inputs.showMR = true;
-    const CostParameters largest = *ReadCostParameters(inputs);
     const double model = bench::MedianMicroseconds(200, [&] {
-        sink = BuildCostTables(largest)->costgrid.cell(32767, 1).value_or(0);
+        // As a click does, after whatever was painted before.
+        ReleaseUpperVectorHalves();
+        sink = (*Calculate(inputs))->tables.costgrid.cell(32767, 1).value_or(0);
     }) / 1000.0;
     std::printf("model at Q=32767: %.3f ms\n", model);
 
@@ -73,22 +81,46 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     const double rssBefore = ResidentMiB();
 
+    // A click: the button, the events it leaves, and the window painting itself.
     double clickAtLargest = 0;
     for (const int capacity : {20, 1000, 32767}) {
         form.capacity = std::int16_t(capacity);
         const double click = bench::MedianMicroseconds(capacity <= 1000 ? 60 : 30, [&] {
             form.Command1->click();
             QApplication::processEvents();
-            form.grab();
+            form.repaint();
         }) / 1000.0;
         std::printf("click at Q=%d: %.2f ms\n", capacity, click);
         clickAtLargest = click;
     }
 
+    // The floor: the model, and the total cost reduced to the plot's pixel
+    // columns and drawn as one line on an image of the plot's size.
+    const QRectF plot = form.MSChart1->painter().plotArea();
+    QImage image(plot.size().toSize(), QImage::Format_RGB32);
+    const double floor = bench::MedianMicroseconds(60, [&] {
+        ReleaseUpperVectorHalves();
+        const auto calculation = *Calculate(inputs);
+        const CostGrid& totals = calculation->tables.costgrid;
+        const QList<QPointF> points = AggregatePerColumn([&](int q) { return totals.valueOrNaN(q, 1); },
+                                                         totals.rowCount(), int(plot.width()));
+        const double high = totals.cell(32767, 1).value_or(1);
+        QPolygonF line;
+        line.reserve(points.size());
+        for (const QPointF& point : points)
+            if (!std::isnan(point.y()))
+                line << QPointF(point.x() * plot.width() / 32768, plot.height() * (1 - point.y() / high));
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::red, 1));
+        painter.drawPolyline(line);
+    }) / 1000.0;
+    std::printf("floor at Q=32767: %.3f ms\n", floor);
+
     // The marker follows the mouse across the total-cost chart, one quantity a move.
     CostChart* chart = form.MSChart1;
     QApplication::processEvents();
-    const QRectF area = chart->plotArea();
+    const QRectF area = chart->painter().plotArea();
     int step = 0;
     const double move = bench::MedianMicroseconds(400, [&] {
         const double x = area.left() + (step++ % 200 + 1) * area.width() / 201;
@@ -99,9 +131,14 @@ int main(int argc, char* argv[])
     }) / 1000.0;
     std::printf("move at Q=32767: %.3f ms\n", move);
 
+    // Twenty large clicks with everything on: the comparison keeps the
+    // calculation before, and the bands show the cost of each input.
+    form.Charts->compareAction->setChecked(true);
+    form.Charts->costByInputAction->setChecked(true);
     for (int i = 0; i < 20; ++i) {
         form.Command1->click();
         QApplication::processEvents();
+        form.repaint();
     }
     const double rssAfter = ResidentMiB();
     std::printf("rss before: %.1f MiB\n", rssBefore);
@@ -143,6 +180,7 @@ int main(int argc, char* argv[])
     std::printf("paste of a full field, mixed scripts: %.2f ms an edit (budget 100 ms)\n", fullEdit);
 
     std::printf("ratio click/model at Q=32767: %.1f\n", clickAtLargest / model);
+    std::printf("ratio click/floor at Q=32767: %.1f\n", clickAtLargest / floor);
     std::printf("ratio move/model at Q=32767: %.2f\n", move / model);
     std::printf("ratio rss after/before: %.2f\n", rssAfter / rssBefore);
     std::printf("ratio full-field edit/budget: %.2f\n", fullEdit / 100.0);

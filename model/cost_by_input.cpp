@@ -1,5 +1,6 @@
 #include "model/cost_by_input.h"
 
+#include "model/cost_row.h"
 #include "model/number_reading.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ std::expected<CostGrid, CostFailure> CostByInput(const CostParameters& p)
         return std::unexpected(CostFailure{
             QCoreApplication::translate("CostFailure", "The production capacity must be at least 1"), std::nullopt});
     const int Q = p.Q;
-    CostGrid parts(Q + 2, 4);
+    CostGrid parts(Q + 2, 4, 0b1111);
     const double ze = p.Ze.toDouble();
     const auto fixed = Fixed4::fromDouble(p.F);
     if (!fixed)
@@ -37,18 +38,16 @@ std::expected<CostGrid, CostFailure> CostByInput(const CostParameters& p)
         const auto zPower = row == 0 ? Power(0.0, ze) : std::expected<double, NumberFailure>(std::pow(double(row), ze));
         if (!yPower || !zPower)
             return Fail(row);
-        const auto withX = Fixed4::fromDouble(p.F + p.Xc * q);
-        const auto z = Fixed4::fromDouble(p.Zc * *zPower);
-        const auto y = Fixed4::fromDouble(p.Yc * *yPower);
-        if (!withX || !z || !y)
-            return Fail(row);
-        const auto x = subtract(*withX, *fixed);
+        const auto cost = CostRowAt(p, q, *yPower, *zPower);
+        if (!cost)
+            return std::unexpected(CostRowFailure(p, row, cost.error(), *yPower, *zPower));
+        const auto x = subtract(cost->fixedAndX, *fixed);
         if (!x)
             return Fail(row);
-        parts.set(row, 1, fixed->toDouble());
-        parts.set(row, 2, x->toDouble());
-        parts.set(row, 3, y->toDouble());
-        parts.set(row, 4, z->toDouble());
+        parts.set(row, 1, *fixed);
+        parts.set(row, 2, *x);
+        parts.set(row, 3, cost->y);
+        parts.set(row, 4, cost->z);
     }
     return parts;
 }

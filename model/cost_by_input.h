@@ -11,11 +11,21 @@ namespace tallivo {
 // is added and Y is rounded when it is added. So the parts are F rounded; X as
 // the rounded F + X less the rounded F; Y rounded; Z as rounded. At every
 // quantity they add up exactly to the total cost. Series 1 to 4 hold F, X, Y
-// and Z; rows 0 .. Q hold the quantities and row Q+1 is blank, as in the
-// cost table.
+// and Z, all exact; rows 0 .. Q hold the quantities and row Q+1 is blank, as
+// in the cost table. The split can fail where the total does not: F + X may
+// fit where X alone does not.
 std::expected<CostGrid, CostFailure> CostByInput(const CostParameters& parameters);
 
 // The same from what the window holds, as Calculate reads it.
 std::expected<CostGrid, CostFailure> CostByInput(const CalculationInputs& inputs);
+
+// The tables and the cost of each input, made in one pass over the
+// quantities; the parts fail on their own, the tables do not wait for them.
+struct TablesAndParts {
+    CostParameters parameters;
+    CostTables tables;
+    std::expected<CostGrid, CostFailure> parts;
+};
+std::expected<TablesAndParts, CostFailure> CalculateTablesAndParts(const CalculationInputs& inputs);
 
 } // namespace tallivo

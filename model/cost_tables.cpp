@@ -1,5 +1,7 @@
 #include "model/cost_tables.h"
 
+#include "model/cost_by_input.h"
+#include "model/cost_row.h"
 #include "model/number_reading.h"
 
 #include <QCoreApplication>
@@ -10,11 +12,12 @@
 
 namespace tallivo {
 
-CostGrid::CostGrid(int rowCount, int seriesCount)
+CostGrid::CostGrid(int rowCount, int seriesCount, unsigned exactSeries)
     : m_rowCount(rowCount)
     , m_seriesCount(seriesCount)
-    , m_cells(static_cast<std::size_t>(rowCount) * static_cast<std::size_t>(seriesCount),
-              std::numeric_limits<double>::quiet_NaN())
+    , m_exactSeries(exactSeries)
+    , m_cells(static_cast<std::size_t>(rowCount) * static_cast<std::size_t>(seriesCount))
+    , m_runs(static_cast<std::size_t>(seriesCount))
 {
 }
 
@@ -22,10 +25,40 @@ std::optional<double> CostGrid::cell(int row, int series) const
 {
     if (row < 0 || row >= m_rowCount || series < 1 || series > m_seriesCount)
         return std::nullopt;
-    const double value = m_cells[static_cast<std::size_t>(row) * m_seriesCount + (series - 1)];
+    const double value = valueOrNaN(row, series);
     if (std::isnan(value))
         return std::nullopt;
     return value;
+}
+
+std::optional<Fixed4> CostGrid::exact(int row, int series) const
+{
+    if (row < 0 || row >= m_rowCount || !isExact(series) || !filled(row, series))
+        return std::nullopt;
+    return Fixed4::fromCount(std::int64_t(m_cells[indexOf(row, series)]));
+}
+
+std::optional<std::pair<double, double>> CostGrid::extremes(int series) const
+{
+    const Run& run = m_runs[series - 1];
+    if (run.last < run.first)
+        return std::nullopt;
+    const auto scan = [&](auto valueOf) {
+        auto low = valueOf(m_cells[indexOf(run.first, series)]);
+        auto high = low;
+        for (int row = run.first + 1; row <= run.last; ++row) {
+            const auto value = valueOf(m_cells[indexOf(row, series)]);
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+        return std::pair{low, high};
+    };
+    // Counts are compared as counts: their doubles keep the order.
+    if (isExact(series)) {
+        const auto [low, high] = scan([](std::uint64_t bits) { return std::int64_t(bits); });
+        return std::pair{Fixed4::fromCount(low).toDouble(), Fixed4::fromCount(high).toDouble()};
+    }
+    return scan([](std::uint64_t bits) { return std::bit_cast<double>(bits); });
 }
 
 namespace {
@@ -120,9 +153,61 @@ std::unexpected<CostFailure> ZeroToNegativePower(double exponent, Field field)
     return std::unexpected(CostFailure{Tr(sentence).arg(NumberText(exponent)), field});
 }
 
-} // namespace
+// The bits of the exact series of each grid: every series but the average
+// cost, and the price only on the linear demand.
+constexpr unsigned AllExact = 0b1;
+unsigned UnitGridExact(bool linearPrice)
+{
+    return 0b1010 | (linearPrice ? 0b0100 : 0);
+}
 
-std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& p)
+// Splits each row's total by input, as CostByInput describes, until one part
+// does not fit; the tables go on without it.
+class PartsSplitter {
+public:
+    PartsSplitter(const CostParameters& p, std::expected<CostGrid, CostFailure>& parts)
+        : m_parts(parts)
+    {
+        const auto fixed = Fixed4::fromDouble(p.F);
+        if (!fixed) {
+            fail(0);
+            return;
+        }
+        m_fixed = *fixed;
+        m_parts = CostGrid(p.Q + 2, 4, 0b1111);
+    }
+
+    void add(int q, const CostRow& row)
+    {
+        if (!m_parts)
+            return;
+        const auto x = subtract(row.fixedAndX, m_fixed);
+        if (!x) {
+            fail(q);
+            return;
+        }
+        m_parts->set(q, 1, m_fixed);
+        m_parts->set(q, 2, *x);
+        m_parts->set(q, 3, row.y);
+        m_parts->set(q, 4, row.z);
+    }
+
+private:
+    void fail(int q)
+    {
+        m_parts = std::unexpected(CostFailure{
+            Tr(QT_TRANSLATE_NOOP("CostFailure", "The cost of an input is too large to compute (at q = %1)")).arg(q),
+            std::nullopt});
+    }
+
+    std::expected<CostGrid, CostFailure>& m_parts;
+    Fixed4 m_fixed;
+};
+
+// The tables, and with `Split` the cost of each input into `parts` in the
+// same pass; without, the loop has no trace of it.
+template <bool Split>
+std::expected<CostTables, CostFailure> Build(const CostParameters& p, std::expected<CostGrid, CostFailure>* parts)
 {
     if (p.Q < 1)
         return Fail(QT_TRANSLATE_NOOP("CostFailure", "The production capacity must be at least 1"));
@@ -151,7 +236,8 @@ std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& p)
             return Fail(input.sentence, input.field);
 
     const int Q = p.Q;
-    CostTables tables{CostGrid(Q + 2, 1), CostGrid(Q + 2, withMR ? 4 : 3), CostGrid(Q + 2, 1)};
+    CostTables tables{CostGrid(Q + 2, 1, AllExact), CostGrid(Q + 2, withMR ? 4 : 3, UnitGridExact(p.linear)),
+                      CostGrid(Q + 2, 1, AllExact)};
     const double ze = p.Ze.toDouble();
 
     // I - J*q rounds I to four decimals at every quantity; round it once.
@@ -188,6 +274,10 @@ std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& p)
     double yPower = *yAtZero;
     double zPower = *zAtZero;
 
+    std::optional<PartsSplitter> splitter;
+    if constexpr (Split)
+        splitter.emplace(p, *parts);
+
     // The row counter is wider than the 16-bit quantity so that Q = 32,767 completes;
     // q itself always fits 16 bits.
     for (int row = 0; row <= Q; ++row) {
@@ -195,53 +285,28 @@ std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& p)
         const double yPowerNext = std::pow(double(row + 1), p.Ye);
         const double zPowerNext = std::pow(double(row + 1), ze);
 
-        // A cost of X too large for a double fails with the total cost below.
-        const double x = p.Xc * q;
-
-        const double y = p.Yc * yPower;
-        if (!std::isfinite(y)) {
-            if (!std::isfinite(yPower))
-                return FailAt(QT_TRANSLATE_NOOP("CostFailure",
-                                                "The exponent of Y makes the cost of Y too large to compute (at q = %1)"),
-                              row, Field::YExponent);
-            return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The cost of Y is too large to compute (at q = %1)"), row,
-                          Field::YQuantity);
-        }
-
-        const auto z = Fixed4::fromDouble(p.Zc * zPower);
-        if (!z) {
-            if (!std::isfinite(zPower))
-                return FailAt(QT_TRANSLATE_NOOP("CostFailure",
-                                                "The exponent of Z makes the cost of Z too large to compute (at q = %1)"),
-                              row, Field::ZExponent);
-            return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The cost of Z is too large to compute (at q = %1)"), row,
-                          Field::ZQuantity);
-        }
-
-        // ((F + X) + Z) + Y: F + X stays a double, adding Z rounds it to four
-        // decimals, adding Y rounds Y.
-        const auto withZ = add(p.F + x, *z);
-        if (!withZ)
-            return TotalCostFailure(p, row, x, y, yPower);
-        const auto total = add(*withZ, y);
-        if (!total)
-            return TotalCostFailure(p, row, x, y, yPower);
-        tables.costgrid.set(row, 1, total->toDouble());
+        const auto cost = CostRowAt(p, q, yPower, zPower);
+        if (!cost)
+            return std::unexpected(CostRowFailure(p, row, cost.error(), yPower, zPower));
+        const Fixed4 total = cost->total;
+        tables.costgrid.set(row, 1, total);
+        if constexpr (Split)
+            splitter->add(row, *cost);
 
         if (row > 0) {
-            tables.unitgrid.set(row, 1, divide(*total, q));
-            const auto marginal = subtract(*total, previousTotal);
+            tables.unitgrid.set(row, 1, divide(total, q));
+            const auto marginal = subtract(total, previousTotal);
             if (!marginal)
                 return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The marginal cost is too large to compute (at q = %1)"),
                               row);
-            tables.unitgrid.set(row, 2, marginal->toDouble());
+            tables.unitgrid.set(row, 2, *marginal);
         }
-        previousTotal = *total;
+        previousTotal = total;
 
         if (constantPrice) {
             tables.unitgrid.set(row, 3, p.P);
             const double revenue = p.P * q;
-            const auto profit = subtract(revenue, *total);
+            const auto profit = subtract(revenue, total);
             if (!profit) {
                 if (!FitsFixed4(revenue))
                     return FailAt(QT_TRANSLATE_NOOP("CostFailure",
@@ -250,7 +315,7 @@ std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& p)
                                   row, Field::ConstantPrice);
                 return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The profit is too large to compute (at q = %1)"), row);
             }
-            tables.profitgrid.set(row, 1, profit->toDouble());
+            tables.profitgrid.set(row, 1, *profit);
         }
 
         if (linearDemand) {
@@ -258,12 +323,12 @@ std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& p)
             if (!demand)
                 return std::unexpected(demand.error());
             if (p.profitMode) {
-                tables.unitgrid.set(row, 3, demand->price.toDouble());
-                const auto profit = subtract(demand->revenue, *total);
+                tables.unitgrid.set(row, 3, demand->price);
+                const auto profit = subtract(demand->revenue, total);
                 if (!profit)
                     return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The profit is too large to compute (at q = %1)"),
                                   row);
-                tables.profitgrid.set(row, 1, profit->toDouble());
+                tables.profitgrid.set(row, 1, *profit);
             }
             if (withMR) {
                 const auto marginalRevenue = subtract(demand->revenue, previousRevenue);
@@ -271,7 +336,7 @@ std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& p)
                     return FailAt(QT_TRANSLATE_NOOP("CostFailure",
                                                     "The marginal revenue is too large to compute (at q = %1)"),
                                   row);
-                tables.unitgrid.set(row, 4, marginalRevenue->toDouble());
+                tables.unitgrid.set(row, 4, *marginalRevenue);
                 previousRevenue = demand->revenue;
             }
         }
@@ -279,6 +344,42 @@ std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& p)
         zPower = zPowerNext;
     }
     return tables;
+}
+
+} // namespace
+
+CostFailure CostRowFailure(const CostParameters& p, int q, CostRowStep step, double yPower, double zPower)
+{
+    const double x = p.Xc * q;
+    const double y = p.Yc * yPower;
+    switch (step) {
+    case CostRowStep::Y:
+        if (!std::isfinite(yPower))
+            return FailAt(QT_TRANSLATE_NOOP("CostFailure",
+                                            "The exponent of Y makes the cost of Y too large to compute (at q = %1)"),
+                          q, Field::YExponent)
+                .error();
+        return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The cost of Y is too large to compute (at q = %1)"), q,
+                      Field::YQuantity)
+            .error();
+    case CostRowStep::Z:
+        if (!std::isfinite(zPower))
+            return FailAt(QT_TRANSLATE_NOOP("CostFailure",
+                                            "The exponent of Z makes the cost of Z too large to compute (at q = %1)"),
+                          q, Field::ZExponent)
+                .error();
+        return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The cost of Z is too large to compute (at q = %1)"), q,
+                      Field::ZQuantity)
+            .error();
+    case CostRowStep::Total:
+        break;
+    }
+    return TotalCostFailure(p, q, x, y, yPower).error();
+}
+
+std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& p)
+{
+    return Build<false>(p, nullptr);
 }
 
 FieldNumber ReadFieldNumber(std::string_view text)
@@ -405,22 +506,50 @@ std::expected<CostParameters, CostFailure> ReadCostParameters(const CalculationI
     return ParametersFrom(*values, inputs);
 }
 
-std::expected<CostTables, CostFailure> Calculate(const CalculationInputs& inputs)
+namespace {
+
+// From the inputs to the tables, with the cost of each input when `parts` is
+// given: a failure names the larger of a product's two fields.
+std::expected<std::pair<CostParameters, CostTables>, CostFailure>
+CalculateFrom(const CalculationInputs& inputs, std::expected<CostGrid, CostFailure>* parts)
 {
     const auto values = ReadFields(inputs);
     if (!values)
         return std::unexpected(values.error());
-    const auto parameters = ParametersFrom(*values, inputs);
+    auto parameters = ParametersFrom(*values, inputs);
     if (!parameters)
         return std::unexpected(parameters.error());
-    auto tables = BuildCostTables(*parameters);
-    if (!tables && tables.error().field) {
-        const Field field = *tables.error().field;
-        if (field == Field::FQuantity || field == Field::XQuantity || field == Field::YQuantity
-            || field == Field::ZQuantity)
-            tables.error().field = LargerOfPair(field, *values);
+    auto tables = parts ? Build<true>(*parameters, parts) : Build<false>(*parameters, nullptr);
+    if (!tables) {
+        CostFailure failure = std::move(tables.error());
+        if (failure.field) {
+            const Field field = *failure.field;
+            if (field == Field::FQuantity || field == Field::XQuantity || field == Field::YQuantity
+                || field == Field::ZQuantity)
+                failure.field = LargerOfPair(field, *values);
+        }
+        return std::unexpected(std::move(failure));
     }
-    return tables;
+    return std::pair{std::move(*parameters), std::move(*tables)};
+}
+
+} // namespace
+
+std::expected<CostTables, CostFailure> CalculateTables(const CalculationInputs& inputs)
+{
+    auto made = CalculateFrom(inputs, nullptr);
+    if (!made)
+        return std::unexpected(std::move(made.error()));
+    return std::move(made->second);
+}
+
+std::expected<TablesAndParts, CostFailure> CalculateTablesAndParts(const CalculationInputs& inputs)
+{
+    std::expected<CostGrid, CostFailure> parts;
+    auto made = CalculateFrom(inputs, &parts);
+    if (!made)
+        return std::unexpected(std::move(made.error()));
+    return TablesAndParts{std::move(made->first), std::move(made->second), std::move(parts)};
 }
 
 } // namespace tallivo

@@ -2,7 +2,7 @@
 // twelve fields and the constant price, parted by the byte 0x1F, which no
 // field can hold) and the settings, split from the input.
 
-#include "model/cost_tables.h"
+#include "model/calculation.h"
 #include "table_invariants.h"
 
 #include <cstddef>
@@ -42,11 +42,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .linear = (flags & 2) != 0,
         .showMR = (flags & 4) != 0,
     };
-    const auto tables = Calculate(inputs);
-    if (!tables) {
-        fuzz::CheckFailure(tables.error());
+    const auto calculation = Calculate(inputs);
+    if (!calculation) {
+        fuzz::CheckFailure(calculation.error());
         return 0;
     }
-    fuzz::CheckTables(*tables, capacity, inputs.linear && inputs.showMR, inputs.linear);
+    const CostTables& tables = (*calculation)->tables;
+    fuzz::CheckTables(tables, capacity, inputs.linear && inputs.showMR, inputs.linear);
+    // Where the split could be made, its parts add up to the total at every quantity.
+    const auto& parts = (*calculation)->costByInput;
+    if (!parts) {
+        fuzz::CheckFailure(parts.error());
+        return 0;
+    }
+    for (int q = 0; q <= capacity; ++q) {
+        __int128 sum = 0;
+        for (int part = 1; part <= 4; ++part)
+            sum += parts->exact(q, part)->count();
+        fuzz::Check(sum == tables.costgrid.exact(q, 1)->count(), "parts that do not add up to the total", q);
+    }
     return 0;
 }

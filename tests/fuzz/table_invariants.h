@@ -24,27 +24,6 @@ inline void Check(bool holds, const char* what, int row = -1, int series = -1)
         Broken(what, row, series);
 }
 
-// Below 2^51 ten-thousandths a double holds every count: the cell must be
-// one count's double exactly, and that count is given back. Above, several
-// counts share a double, and the count's double, scaled back, may even pass
-// 2^63 at the ends of the range: there a cell need only lie within the range.
-constexpr double ExactLimit = 2251799813685248.0 / 10000.0; // 2^51 counts
-
-inline std::optional<std::int64_t> CountOf(double value)
-{
-    if (std::fabs(value) >= ExactLimit)
-        return std::fabs(value) <= 922337203685477.6 ? std::optional<std::int64_t>(0) : std::nullopt;
-    const auto nearest = Fixed4::fromDouble(value);
-    if (!nearest)
-        return std::nullopt;
-    for (std::int64_t offset : {0, -1, 1}) {
-        const std::int64_t count = nearest->count() + offset;
-        if (Fixed4::fromCount(count).toDouble() == value)
-            return count;
-    }
-    return std::nullopt;
-}
-
 inline void CheckFailure(const CostFailure& failure)
 {
     Check(!failure.message.isEmpty(), "a failure without a sentence");
@@ -76,33 +55,29 @@ inline void CheckTables(const CostTables& tables, int capacity, bool withMR, boo
     for (const Series& s : all) {
         if (s.series > s.grid->seriesCount())
             continue;
+        Check(s.grid->isExact(s.series) == s.exact, "a series exact where it should not be, or the reverse", -1,
+              s.series);
         for (int row = 0; row < rows; ++row) {
-            const double raw = s.grid->values()[std::size_t(row) * s.grid->seriesCount() + (s.series - 1)];
-            if (std::isnan(raw))
+            const auto value = s.grid->cell(row, s.series);
+            if (!value)
                 continue;
-            Check(std::isfinite(raw), "a cell that is not finite", row, s.series);
+            Check(std::isfinite(*value), "a cell that is not finite", row, s.series);
             Check(row <= capacity, "a number in the blank last row", row, s.series);
             if (s.exact)
-                Check(CountOf(raw).has_value(), "a four-decimal cell that is no whole count", row, s.series);
+                Check(s.grid->exact(row, s.series)->toDouble() == *value, "a cell whose double is not its count's",
+                      row, s.series);
         }
     }
 
     // The marginal costs add up, in counts, to TC(Q) - TC(0).
-    const auto first = CountOf(*tables.costgrid.cell(0, 1));
-    const auto last = CountOf(*tables.costgrid.cell(capacity, 1));
     __int128 sum = 0;
     for (int q = 1; q <= capacity; ++q) {
-        const auto marginal = tables.unitgrid.cell(q, 2);
+        const auto marginal = tables.unitgrid.exact(q, 2);
         Check(marginal.has_value(), "a blank marginal cost", q, 2);
-        sum += *CountOf(*marginal);
+        sum += marginal->count();
     }
-    // Counts a double cannot tell apart make the sum ambiguous beyond 2^51.
-    bool exact = true;
-    for (int q = 0; q <= capacity; ++q)
-        exact = exact && std::fabs(*tables.costgrid.cell(q, 1)) < ExactLimit
-                && std::fabs(*tables.unitgrid.cell(std::max(q, 1), 2)) < ExactLimit;
-    if (exact)
-        Check(sum == __int128(*last) - __int128(*first), "marginal costs that do not add up to the total");
+    Check(sum == __int128(tables.costgrid.exact(capacity, 1)->count()) - tables.costgrid.exact(0, 1)->count(),
+          "marginal costs that do not add up to the total");
 }
 
 } // namespace tallivo::fuzz

@@ -1,3 +1,4 @@
+#include "model/calculation.h"
 #include "model/break_even.h"
 #include "model_printing.h"
 #include "starting_values.h"
@@ -83,10 +84,10 @@ void TestBreakEven::runsAtTheStartingValues()
     // positive up to the capacity of 20.
     tallivo::CalculationInputs inputs = tallivo::testing::StartingInputs();
     inputs.profitMode = true;
-    const CostTables tables = *Calculate(inputs);
+    const CostTables tables = (*Calculate(inputs))->tables;
     std::vector<Fixed4> profit;
     for (int q = 0; q <= 20; ++q)
-        profit.push_back(*Fixed4::fromDouble(*tables.profitgrid.cell(q, 1)));
+        profit.push_back(*tables.profitgrid.exact(q, 1));
     QCOMPARE(BreakEvenRuns(profit), (Runs{{2, 20}}));
 }
 

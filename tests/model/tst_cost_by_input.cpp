@@ -1,5 +1,6 @@
 #include "model/cost_by_input.h"
 #include "model_printing.h"
+#include "parameter_rows.h"
 #include "starting_values.h"
 
 #include <QTest>
@@ -69,29 +70,8 @@ void TestCostByInput::startingValues()
 void TestCostByInput::partsAddUpToTheTotal_data()
 {
     QTest::addColumn<Change>("change");
-
-    QTest::addRow("starting values") << Change([](CostParameters&) {});
-    QTest::addRow("Y exponent 0: Y at q = 0 is its coefficient") << Change([](CostParameters& p) { p.Ye = 0; });
-    // F + X rounds where F and X alone would round apart.
-    QTest::addRow("halves that round together") << Change([](CostParameters& p) {
-        p.F = 0.00005;
-        p.Xc = 0.00005;
-        p.Q = 50;
-    });
-    QTest::addRow("awkward decimals, Q=1000") << Change([](CostParameters& p) {
-        p.F = 1234.56789;
-        p.Xc = 3.33333;
-        p.Yc = 7.77777;
-        p.Ye = 0.37;
-        p.Zc = 0.0123;
-        p.Ze = Fixed4::fromCount(17777);
-        p.Q = 1000;
-    });
-    QTest::addRow("negative prices") << Change([](CostParameters& p) {
-        p.F = -250.12345;
-        p.Xc = -7.77777;
-        p.Zc = -1.5;
-    });
+    for (const testing::ParameterRow& row : testing::ParameterRows())
+        QTest::addRow("%s", row.name) << row.change;
 }
 
 void TestCostByInput::partsAddUpToTheTotal()

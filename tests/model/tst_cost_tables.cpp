@@ -1,5 +1,6 @@
 #include "model/cost_tables.h"
 #include "model_printing.h"
+#include "parameter_rows.h"
 #include "starting_values.h"
 
 #include <QTest>
@@ -263,23 +264,8 @@ void TestCostTables::marginalCostStartsFromTotalAtZero()
 void TestCostTables::marginalCostsAddUpToTotal_data()
 {
     QTest::addColumn<Change>("change");
-
-    QTest::addRow("starting values") << Change([](CostParameters&) {});
-    QTest::addRow("Y exponent 0") << Change([](CostParameters& p) { p.Ye = 0; });
-    QTest::addRow("Z exponent 0") << Change([](CostParameters& p) { p.Ze = Fixed4(); });
-    QTest::addRow("awkward decimals, Q=1000") << Change([](CostParameters& p) {
-        p.F = 1234.56789;
-        p.Yc = 3.33333;
-        p.Ye = 0.37;
-        p.Zc = 0.0123;
-        p.Ze = Fixed4::fromCount(17777);
-        p.Q = 1000;
-    });
-    QTest::addRow("negative prices, Q=1") << Change([](CostParameters& p) {
-        p.Xc = -7.77777;
-        p.Zc = -1.5;
-        p.Q = 1;
-    });
+    for (const ParameterRow& row : ParameterRows())
+        QTest::addRow("%s", row.name) << row.change;
 }
 
 void TestCostTables::marginalCostsAddUpToTotal()
@@ -311,7 +297,7 @@ void TestCostTables::everyFailureMessage_data()
         return Attempt([change] {
             CalculationInputs in = StartingInputs();
             change(in);
-            return Calculate(in);
+            return CalculateTables(in);
         });
     };
     const auto record = [](std::function<void(CostParameters&)> change) {
@@ -455,11 +441,11 @@ void TestCostTables::quotesAreCutOnWholeCharacters()
     // 'é' is two bytes; the 24th byte falls in the middle of one.
     CalculationInputs inputs = StartingInputs();
     inputs.texts.yPrice = (QString("1E400") + QString(30, QChar(0xE9))).toStdString();
-    const auto tables = Calculate(inputs);
+    const auto tables = CalculateTables(inputs);
     QCOMPARE(tables.error().message, "The number '1E400" + QString(9, QChar(0xE9)) +
                                          "...' typed for the price of Y is too large to compute");
     inputs.texts.yPrice = "1" + std::string(400, '0');
-    QCOMPARE(Calculate(inputs).error().message,
+    QCOMPARE(CalculateTables(inputs).error().message,
              "The number '100000000000000000000000...' typed for the price of Y is too large to compute");
 }
 
@@ -502,7 +488,7 @@ void TestCostTables::unusedInputsDoNotStopTheCalculation()
 
     CalculationInputs inputs = StartingInputs();
     change(inputs);
-    const auto tables = Calculate(inputs);
+    const auto tables = CalculateTables(inputs);
     QCOMPARE(tables.has_value(), !failing);
     if (failing)
         QCOMPARE(tables.error().field, failing);
@@ -545,7 +531,7 @@ void TestCostTables::failureNamesTheFieldAtFault()
 
     CalculationInputs inputs = StartingInputs();
     change(inputs);
-    const auto tables = Calculate(inputs);
+    const auto tables = CalculateTables(inputs);
     QVERIFY(!tables);
     QCOMPARE(tables.error().field, field);
 }
@@ -555,7 +541,7 @@ void TestCostTables::calculateGivesWhatTheRecordGives()
     CalculationInputs inputs = StartingInputs();
     inputs.profitMode = inputs.linear = inputs.showMR = true;
     inputs.capacity = 50;
-    const CostTables viaInputs = *Calculate(inputs);
+    const CostTables viaInputs = *CalculateTables(inputs);
     const CostTables viaRecord = Build(*ReadCostParameters(inputs));
     QCOMPARE(viaInputs.unitgrid.rowCount(), 52);
     for (int row = 0; row < 52; ++row)

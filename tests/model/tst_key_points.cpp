@@ -107,7 +107,7 @@ void TestKeyPoints::startingValues()
 {
     CalculationInputs inputs = testing::StartingInputs();
     inputs.profitMode = inputs.linear = true;
-    const auto tables = Calculate(inputs);
+    const auto tables = CalculateTables(inputs);
     QVERIFY(tables);
     const KeyPoints points = FindKeyPoints(*tables);
     QCOMPARE(points.lowestAverageCost->q, 5);

@@ -1,3 +1,4 @@
+#include "model/calculation.h"
 #include "model/short_run.h"
 #include "model_printing.h"
 #include "starting_values.h"
@@ -24,10 +25,10 @@ using Edit = std::vector<std::pair<std::string ParameterTexts::*, std::string>>;
 // The exact total cost at q = 0 .. capacity of a calculation.
 std::vector<Fixed4> TotalCost(const CalculationInputs& inputs)
 {
-    const CostTables tables = *Calculate(inputs);
+    const CostTables tables = (*Calculate(inputs))->tables;
     std::vector<Fixed4> total;
     for (int q = 0; q <= inputs.capacity; ++q)
-        total.push_back(*Fixed4::fromDouble(*tables.costgrid.cell(q, 1)));
+        total.push_back(*tables.costgrid.exact(q, 1));
     return total;
 }
 
@@ -163,10 +164,10 @@ void TestShortRun::averagesAddUp()
     QFETCH(int, capacity);
     CalculationInputs inputs = Example(example);
     inputs.capacity = std::int16_t(capacity);
-    const CostTables tables = *Calculate(inputs);
+    const CostTables tables = (*Calculate(inputs))->tables;
     std::vector<Fixed4> total;
     for (int q = 0; q <= capacity; ++q)
-        total.push_back(*Fixed4::fromDouble(*tables.costgrid.cell(q, 1)));
+        total.push_back(*tables.costgrid.exact(q, 1));
     const auto costs = SplitShortRunCosts(total);
     QVERIFY(costs);
     const double epsilon = std::numeric_limits<double>::epsilon();
@@ -356,11 +357,11 @@ void TestShortRun::keyPoints()
     QFETCH(double, bestProfit);
     CalculationInputs inputs = Example(example);
     inputs.profitMode = true;
-    const CostTables tables = *Calculate(inputs);
+    const CostTables tables = (*Calculate(inputs))->tables;
     std::vector<Fixed4> total, profit;
     for (int q = 0; q <= inputs.capacity; ++q) {
-        total.push_back(*Fixed4::fromDouble(*tables.costgrid.cell(q, 1)));
-        profit.push_back(*Fixed4::fromDouble(*tables.profitgrid.cell(q, 1)));
+        total.push_back(*tables.costgrid.exact(q, 1));
+        profit.push_back(*tables.profitgrid.exact(q, 1));
     }
     const auto run = AnalyseShortRun({total, ProfitAnalysis{profit, ConstantPrice{500}}});
     QVERIFY(run);

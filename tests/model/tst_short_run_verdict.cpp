@@ -1,3 +1,4 @@
+#include "model/calculation.h"
 #include "model/short_run_verdict.h"
 #include "model_printing.h"
 #include "starting_values.h"
@@ -213,12 +214,12 @@ void TestShortRunVerdict::startingValues()
         CalculationInputs inputs = testing::StartingInputs();
         inputs.profitMode = true;
         inputs.linear = linear;
-        const CostTables tables = *Calculate(inputs);
+        const CostTables tables = (*Calculate(inputs))->tables;
         std::vector<Fixed4> total, price, profit;
         for (int q = 0; q <= 20; ++q) {
-            total.push_back(*Fixed4::fromDouble(*tables.costgrid.cell(q, 1)));
-            price.push_back(*Fixed4::fromDouble(*tables.unitgrid.cell(q, 3)));
-            profit.push_back(*Fixed4::fromDouble(*tables.profitgrid.cell(q, 1)));
+            total.push_back(*tables.costgrid.exact(q, 1));
+            price.push_back(*tables.unitgrid.exact(q, 3));
+            profit.push_back(*tables.profitgrid.exact(q, 1));
         }
         if (linear)
             QCOMPARE(Verdict({total, ProfitAnalysis{profit, LinearPrice{price}}}),

@@ -14,7 +14,7 @@ namespace {
 QStringList Lines(const CalculationInputs& inputs)
 {
     const bool constant = inputs.profitMode && !inputs.linear;
-    const QString text = QString::fromStdString(TableText(*Calculate(inputs), constant));
+    const QString text = QString::fromStdString(TableText(*CalculateTables(inputs), constant));
     Q_ASSERT(text.endsWith('\n'));
     return text.chopped(1).split('\n');
 }
@@ -83,7 +83,7 @@ void TestTableText::averagesReadBackExactly()
 {
     CalculationInputs inputs = StartingInputs();
     inputs.capacity = 300;
-    const CostTables tables = *Calculate(inputs);
+    const CostTables tables = *CalculateTables(inputs);
     const QStringList lines = QString::fromStdString(TableText(tables, false)).split('\n');
     for (int q = 1; q <= 300; ++q) {
         const QByteArray average = lines[q + 1].split('\t')[2].toLatin1();

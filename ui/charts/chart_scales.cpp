@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tallivo {
 
@@ -32,32 +33,55 @@ ValueScale FitValueScale(double lowest, double highest)
     if (lowest == highest)
         highest = 1;
 
-    // Try the 1-2-5 steps around a sixth of the range, and keep the one whose
-    // tick count is in 5..7, or else nearest to it, the fewer ticks on a tie.
+    // Try the steps of 1, 2, 2.5 and 5 times a power of ten around a sixth of
+    // the range, and keep the one whose tick count is in 5..7, or else nearest
+    // to it. Ties: a step of 2.5 only where no 1, 2 or 5 step gives five to
+    // seven ticks (0 to 131,153 needs one: steps of 20,000 give eight ticks
+    // and 50,000 four, 25,000 gives seven); of two steps in 5..7, the one with
+    // more ticks, the finer axis; of two outside, the one with fewer.
     const double range = highest - lowest;
     const int magnitude = static_cast<int>(std::floor(std::log10(range / 6)));
-    Fit best{0, 0, 0};
-    long long bestDistance = 0;
+    struct Candidate {
+        Fit fit;
+        long long distance;
+        bool quarter; // a step of 2.5 times a power of ten
+        int power;
+    };
+    std::optional<Candidate> best;
+    const auto better = [](const Candidate& a, const Candidate& b) {
+        const bool aInRange = a.distance == 0;
+        const bool bInRange = b.distance == 0;
+        if (aInRange != bInRange)
+            return aInRange;
+        if (aInRange) {
+            if (a.quarter != b.quarter)
+                return !a.quarter;
+            return a.fit.count() > b.fit.count();
+        }
+        if (a.distance != b.distance)
+            return a.distance < b.distance;
+        return a.fit.count() < b.fit.count();
+    };
     for (int power = magnitude - 1; power <= magnitude + 1; ++power) {
-        for (const double factor : {1.0, 2.0, 5.0}) {
+        for (const double factor : {1.0, 2.0, 2.5, 5.0}) {
             const double step = factor * std::pow(10.0, power);
             const Fit fit = FitWithStep(lowest, highest, step);
             const long long distance = fit.count() < 5 ? 5 - fit.count() : fit.count() > 7 ? fit.count() - 7 : 0;
-            if (best.step == 0 || distance < bestDistance
-                || (distance == bestDistance && distance > 0 && fit.count() < best.count())) {
-                best = fit;
-                bestDistance = distance;
-            }
+            const Candidate candidate{fit, distance, factor == 2.5, power};
+            if (!best || better(candidate, *best))
+                best = candidate;
         }
     }
 
+    const Fit& fit = best->fit;
     ValueScale scale;
-    scale.step = best.step;
-    scale.low = static_cast<double>(best.first) * best.step;
-    scale.high = static_cast<double>(best.last) * best.step;
-    scale.decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(best.step) - 1e-9)), 0, 12);
-    for (long long k = best.first; k <= best.last; ++k)
-        scale.ticks.push_back(static_cast<double>(k) * best.step);
+    scale.step = fit.step;
+    scale.low = static_cast<double>(fit.first) * fit.step;
+    scale.high = static_cast<double>(fit.last) * fit.step;
+    // A step of 2.5 x 10^p needs one decimal more than one of 2 x 10^p.
+    scale.decimals = std::clamp(-best->power + (best->quarter ? 1 : 0), 0, 12);
+    for (long long k = fit.first; k <= fit.last; ++k)
+        scale.ticks.push_back(static_cast<double>(k) * fit.step);
     return scale;
 }
 
@@ -94,16 +118,6 @@ int PlotMapping::quantityAt(double x) const
 {
     const double quantity = std::round(m_quantityLow + (x - m_area.left()) / m_xScale);
     return static_cast<int>(std::clamp(quantity, m_quantityLow, m_quantityHigh));
-}
-
-std::vector<int> IsolatedRows(const double* values, int count, int stride)
-{
-    std::vector<int> rows;
-    const auto present = [&](int row) { return row >= 0 && row < count && !std::isnan(values[row * stride]); };
-    for (int row = 0; row < count; ++row)
-        if (present(row) && !present(row - 1) && !present(row + 1))
-            rows.push_back(row);
-    return rows;
 }
 
 } // namespace tallivo

@@ -2,11 +2,13 @@
 
 #include <QRectF>
 
+#include <cmath>
 #include <vector>
 
 namespace tallivo {
 
-// The value axis of one chart: ticks at whole multiples of a 1-2-5 step.
+// The value axis of one chart: ticks at whole multiples of a step of 1, 2,
+// 2.5 or 5 times a power of ten.
 struct ValueScale {
     double low = 0;   // the lowest tick, the bottom of the plot
     double high = 1;  // the highest tick, the top of the plot
@@ -35,6 +37,8 @@ public:
 
     double x(double quantity) const { return m_area.left() + (quantity - m_quantityLow) * m_xScale; }
     double y(double value) const { return m_area.bottom() - (value - m_valueLow) * m_yScale; }
+    // The value at pixel row `y`, the inverse of y().
+    double value(double y) const { return m_valueLow + (m_area.bottom() - y) / m_yScale; }
     // The whole quantity nearest to pixel column `x`, within the axis.
     int quantityAt(double x) const;
     double pixelsPerQuantity() const { return m_xScale; }
@@ -48,6 +52,23 @@ private:
 
 // The rows of a series (x = 0 .. count-1, NaN for a blank) whose value has no
 // neighbouring value to be joined to: drawn as points of their own.
-std::vector<int> IsolatedRows(const double* values, int count, int stride);
+// `valueAt(i)` gives the value at x = i.
+template <typename ValueAt>
+std::vector<int> IsolatedRows(const ValueAt& valueAt, int count)
+{
+    // One look at each value: whether the one before, this one and the next hold a number.
+    std::vector<int> rows;
+    bool before = false;
+    bool here = count > 0 && !std::isnan(valueAt(0));
+    for (int row = 0; row < count; ++row) {
+        const bool after = row + 1 < count && !std::isnan(valueAt(row + 1));
+        if (here && !before && !after)
+            rows.push_back(row);
+        before = here;
+        here = after;
+    }
+    return rows;
+}
+
 
 } // namespace tallivo

@@ -1,8 +1,8 @@
 #include "ui/charts/chart_stack.h"
 
-#include "model/cost_by_input.h"
 #include "model/table_text.h"
 #include "ui/charts/cost_chart.h"
+#include "ui/charts/overlays.h"
 #include "ui/common/design_scale.h"
 #include "ui/common/message_box.h"
 
@@ -27,8 +27,7 @@ namespace tallivo {
 
 namespace {
 
-// What the readout shows for a blank.
-const QString Blank = QStringLiteral("\u2014");
+constexpr int PartCount = 4;
 
 QLabel* MakeCaption(const char* name, const QString& text, QWidget* parent)
 {
@@ -40,9 +39,9 @@ QLabel* MakeCaption(const char* name, const QString& text, QWidget* parent)
     return label;
 }
 
-CostChart* MakeChart(const char* name, QWidget* parent)
+CostChart* MakeChart(const char* name, ChartKind kind, QWidget* parent)
 {
-    auto* chart = new CostChart(parent);
+    auto* chart = new CostChart(kind, parent);
     chart->setObjectName(QString::fromLatin1(name));
     return chart;
 }
@@ -54,17 +53,40 @@ void KeepRoomWhenHidden(QWidget* widget)
     widget->setSizePolicy(policy);
 }
 
+// The middle chart's caption names what it shows.
+QString MiddleChartCaption(const CalculationInputs& inputs)
+{
+    const bool marginalRevenue = inputs.linear && inputs.showMR;
+    if (inputs.profitMode)
+        return marginalRevenue
+            ? ChartStack::tr("Demand curve (blue), average (red) and marginal costs (green), marginal revenue (yellow)")
+            : ChartStack::tr("Demand curve (blue), average (red) and marginal costs (green)");
+    return marginalRevenue ? ChartStack::tr("Average (red) and marginal costs (green), marginal revenue (yellow)")
+                           : ChartStack::tr("Average costs (red) and marginal costs (green)");
+}
+
+// A label's text where the label stands, as it shows it.
+void PaintLabel(QPainter& painter, const QLabel* label, const QPoint& at)
+{
+    painter.save();
+    painter.setFont(label->font());
+    painter.setPen(label->palette().color(QPalette::WindowText));
+    const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+    painter.drawText(QRect(at, label->size()), int(label->alignment()) | wrap, label->text());
+    painter.restore();
+}
+
 } // namespace
 
 ChartStack::ChartStack(QWidget* parent)
     : QWidget(parent)
 {
     Label7 = MakeCaption("Label7", tr("Total costs"), this);
-    MSChart1 = MakeChart("MSChart1", this);
+    MSChart1 = MakeChart("MSChart1", ChartKind::TotalCost, this);
     Label9 = MakeCaption("Label9", tr("Average costs (red) and marginal costs (green)"), this);
-    MSChart2 = MakeChart("MSChart2", this);
+    MSChart2 = MakeChart("MSChart2", ChartKind::UnitCost, this);
     Label11 = MakeCaption("Label11", tr("Profits"), this);
-    MSChart3 = MakeChart("MSChart3", this);
+    MSChart3 = MakeChart("MSChart3", ChartKind::Profit, this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -77,26 +99,31 @@ ChartStack::ChartStack(QWidget* parent)
     // The readout: each name over its value at the marked quantity. It is
     // shown with the charts.
     m_readoutPanel = new QWidget(this);
+    m_readoutPanel->setObjectName(QStringLiteral("Readout"));
     KeepRoomWhenHidden(m_readoutPanel);
     m_readoutPanel->hide();
     auto* readout = new QGridLayout(m_readoutPanel);
     readout->setContentsMargins(0, 0, 0, 0);
     readout->setHorizontalSpacing(Twips(240));
     readout->setVerticalSpacing(0);
-    const QStringList names = {tr("q"),          tr("Total cost"),       tr("Average cost"), tr("Marginal cost"),
-                               tr("Price"),      tr("Marginal revenue"), tr("Profit"),       tr("Fixed cost F"),
-                               tr("Cost of X"),  tr("Cost of Y"),        tr("Cost of Z")};
-    for (int i = 0; i < ReadoutColumns; ++i) {
+    QStringList names{tr("q")};
+    for (const SeriesInfo& info : AllSeries())
+        names << ReadoutName(info.series);
+    for (int part = 1; part <= PartCount; ++part)
+        names << PartName(part);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        std::array<QLabel*, 2> pair{};
         for (int line = 0; line < 2; ++line) {
-            auto* label = new QLabel(line == 0 ? names[i] : Blank, m_readoutPanel);
+            auto* label = new QLabel(line == 0 ? names[i] : BlankText(), m_readoutPanel);
             label->setFont(line == 0 ? SansFont(8.25, true) : SansFont(8.25, false));
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // The columns share the charts' width rather than widen the window.
             label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             label->setMinimumWidth(1);
             label->setObjectName(QStringLiteral("Readout_%1_%2").arg(i).arg(line));
-            m_readout[i][line] = label;
+            pair[line] = label;
         }
+        m_readout.push_back(pair);
     }
     column->addWidget(m_readoutPanel);
     compareNote = new QLabel(tr("Dashed lines: the calculation before this one."), this);
@@ -108,9 +135,6 @@ ChartStack::ChartStack(QWidget* parent)
     MSChart3->installEventFilter(this);
     m_readoutPanel->installEventFilter(this);
 
-    MSChart1->setSeriesNames({tr("TC")});
-    MSChart2->setSeriesNames({tr("AC"), tr("MC"), tr("P"), tr("MR")});
-    MSChart3->setSeriesNames({tr("Profit")});
     for (CostChart* chart : {MSChart1, MSChart2, MSChart3}) {
         connect(chart, &CostChart::markerRequested, this, [this](int quantity) { setMarker(quantity); });
         connect(chart, &CostChart::contextMenuRequested, this, [this](const QPoint& at) { m_menu->popup(at); });
@@ -139,10 +163,108 @@ bool ChartStack::eventFilter(QObject* watched, QEvent* event)
         m_readoutPanel->setVisible(event->type() == QEvent::Show);
     // The profit rectangle is drawn while profit is shown.
     if (watched == MSChart3 && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        updateGuides();
+        updateOverlays();
     if (watched == m_readoutPanel && event->type() == QEvent::Resize)
         fitReadout();
     return QWidget::eventFilter(watched, event);
+}
+
+void ChartStack::showCalculation(std::shared_ptr<const Calculation> calculation)
+{
+    // While comparing, the calculation on screen becomes the one compared with.
+    m_compared = compareAction->isChecked() ? std::move(m_calculation) : nullptr;
+    m_calculation = std::move(calculation);
+    Label9->setText(MiddleChartCaption(m_calculation->inputs));
+    updateScenes();
+    compareNote->setVisible(m_compared != nullptr);
+    if (costByInputAction->isChecked())
+        tellWhyTheSplitIsMissing();
+    // The marker keeps its quantity, within the new range.
+    m_marker = inRange(m_marker);
+    updateReadout();
+    MSChart1->show();
+    Label7->show();
+    MSChart2->show();
+    Label9->show();
+    if (m_calculation->inputs.profitMode) {
+        MSChart3->show();
+        Label11->show();
+    }
+}
+
+void ChartStack::updateScenes()
+{
+    if (!m_calculation)
+        return;
+    const KeyPoints& points = m_calculation->keyPoints;
+    std::vector<ChartMark> unit, profit;
+    if (points.lowestAverageCost)
+        unit.push_back({points.lowestAverageCost->q, Series::AverageCost, tr("lowest average cost")});
+    if (points.highestProfit)
+        profit.push_back({points.highestProfit->q, Series::Profit, tr("highest profit")});
+    for (const KeyPoint& point : points.breakEven)
+        profit.push_back({point.q, Series::Profit, tr("break-even")});
+    const bool bands = costByInputAction->isChecked();
+    MSChart1->setScene({ChartKind::TotalCost, m_calculation, m_compared, bands, {}});
+    MSChart2->setScene({ChartKind::UnitCost, m_calculation, m_compared, false, std::move(unit)});
+    MSChart3->setScene({ChartKind::Profit, m_calculation, m_compared, false, std::move(profit)});
+    alignPlotAreas();
+}
+
+std::optional<int> ChartStack::inRange(std::optional<int> quantity) const
+{
+    // The one place where a marker is brought within the range.
+    if (!quantity || !m_calculation)
+        return std::nullopt;
+    return std::clamp(*quantity, 0, m_calculation->capacity());
+}
+
+void ChartStack::setMarker(std::optional<int> quantity)
+{
+    quantity = inRange(quantity);
+    if (quantity == m_marker)
+        return;
+    m_marker = quantity;
+    updateReadout();
+}
+
+void ChartStack::setLineScale(double scale)
+{
+    for (CostChart* chart : {MSChart1, MSChart2, MSChart3})
+        chart->setLineScale(scale);
+    alignPlotAreas();
+}
+
+void ChartStack::updateOverlays()
+{
+    ChartOverlay total{m_marker, {}, std::nullopt};
+    ChartOverlay unit{m_marker, {}, std::nullopt};
+    if (m_calculation) {
+        if (m_marker)
+            total.guides = SlopeGuides(*m_calculation, *m_marker);
+        // Profit as a rectangle while profit is shown: at the marked quantity,
+        // or without a marker at the quantity of highest profit.
+        const auto& highest = m_calculation->keyPoints.highestProfit;
+        const std::optional<int> at = m_marker ? m_marker : highest ? std::optional<int>(highest->q) : std::nullopt;
+        if (MSChart3->isVisible() && at)
+            unit.shade = ProfitShadeAt(*m_calculation, *at);
+    }
+    MSChart1->setOverlay(std::move(total));
+    MSChart2->setOverlay(std::move(unit));
+    MSChart3->setOverlay({m_marker, {}, std::nullopt});
+}
+
+void ChartStack::alignPlotAreas()
+{
+    int left = 0;
+    int right = 0;
+    for (const CostChart* chart : {MSChart1, MSChart2, MSChart3})
+        if (!chart->painter().isEmpty()) {
+            left = std::max(left, chart->painter().valueLabelRoom());
+            right = std::max(right, chart->painter().rightRoom());
+        }
+    for (CostChart* chart : {MSChart1, MSChart2, MSChart3})
+        chart->setSideMargins(left, right);
 }
 
 void ChartStack::fitReadout()
@@ -154,13 +276,15 @@ void ChartStack::fitReadout()
         widest = std::max({widest, pair[0]->sizeHint().width(), pair[1]->sizeHint().width(),
                            pair[1]->fontMetrics().horizontalAdvance(QStringLiteral("-000,000,000.0000"))});
     const int perColumn = widest + Twips(240);
-    arrangeReadout(std::clamp(m_readoutPanel->width() / std::max(1, perColumn), (readoutShown() + 1) / 2, ReadoutColumns));
+    const int all = int(m_readout.size());
+    arrangeReadout(std::clamp(m_readoutPanel->width() / std::max(1, perColumn), (readoutShown() + 1) / 2, all));
 }
 
 int ChartStack::readoutShown() const
 {
     // The parts of the total are shown only with their bands.
-    return costByInputAction && costByInputAction->isChecked() ? ReadoutColumns : 7;
+    const int all = int(m_readout.size());
+    return costByInputAction && costByInputAction->isChecked() ? all : all - PartCount;
 }
 
 void ChartStack::arrangeReadout(int columns)
@@ -172,7 +296,7 @@ void ChartStack::arrangeReadout(int columns)
         return;
     m_readoutColumns = columns;
     m_readoutShown = shown;
-    for (int i = 0; i < ReadoutColumns; ++i)
+    for (int i = 0; i < int(m_readout.size()); ++i)
         for (int line = 0; line < 2; ++line) {
             QLabel* label = m_readout[i][line];
             grid->removeWidget(label);
@@ -182,64 +306,20 @@ void ChartStack::arrangeReadout(int columns)
         }
 }
 
-void ChartStack::setKeyPoints(const KeyPoints& points)
+void ChartStack::updateReadout()
 {
-    std::vector<ChartMark> unit, profit;
-    m_highestProfit = points.highestProfit ? std::optional<int>(points.highestProfit->q) : std::nullopt;
-    if (points.lowestAverageCost)
-        unit.push_back({points.lowestAverageCost->q, 1, tr("lowest average cost")});
-    if (points.highestProfit)
-        profit.push_back({points.highestProfit->q, 1, tr("highest profit")});
-    for (const KeyPoint& point : points.breakEven)
-        profit.push_back({point.q, 1, tr("break-even")});
-    MSChart1->setMarks({});
-    MSChart2->setMarks(std::move(unit));
-    MSChart3->setMarks(std::move(profit));
-    const bool compare = compareAction->isChecked();
-    for (CostChart* chart : {MSChart1, MSChart2, MSChart3})
-        chart->setComparing(compare);
-    compareNote->setVisible(compare && MSChart1->comparing());
-    alignPlotAreas();
-    // The marker keeps its quantity while that is still in range.
-    std::optional<int> marker = m_marker;
-    if (marker && *marker > MSChart1->lastQuantity())
-        marker.reset();
-    m_marker.reset();
-    setMarker(marker);
-    updateReadout();
-}
-
-void ChartStack::setCalculationInputs(const CalculationInputs& inputs)
-{
-    m_inputs = inputs;
-    splitCostByInput();
-    updateReadout();
-}
-
-void ChartStack::splitCostByInput()
-{
-    // Only while asked for: at a large capacity the parts are as big as the table.
-    m_parts = costByInputAction->isChecked() && m_inputs ? CostByInput(*m_inputs).value_or(CostGrid()) : CostGrid();
-    MSChart1->setBands(m_parts);
-}
-
-void ChartStack::compareToggled(bool on)
-{
-    // Turned on, it waits for the next calculation; turned off, the dashed lines go at once.
-    if (on)
-        return;
-    for (CostChart* chart : {MSChart1, MSChart2, MSChart3})
-        chart->setComparing(false);
-    compareNote->hide();
-    alignPlotAreas();
-    updateReadout();
-}
-
-void ChartStack::costByInputToggled()
-{
-    // The bands belong to the calculation shown, so they come and go at once.
-    splitCostByInput();
-    updateReadout();
+    const std::optional<int> q = m_marker;
+    m_readout[0][1]->setText(q ? QLocale().toString(*q) : BlankText());
+    std::size_t column = 1;
+    for (const SeriesInfo& info : AllSeries())
+        m_readout[column++][1]->setText(m_calculation && q
+                                            ? ComparedValueText(*m_calculation, m_compared.get(), info.series, *q)
+                                            : BlankText());
+    for (int part = 1; part <= PartCount; ++part)
+        m_readout[column++][1]->setText(m_calculation && q ? PartText(*m_calculation, part, *q) : BlankText());
+    describeCharts();
+    fitReadout();
+    updateOverlays();
 }
 
 void ChartStack::describeCharts()
@@ -247,127 +327,12 @@ void ChartStack::describeCharts()
     // Each chart is named by its caption and described by the readout at the
     // marked quantity, so that a screen reader hears what the readout shows.
     const std::pair<CostChart*, QLabel*> charts[] = {{MSChart1, Label7}, {MSChart2, Label9}, {MSChart3, Label11}};
-    QString readout;
-    if (m_marker) {
-        QStringList values;
-        const auto number = [](std::optional<double> v) {
-            return v ? QLocale().toString(*v, 'f', 4) : tr("no value");
-        };
-        const int row = *m_marker + 1;
-        values << tr("total cost %1").arg(number(MSChart1->cell(row, 1)))
-               << tr("average cost %1").arg(number(MSChart2->cell(row, 1)))
-               << tr("marginal cost %1").arg(number(MSChart2->cell(row, 2)))
-               << tr("price %1").arg(number(MSChart2->cell(row, 3)))
-               << tr("marginal revenue %1").arg(number(MSChart2->cell(row, 4)))
-               << tr("profit %1").arg(number(MSChart3->cell(row, 1)));
-        readout = tr("At q = %1: %2.").arg(QLocale().toString(*m_marker), values.join(tr(", ")));
-    } else {
-        readout = tr("No quantity is marked: use Left, Right, Home and End to move the marker.");
-    }
+    const QString readout = m_calculation ? ChartDescription(*m_calculation, m_marker) : QString();
     for (const auto& [chart, caption] : charts) {
         chart->setAccessibleName(caption->text());
         if (chart->accessibleDescription() != readout)
             chart->setAccessibleDescription(readout);
     }
-}
-
-void ChartStack::updateGuides()
-{
-    const auto value = [](const CostChart* chart, int q, int series) { return chart->cell(q + 1, series); };
-    // The slopes at the marked quantity: average cost is the slope of the ray
-    // from the origin, marginal cost the slope of the step to q.
-    std::vector<ChartGuide> slopes;
-    const std::optional<int> q = m_marker;
-    if (q && *q >= 1) {
-        const auto total = value(MSChart1, *q, 1);
-        const auto before = value(MSChart1, *q - 1, 1);
-        const auto average = value(MSChart2, *q, 1);
-        const auto marginal = value(MSChart2, *q, 2);
-        if (total && before && average && marginal) {
-            const double end = MSChart1->rowCount() - 1;
-            slopes.push_back({QPointF(0, 0), QPointF(end, *average * end), CostChart::SeriesColour(1),
-                              tr("average cost = slope = %1").arg(QLocale().toString(*average, 'f', 4))});
-            const double reach = std::max(0.6, 0.06 * end);
-            slopes.push_back({QPointF(*q - 1 - reach, *before - reach * *marginal),
-                              QPointF(*q + reach, *total + reach * *marginal), CostChart::SeriesColour(2),
-                              tr("marginal cost = slope = %1").arg(QLocale().toString(*marginal, 'f', 4))});
-        }
-    }
-    MSChart1->setGuides(std::move(slopes), std::nullopt);
-
-    // Profit as the rectangle between price and average cost, from 0 to the
-    // marked quantity, or to the quantity of highest profit without a marker.
-    std::optional<ChartShade> rectangle;
-    if (MSChart3->isVisible()) {
-        const std::optional<int> at = q ? q : m_highestProfit;
-        const auto average = at ? value(MSChart2, *at, 1) : std::nullopt;
-        const auto price = at ? value(MSChart2, *at, 3) : std::nullopt;
-        if (average && price) {
-            const double profit = (*price - *average) * *at;
-            const QColor colour = *price >= *average ? CostChart::SeriesColour(2) : CostChart::SeriesColour(1);
-            rectangle = ChartShade{QRectF(QPointF(0, *price), QPointF(*at, *average)), colour,
-                                   tr("profit = (price \u2212 average cost) \u00d7 q = %1")
-                                       .arg(QLocale().toString(profit, 'f', 4))};
-        }
-    }
-    MSChart2->setGuides({}, rectangle);
-}
-
-void ChartStack::setMarker(std::optional<int> quantity)
-{
-    for (CostChart* chart : {MSChart1, MSChart2, MSChart3})
-        chart->setMarker(quantity);
-    if (quantity == m_marker)
-        return;
-    m_marker = quantity;
-    updateReadout();
-}
-
-void ChartStack::alignPlotAreas()
-{
-    int left = 0;
-    int right = 0;
-    for (const CostChart* chart : {MSChart1, MSChart2, MSChart3})
-        if (chart->rowCount() > 0) {
-            left = std::max(left, chart->valueLabelRoom());
-            right = std::max(right, chart->rightRoom());
-        }
-    for (CostChart* chart : {MSChart1, MSChart2, MSChart3})
-        chart->setSideMargins(left, right);
-}
-
-void ChartStack::updateReadout()
-{
-    const auto number = [](double value) { return QLocale().toString(value, 'f', 4); };
-    const std::optional<int> q = m_marker;
-    // Chart rows count from 1; the row of quantity q is q + 1.
-    const int row = q ? *q + 1 : 0;
-    const auto shown = [&](const CostChart* chart, int series) {
-        const auto value = chart->cell(row, series);
-        QString text = value ? number(*value) : Blank;
-        // While comparing: the value before, and the change.
-        if (chart->comparing()) {
-            const auto before = chart->previous().cell(row - 1, series);
-            if (before && value)
-                text += tr("\nwas %1 (%2%3)").arg(number(*before), *value >= *before ? QStringLiteral("+") : QString(),
-                                                  number(*value - *before));
-            else if (before)
-                text += tr("\nwas %1").arg(number(*before));
-        }
-        return text;
-    };
-    m_readout[0][1]->setText(q ? QLocale().toString(*q) : Blank);
-    m_readout[1][1]->setText(shown(MSChart1, 1));
-    for (int series = 1; series <= 4; ++series)
-        m_readout[1 + series][1]->setText(shown(MSChart2, series));
-    m_readout[6][1]->setText(shown(MSChart3, 1));
-    for (int part = 1; part <= 4; ++part) {
-        const auto value = m_parts.cell(row - 1, part);
-        m_readout[6 + part][1]->setText(value ? number(*value) : Blank);
-    }
-    describeCharts();
-    fitReadout();
-    updateGuides();
 }
 
 QStringList ChartStack::readoutLine(int line) const
@@ -379,40 +344,82 @@ QStringList ChartStack::readoutLine(int line) const
     return texts;
 }
 
+void ChartStack::compareToggled(bool on)
+{
+    // Turned on, it waits for the next calculation; turned off, the dashed lines go at once.
+    if (on)
+        return;
+    m_compared.reset();
+    compareNote->hide();
+    updateScenes();
+    updateReadout();
+}
+
+void ChartStack::costByInputToggled(bool on)
+{
+    // The bands belong to the calculation shown, so they come and go at once.
+    updateScenes();
+    if (on)
+        tellWhyTheSplitIsMissing();
+    fitReadout();
+    updateReadout();
+}
+
+void ChartStack::tellWhyTheSplitIsMissing()
+{
+    if (m_calculation && !m_calculation->costByInput)
+        ShowMessage(this, m_calculation->costByInput.error().message);
+}
+
 QString ChartStack::tableText() const
 {
-    const CostTables tables{MSChart1->grid(), MSChart2->grid(), MSChart3->grid()};
-    const bool priceIsConstant = m_inputs && m_inputs->profitMode && !m_inputs->linear;
-    return QString::fromStdString(TableText(tables, priceIsConstant));
+    if (!m_calculation)
+        return QString();
+    return QString::fromStdString(TableText(m_calculation->tables, m_calculation->priceIsConstant()));
 }
 
 QRect ChartStack::pictureRegion() const
 {
     QRect region;
-    for (const QWidget* widget : std::initializer_list<const QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11, MSChart3})
+    for (const QWidget* widget : std::initializer_list<const QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11,
+                                                                       MSChart3, m_readoutPanel, compareNote})
         if (widget->isVisible())
             region |= widget->geometry();
     return region;
 }
 
-void ChartStack::paintPicture(QPainter& painter, const QRect& region) const
+void ChartStack::paintStack(QPainter& painter, const QRectF& target) const
 {
+    const QRect region = pictureRegion();
+    if (region.isEmpty())
+        return;
+    const double scale = std::min(target.width() / region.width(), target.height() / region.height());
+    painter.save();
+    painter.translate(target.center() - QPointF(region.width(), region.height()) * scale / 2);
+    painter.scale(scale, scale);
     painter.fillRect(QRect(QPoint(0, 0), region.size()), palette().color(QPalette::Window));
-    for (const QWidget* widget : std::initializer_list<const QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11, MSChart3}) {
+    for (const QWidget* widget :
+         std::initializer_list<const QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11, MSChart3, compareNote}) {
         if (!widget->isVisible())
             continue;
-        painter.save();
-        painter.translate(widget->pos() - region.topLeft());
+        const QPoint at = widget->pos() - region.topLeft();
         if (const auto* chart = qobject_cast<const CostChart*>(widget)) {
-            chart->paintChart(painter);
+            painter.save();
+            painter.translate(at);
+            painter.setClipRect(chart->rect());
+            chart->painter().paint(painter);
+            chart->painter().paintOverlay(painter, chart->overlay());
+            painter.restore();
         } else {
-            const auto* label = static_cast<const QLabel*>(widget);
-            painter.setFont(label->font());
-            painter.setPen(label->palette().color(QPalette::WindowText));
-            painter.drawText(label->rect(), int(label->alignment()) | Qt::TextWordWrap, label->text());
+            PaintLabel(painter, static_cast<const QLabel*>(widget), at);
         }
-        painter.restore();
     }
+    if (m_readoutPanel->isVisible())
+        for (const auto& pair : m_readout)
+            for (const QLabel* label : pair)
+                if (label->isVisibleTo(m_readoutPanel))
+                    PaintLabel(painter, label, m_readoutPanel->pos() + label->pos() - region.topLeft());
+    painter.restore();
 }
 
 QImage ChartStack::picture() const
@@ -420,7 +427,7 @@ QImage ChartStack::picture() const
     const QRect region = pictureRegion();
     QImage image(region.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     QPainter painter(&image);
-    paintPicture(painter, region);
+    paintStack(painter, QRectF(QPointF(0, 0), region.size()));
     return image;
 }
 
@@ -467,7 +474,7 @@ bool ChartStack::savePicture(const QString& path)
             svg.setViewBox(QRect(QPoint(0, 0), region.size()));
             svg.setTitle(tr("Tallivo charts"));
             QPainter painter(&svg);
-            paintPicture(painter, region);
+            paintStack(painter, QRectF(QPointF(0, 0), region.size()));
             painter.end();
         } else {
             written = picture().save(&file, "PNG");

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "model/key_points.h"
+#include "model/calculation.h"
 
 #include <QWidget>
 
+#include <array>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -16,8 +19,10 @@ class CostChart;
 
 // The three charts of the main window, one above the other with their
 // captions, sharing one quantity marker and one readout of the values there.
-// A hidden chart keeps its room, and the three plot areas share one left edge,
-// so that one quantity stands at one place in all three.
+// It shows one calculation at a time: it fills, labels, marks and shows or
+// hides its charts from that record alone. A hidden chart keeps its room, and
+// the three plot areas share their left and right edges, so that one quantity
+// stands at one place in all three.
 class ChartStack : public QWidget {
     Q_OBJECT
 
@@ -31,19 +36,23 @@ public:
     QLabel* Label11;
     CostChart* MSChart3;
 
-    // The last steps of a calculation, once the charts hold its grids: the key
-    // points to mark, and what the calculation was made from. The inputs tell
-    // whether the price is a constant (a double) or on the linear demand (exact
-    // to four decimals), and give the total cost split by input (see
-    // CostByInput) while that is asked for.
-    void setKeyPoints(const KeyPoints& points);
-    void setCalculationInputs(const CalculationInputs& inputs);
+    // Shows a calculation in place of the one before: captions, charts, key
+    // points, comparison and the cost of each input. The marker keeps its
+    // quantity, brought back within the new range.
+    void showCalculation(std::shared_ptr<const Calculation> calculation);
+    const std::shared_ptr<const Calculation>& calculation() const { return m_calculation; }
+    // The calculation drawn dashed under this one while comparing, or none.
+    const std::shared_ptr<const Calculation>& compared() const { return m_compared; }
 
+    // Moves the marker of all three charts; a quantity outside 0 .. capacity
+    // is brought to the nearer end.
     void setMarker(std::optional<int> quantity);
     std::optional<int> marker() const { return m_marker; }
     // Each name in the readout and the value under it.
     QStringList readoutNames() const { return readoutLine(0); }
     QStringList readoutValues() const { return readoutLine(1); }
+    // Every line and dot of the charts this much thicker: 1 on a desk.
+    void setLineScale(double scale);
 
     QMenu* contextMenu() const { return m_menu; }
     QAction* copyTableAction;
@@ -61,22 +70,30 @@ public:
     // told to the student and leaves no file behind.
     bool savePicture(const QString& path);
 
+    // Paints what the stack shows, as on screen: the captions and charts that
+    // are shown, with their shade, slopes and marker, the note on the dashed
+    // lines and the readout, scaled into `target` (keeping its proportions).
+    void paintStack(QPainter& painter, const QRectF& target) const;
+    // The part of the stack that paintStack paints, in the stack's pixels.
+    QRect pictureRegion() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::optional<int> inRange(std::optional<int> quantity) const;
+    void updateScenes();
+    void updateOverlays();
     void alignPlotAreas();
     QStringList readoutLine(int line) const;
     int readoutShown() const;
     void fitReadout();
     void arrangeReadout(int columns);
-    void updateGuides();
+    void updateReadout();
     void describeCharts();
     void compareToggled(bool on);
-    void costByInputToggled();
-    void updateReadout();
-    void paintPicture(QPainter& painter, const QRect& region) const;
-    QRect pictureRegion() const;
+    void costByInputToggled(bool on);
+    void tellWhyTheSplitIsMissing();
     void copyTable();
     void copyPicture();
     void savePictureAs();
@@ -85,16 +102,12 @@ private:
     QWidget* m_readoutPanel;
     int m_readoutColumns = 0;
     int m_readoutShown = 0;
-    // q, total, average, marginal, price, marginal revenue, profit, then the
-    // four parts of the total.
-    static constexpr int ReadoutColumns = 11;
-    QLabel* m_readout[ReadoutColumns][2];
-    void splitCostByInput();
+    // q, each series, then the four parts of the total: each a name over a value.
+    std::vector<std::array<QLabel*, 2>> m_readout;
 
-    std::optional<CalculationInputs> m_inputs;
-    CostGrid m_parts;
+    std::shared_ptr<const Calculation> m_calculation;
+    std::shared_ptr<const Calculation> m_compared;
     std::optional<int> m_marker;
-    std::optional<int> m_highestProfit;
 };
 
 } // namespace tallivo

@@ -4,6 +4,11 @@
 #include <QPointF>
 #include <QPolygonF>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
 namespace tallivo {
 
 // Reduces a series of `count` values (x = 0 .. count-1, NaN for a blank) to at
@@ -11,8 +16,9 @@ namespace tallivo {
 // of each column, in x order (the M4 aggregation). Drawn as a polyline it
 // covers the same pixels as the full series. Blanks stay gaps: each run of
 // blanks becomes one NaN point. With no more values than `columns`, every
-// value is kept.
-QList<QPointF> AggregatePerColumn(const double* values, int count, int stride, int columns);
+// value is kept. `valueAt(i)` gives the value at x = i.
+template <typename ValueAt>
+QList<QPointF> AggregatePerColumn(const ValueAt& valueAt, int count, int columns);
 
 // Drops the points of a polyline (in pixels) that lie within `tolerance` of
 // the line through their kept neighbours (Douglas-Peucker), so that a smooth
@@ -20,5 +26,110 @@ QList<QPointF> AggregatePerColumn(const double* values, int count, int stride, i
 // The first and last points are kept; no drawn pixel moves by more than the
 // tolerance.
 QPolygonF SimplifyPolyline(const QPolygonF& points, double tolerance);
+
+namespace detail {
+
+// One pixel column's extremes, by index so that they can be put in x order.
+struct Bucket {
+    int first = -1, last = -1, lowest = -1, highest = -1;
+    double low = 0, high = 0;
+
+    void add(int index, double value)
+    {
+        if (first < 0) {
+            first = lowest = highest = index;
+            low = high = value;
+        } else {
+            if (value < low) {
+                lowest = index;
+                low = value;
+            }
+            if (value > high) {
+                highest = index;
+                high = value;
+            }
+        }
+        last = index;
+    }
+
+    template <typename ValueAt>
+    void flushInto(QList<QPointF>& points, const ValueAt& valueAt)
+    {
+        if (first < 0)
+            return;
+        int indexes[4] = {first, lowest, highest, last};
+        std::sort(std::begin(indexes), std::end(indexes));
+        int previous = -1;
+        for (int index : indexes) {
+            if (index != previous)
+                points.append(QPointF(index, valueAt(index)));
+            previous = index;
+        }
+        *this = Bucket();
+    }
+};
+
+} // namespace detail
+
+template <typename ValueAt>
+QList<QPointF> AggregatePerColumn(const ValueAt& valueAt, int count, int columns)
+{
+    QList<QPointF> points;
+    if (count <= 0)
+        return points;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    if (columns <= 0 || count <= columns) {
+        points.reserve(count);
+        bool inGap = false;
+        for (int i = 0; i < count; ++i) {
+            const double value = valueAt(i);
+            if (std::isnan(value)) {
+                if (!inGap)
+                    points.append(QPointF(i, nan));
+                inGap = true;
+            } else {
+                points.append(QPointF(i, value));
+                inGap = false;
+            }
+        }
+        return points;
+    }
+
+    points.reserve(4 * columns + 16);
+    // Value i falls in column int(i / valuesPerColumn); the first value of the
+    // next column is found once a column, not divided out for every value.
+    const double valuesPerColumn = double(count) / columns;
+    const auto firstOfColumnAfter = [&](int column) {
+        int first = int(std::ceil((column + 1) * valuesPerColumn));
+        while (first > 0 && int((first - 1) / valuesPerColumn) > column)
+            --first;
+        while (int(first / valuesPerColumn) <= column)
+            ++first;
+        return first;
+    };
+    detail::Bucket bucket;
+    int bucketColumn = 0;
+    int nextColumnStart = firstOfColumnAfter(0);
+    bool inGap = false;
+    for (int i = 0; i < count; ++i) {
+        if (i >= nextColumnStart) {
+            bucket.flushInto(points, valueAt);
+            bucketColumn = int(i / valuesPerColumn);
+            nextColumnStart = firstOfColumnAfter(bucketColumn);
+        }
+        const double value = valueAt(i);
+        if (std::isnan(value)) {
+            bucket.flushInto(points, valueAt);
+            if (!inGap)
+                points.append(QPointF(i, nan));
+            inGap = true;
+        } else {
+            bucket.add(i, value);
+            inGap = false;
+        }
+    }
+    bucket.flushInto(points, valueAt);
+    return points;
+}
 
 } // namespace tallivo

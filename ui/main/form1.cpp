@@ -1,14 +1,14 @@
 #include "ui/main/form1.h"
 
-#include "model/cost_tables.h"
+#include "model/calculation.h"
 #include "model/number_reading.h"
-#include "model/key_points.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/main/formula_caption.h"
 #include "ui/common/design_scale.h"
 #include "ui/common/message_box.h"
 #include "ui/common/number_stepper.h"
+#include "ui/common/vector_state.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -80,18 +80,6 @@ QPushButton:pressed { background: palette(mid); }
 QGroupBox { border: 1px solid palette(dark); margin-top: 0.8em; padding-top: 0.4em; }
 QGroupBox::title { subcontrol-origin: margin; left: 0.6em; padding: 0 0.2em; }
 )";
-
-// The middle chart's caption names what it shows.
-QString MiddleChartCaption(bool profitMode, bool linear, bool showMR)
-{
-    const bool marginalRevenue = linear && showMR;
-    if (profitMode)
-        return marginalRevenue
-            ? Form1::tr("Demand curve (blue), average (red) and marginal costs (green), marginal revenue (yellow)")
-            : Form1::tr("Demand curve (blue), average (red) and marginal costs (green)");
-    return marginalRevenue ? Form1::tr("Average (red) and marginal costs (green), marginal revenue (yellow)")
-                           : Form1::tr("Average costs (red) and marginal costs (green)");
-}
 
 } // namespace
 
@@ -473,10 +461,24 @@ void Form1::Option2Click()
 
 void Form1::Command1Click()
 {
-    const bool profitMode = mnuprofit->isChecked();
-    const bool linear = Option2->isChecked();
-    const bool showMR = Check1->isChecked();
-    const CalculationInputs inputs{
+    calculateAndShow();
+}
+
+bool Form1::calculateAndShow()
+{
+    ReleaseUpperVectorHalves();
+    const auto calculation = Calculate(fieldValues());
+    if (!calculation) {
+        showFailure(calculation.error());
+        return false;
+    }
+    Charts->showCalculation(*calculation);
+    return true;
+}
+
+CalculationInputs Form1::fieldValues() const
+{
+    return {
         .texts = {.fQuantity = TextOf(Text1[0]), .fPrice = TextOf(Text1[1]),
                   .xQuantity = TextOf(Text2[0]), .xPrice = TextOf(Text2[1]),
                   .yQuantity = TextOf(Text2[2]), .yExponent = TextOf(Text3), .yPrice = TextOf(Text2[3]),
@@ -484,42 +486,20 @@ void Form1::Command1Click()
                   .intercept = TextOf(Text6), .slope = TextOf(Text7)},
         .constantPrice = constprice,
         .capacity = capacity,
-        .profitMode = profitMode,
-        .linear = linear,
-        .showMR = showMR,
+        .profitMode = mnuprofit->isChecked(),
+        .linear = Option2->isChecked(),
+        .showMR = Check1->isChecked(),
     };
-    const auto tables = Calculate(inputs);
-    if (!tables) {
-        ShowMessage(this, tables.error().message);
-        // The field at fault is ready to be typed over.
-        if (tables.error().field) {
-            QLineEdit* field = fieldOf(*tables.error().field);
-            field->setFocus(Qt::OtherFocusReason);
-            field->selectAll();
-        }
-        return;
-    }
+}
 
-    Label9->setText(MiddleChartCaption(profitMode, linear, showMR));
-    MSChart1->setData(tables->costgrid);
-    MSChart2->setData(tables->unitgrid);
-    MSChart3->setData(tables->profitgrid);
-    const int rows = int(capacity) + 1;
-    for (int row = 1; row <= rows; ++row) {
-        const QString label = QString::fromStdString(SignedText(row - 1));
-        MSChart1->setRowLabel(row, label);
-        MSChart2->setRowLabel(row, label);
-        MSChart3->setRowLabel(row, label);
-    }
-    Charts->setKeyPoints(FindKeyPoints(*tables));
-    Charts->setCalculationInputs(inputs);
-    MSChart1->show();
-    Label7->show();
-    MSChart2->show();
-    Label9->show();
-    if (profitMode) {
-        MSChart3->show();
-        Label11->show();
+void Form1::showFailure(const CostFailure& failure)
+{
+    ShowMessage(this, failure.message);
+    // The field at fault is ready to be typed over.
+    if (failure.field) {
+        QLineEdit* field = fieldOf(*failure.field);
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
     }
 }
 

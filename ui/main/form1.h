@@ -142,6 +142,13 @@ private:
     void buildMenus();
     void connectHandlers();
     QLineEdit* fieldOf(Field field) const;
+    // What a calculation reads from the window: the fields, the shared values and the flags.
+    CalculationInputs fieldValues() const;
+    // What Calculate does: the fields through the model to the charts, or the
+    // failure told; true when the charts now show the fields.
+    bool calculateAndShow();
+    // Tells the student why a calculation failed and selects the field at fault.
+    void showFailure(const CostFailure& failure);
     void updateOptionTabStops();
 
     void Form1Load();

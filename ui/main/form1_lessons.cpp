@@ -176,9 +176,7 @@ void Form1::applyLesson(const Lesson& lesson)
     // A lesson opens ready to show, as if Command1 were pressed; the marker
     // belongs to the lesson's charts, not to those shown before.
     Charts->setMarker(std::nullopt);
-    Command1Click();
-    const bool calculated = !MSChart1->isHidden() && MSChart1->lastQuantity() == capacity;
-    if (calculated && lesson.markerQuantity)
+    if (calculateAndShow() && lesson.markerQuantity)
         Charts->setMarker(lesson.markerQuantity);
 }
 

@@ -75,6 +75,20 @@ void TestChartScales::valueScale_data()
     QTest::addRow("no data") << double(INFINITY) << double(-INFINITY) << std::vector<double>{0, 0.2, 0.4, 0.6, 0.8, 1} << 1;
     QTest::addRow("small averages") << 0.0012 << 0.0049
                                     << std::vector<double>{0, 0.001, 0.002, 0.003, 0.004, 0.005} << 3;
+    // Steps of 20,000 give eight ticks and of 50,000 four: 25,000 gives seven.
+    QTest::addRow("0 to 131,153 takes a step of 2.5") << 0.0 << 131153.0
+                                                    << std::vector<double>{0, 25000, 50000, 75000, 100000, 125000, 150000}
+                                                    << 0;
+    QTest::addRow("a step of 2.5 below 1 shows two decimals") << 0.0 << 1.5
+                                                              << std::vector<double>{0, 0.25, 0.5, 0.75, 1, 1.25, 1.5}
+                                                              << 2;
+    // Ties: of steps 1 (seven ticks) and 2 (five) the finer; 0.2 (six)
+    // rather than 0.25 (five), which is taken only where 1-2-5 cannot serve.
+    QTest::addRow("a tie of 1-2-5 steps goes to more ticks") << -0.9 << 4.9
+                                                            << std::vector<double>{-1, 0, 1, 2, 3, 4, 5} << 0;
+    QTest::addRow("a tie with a step of 2.5 goes to 1-2-5") << 0.0 << 1.0
+                                                           << std::vector<double>{0, 0.2, 0.4, 0.6, 0.8, 1} << 1;
+    // Out of 5..7 both ways, the nearer count; at equal distance, fewer ticks.
     QTest::addRow("the largest exact values")
         << -922337203685477.0 << 922337203685477.0
         << std::vector<double>{-1e15, -5e14, 0, 5e14, 1e15} << 0;
@@ -97,15 +111,15 @@ void TestChartScales::valueScale()
     QCOMPARE(scale.high, scale.ticks.back());
 }
 
-// Over many ranges: the data fit, 0 is in, the step is 1, 2 or 5 times a
-// power of ten, and the tick count is five to seven but where 1-2-5 steps
-// cannot give one (then four to nine).
+// Over many ranges: the data fit, 0 is in, the step is 1, 2, 2.5 or 5 times
+// a power of ten, and the tick count is five to seven.
 void TestChartScales::valueScaleHoldsItsData_data()
 {
     QTest::addColumn<double>("lowest");
     QTest::addColumn<double>("highest");
     const double ranges[][2] = {{0, 1.5}, {3, 7}, {-3, 7}, {-0.0001, 0.0002}, {10, 10.0001}, {-7e9, -6e9},
-                                {123.4567, 98765.4321}, {-1, 1}, {0, 99}, {0, 101}, {-250, 30}};
+                                {123.4567, 98765.4321}, {-1, 1}, {0, 99}, {0, 101}, {-250, 30},
+                                {0, 131153}, {-901.5241, 1640.7948}, {0, 8901.5241}, {-3e14, 7e14}};
     for (const auto& range : ranges)
         QTest::addRow("%g to %g", range[0], range[1]) << range[0] << range[1];
 }
@@ -119,9 +133,10 @@ void TestChartScales::valueScaleHoldsItsData()
     QVERIFY(scale.low <= std::min(lowest, 0.0));
     QVERIFY(scale.high >= std::max(highest, 0.0));
     const double mantissa = scale.step / std::pow(10.0, std::floor(std::log10(scale.step)));
-    QVERIFY2(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 || std::fabs(mantissa - 5) < 1e-9,
+    QVERIFY2(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 || std::fabs(mantissa - 2.5) < 1e-9
+                 || std::fabs(mantissa - 5) < 1e-9,
              QByteArray::number(scale.step));
-    QVERIFY2(scale.ticks.size() >= 4 && scale.ticks.size() <= 9, TicksText(scale.ticks).constData());
+    QVERIFY2(scale.ticks.size() >= 5 && scale.ticks.size() <= 7, TicksText(scale.ticks).constData());
     // 0 is a tick whenever the range reaches it.
     QVERIFY(std::any_of(scale.ticks.begin(), scale.ticks.end(), [](double t) { return t == 0; }));
     // The same numbers give the same axis.
@@ -173,10 +188,10 @@ void TestChartScales::isolatedRows()
     const double nan = NAN;
     // Series 1 of two: an isolated value at the start, a pair, one alone, and one at the end.
     const double values[] = {1, 0, nan, 0, 2, 0, 3, 0, nan, 0, 4, 0, nan, 0, 5, 0};
-    QCOMPARE(IsolatedRows(values, 8, 2), (std::vector<int>{0, 5, 7}));
-    QCOMPARE(IsolatedRows(values + 1, 8, 2), (std::vector<int>{}));
-    const double single[] = {7};
-    QCOMPARE(IsolatedRows(single, 1, 1), (std::vector<int>{0}));
+    const auto series = [&](int which) { return [&values, which](int row) { return values[row * 2 + which]; }; };
+    QCOMPARE(IsolatedRows(series(0), 8), (std::vector<int>{0, 5, 7}));
+    QCOMPARE(IsolatedRows(series(1), 8), (std::vector<int>{}));
+    QCOMPARE(IsolatedRows([](int) { return 7.0; }, 1), (std::vector<int>{0}));
 }
 
 QTEST_APPLESS_MAIN(TestChartScales)

@@ -1,6 +1,8 @@
+#include "chart_reading.h"
 #include "form_driving.h"
+#include "main_window_test.h"
 #include "modal_answer.h"
-#include "model/cost_tables.h"
+#include "model/calculation.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/main/form1.h"
@@ -22,60 +24,22 @@
 using namespace tallivo;
 using namespace tallivo::testing;
 
-namespace {
-
-// The pixel row of a value and the pixel column of a quantity in a chart.
-QPoint PixelOf(const CostChart* chart, int quantity, double value)
-{
-    const ValueScale& scale = chart->valueScale();
-    const QRectF area = chart->plotArea();
-    const double x = area.left() + quantity * area.width() / (chart->rowCount() - 1);
-    const double y = area.bottom() - (value - scale.low) / (scale.high - scale.low) * area.height();
-    return QPoint(int(std::lround(x)), int(std::lround(y)));
-}
-
-bool NearColour(const QColor& a, const QColor& b)
-{
-    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 && std::abs(a.blue() - b.blue()) < 40;
-}
-
-// Pixels of the colour within `radius` of `centre` in the chart's picture.
-int ColouredPixelsNear(const QImage& image, QPoint centre, int radius, const QColor& colour)
-{
-    int found = 0;
-    for (int y = centre.y() - radius; y <= centre.y() + radius; ++y)
-        for (int x = centre.x() - radius; x <= centre.x() + radius; ++x)
-            if (image.rect().contains(x, y) && NearColour(image.pixelColor(x, y), colour))
-                ++found;
-    return found;
-}
-
-QImage Picture(CostChart* chart)
-{
-    return chart->grab().toImage().scaled(chart->size());
-}
-
-} // namespace
-
-class TestChartStack : public QObject {
+class TestChartStack : public MainWindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void flatLineOnAValidAxis_data();
     void flatLineOnAValidAxis();
     void isolatedValuesAreDrawnAsPoints();
     void sameInputsGiveTheSameChart();
     void plotAreasLineUpOnScreen();
     void layoutChangeDuringACalculation();
+    void oneRecordForTheWholeStack();
     void readoutAtAChosenQuantity();
     void readoutWithoutProfit();
     void arrowKeysStopAtBothEnds();
     void pointingAndClickingMoveTheMarker();
-    void markerKeepsItsQuantityWhileInRange();
+    void markerComesBackWithinTheRange();
     void contextMenuFromMouseAndKeyboard();
     void copiedTable_data();
     void copiedTable();
@@ -89,29 +53,12 @@ private slots:
     void profitRectangle();
     void comparisonWithThePreviousCalculation();
     void costOfEachInput();
+    void costOfEachInputThatCannotBeSplit();
 
 private:
     void calculate() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
     void demandWithMarginalRevenue();
-
-    std::unique_ptr<Form1> form;
 };
-
-void TestChartStack::initTestCase()
-{
-    QLocale::setDefault(QLocale::c());
-}
-
-void TestChartStack::init()
-{
-    form = ShowMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-}
-
-void TestChartStack::cleanup()
-{
-    form.reset();
-}
 
 void TestChartStack::demandWithMarginalRevenue()
 {
@@ -142,13 +89,13 @@ void TestChartStack::flatLineOnAValidAxis()
     Type(form->Text1[1], fixedPrice);
     calculate();
     CostChart* chart = form->MSChart1;
-    QCOMPARE(chart->cell(5, 1), std::optional<double>(value));
-    QCOMPARE(chart->valueTicks(), ticks);
+    QCOMPARE(ValueOf(chart, Series::TotalCost, 4), std::optional<double>(value));
+    QCOMPARE(chart->painter().valueTickLabels(), ticks);
 
     // The flat line is drawn across the plot, in red.
     const QImage image = Picture(chart);
     for (int q : {2, 7, 13, 19})
-        QVERIFY2(ColouredPixelsNear(image, PixelOf(chart, q, value), 2, CostChart::SeriesColour(1)) > 3,
+        QVERIFY2(ColouredPixelsNear(image, PixelOf(chart, q, value), 2, ColourOf(Series::TotalCost)) > 3,
                  qPrintable(QString("at q = %1").arg(q)));
 }
 
@@ -157,31 +104,31 @@ void TestChartStack::isolatedValuesAreDrawnAsPoints()
     SetCapacity(*form, "1");
     calculate();
     CostChart* chart = form->MSChart2;
-    QCOMPARE(chart->rowCount(), 3);
-    QCOMPARE(chart->isolatedPointCount(1), 1);
-    QCOMPARE(chart->isolatedPointCount(2), 1);
+    QCOMPARE(chart->scene().calculation->capacity(), 1);
+    QCOMPARE(chart->painter().isolatedPointCount(Series::AverageCost), 1);
+    QCOMPARE(chart->painter().isolatedPointCount(Series::MarginalCost), 1);
     const QImage image = Picture(chart);
-    QVERIFY(ColouredPixelsNear(image, PixelOf(chart, 1, 606), 2, CostChart::SeriesColour(1)) > 5);
-    QVERIFY(ColouredPixelsNear(image, PixelOf(chart, 1, 106), 2, CostChart::SeriesColour(2)) > 5);
+    QVERIFY(ColouredPixelsNear(image, PixelOf(chart, 1, 606), 2, ColourOf(Series::AverageCost)) > 5);
+    QVERIFY(ColouredPixelsNear(image, PixelOf(chart, 1, 106), 2, ColourOf(Series::MarginalCost)) > 5);
     // Joined values are a line, not points.
     SetCapacity(*form, "20");
     calculate();
-    QCOMPARE(chart->isolatedPointCount(1), 0);
+    QCOMPARE(chart->painter().isolatedPointCount(Series::AverageCost), 0);
 }
 
 void TestChartStack::sameInputsGiveTheSameChart()
 {
     form->mnuprofit->trigger();
     calculate();
-    const QStringList fresh = form->MSChart3->valueTicks();
+    const QStringList fresh = form->MSChart3->painter().valueTickLabels();
     QCOMPARE(fresh, (QStringList{"-500", "0", "500", "1000", "1500", "2000"}));
     SetCapacity(*form, "1");
     calculate();
     SetCapacity(*form, "20");
     calculate();
-    QCOMPARE(form->MSChart3->valueTicks(), fresh);
+    QCOMPARE(form->MSChart3->painter().valueTickLabels(), fresh);
     for (CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
-        QVERIFY2(chart->valueTicks().size() >= 5 && chart->valueTicks().size() <= 7, qPrintable(chart->objectName()));
+        QVERIFY2(chart->painter().valueTickLabels().size() >= 5 && chart->painter().valueTickLabels().size() <= 7, qPrintable(chart->objectName()));
 }
 
 void TestChartStack::plotAreasLineUpOnScreen()
@@ -195,7 +142,7 @@ void TestChartStack::plotAreasLineUpOnScreen()
     for (CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3}) {
         // Half-way between two ticks no label stands: the first dark pixel
         // from the left is the plot's frame.
-        const ValueScale& scale = chart->valueScale();
+        const ValueScale& scale = chart->painter().valueScale();
         const int y = PixelOf(chart, 0, scale.ticks[0] + scale.step / 2).y();
         const QPoint start = chart->mapTo(form.get(), QPoint(0, y));
         int x = start.x();
@@ -219,7 +166,7 @@ void TestChartStack::layoutChangeDuringACalculation()
     calculate();
     form->resize(900, 700);
     calculate();
-    const auto tables = Calculate({.texts = {.fQuantity = "0", .fPrice = "500", .xQuantity = "0", .xPrice = "5",
+    const auto tables = CalculateTables({.texts = {.fQuantity = "0", .fPrice = "500", .xQuantity = "0", .xPrice = "5",
                                              .yQuantity = "20", .yExponent = "0.2", .yPrice = "10",
                                              .zQuantity = "0", .zExponent = "1.6", .zPrice = "6",
                                              .intercept = "600", .slope = "10"},
@@ -227,12 +174,40 @@ void TestChartStack::layoutChangeDuringACalculation()
                                    .capacity = 1000,
                                    .profitMode = true});
     QVERIFY(tables);
-    for (int row = 1; row <= 1002; row += 37) {
-        QCOMPARE(form->MSChart1->cell(row, 1), tables->costgrid.cell(row - 1, 1));
-        QCOMPARE(form->MSChart2->cell(row, 1), tables->unitgrid.cell(row - 1, 1));
-        QCOMPARE(form->MSChart3->cell(row, 1), tables->profitgrid.cell(row - 1, 1));
+    for (int q = 0; q <= 1001; q += 37) {
+        QCOMPARE(ValueOf(form->MSChart1, Series::TotalCost, q), tables->costgrid.cell(q, 1));
+        QCOMPARE(ValueOf(form->MSChart2, Series::AverageCost, q), tables->unitgrid.cell(q, 1));
+        QCOMPARE(ValueOf(form->MSChart3, Series::Profit, q), tables->profitgrid.cell(q, 1));
     }
-    QVERIFY(form->MSChart1->drawnPointCount(1) > 0);
+    QVERIFY(form->MSChart1->painter().drawnPointCount(Series::TotalCost) > 0);
+}
+
+void TestChartStack::oneRecordForTheWholeStack()
+{
+    // The window, the stack and the three charts share the calculation; a
+    // comparison keeps the one before, not copies of its cells.
+    demandWithMarginalRevenue();
+    calculate();
+    const auto first = form->Charts->calculation();
+    QVERIFY(first);
+    for (CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
+        QCOMPARE(chart->scene().calculation, first);
+    QCOMPARE(first->capacity(), 20);
+    QVERIFY(first->inputs.profitMode && first->inputs.linear && first->inputs.showMR);
+    form->Charts->compareAction->setChecked(true);
+    calculate();
+    QVERIFY(form->Charts->calculation() != first);
+    QCOMPARE(form->Charts->compared(), first);
+    for (CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
+        QCOMPARE(chart->scene().previous, first);
+    // Each chart draws the series of its own kind that the calculation has.
+    QCOMPARE(form->MSChart1->painter().series(), std::vector<Series>{Series::TotalCost});
+    QCOMPARE(form->MSChart2->painter().series(), (std::vector<Series>{Series::AverageCost, Series::MarginalCost,
+                                                                       Series::Price, Series::MarginalRevenue}));
+    QCOMPARE(form->MSChart3->painter().series(), std::vector<Series>{Series::Profit});
+    // Row labels are the quantities as the chart component writes them.
+    QCOMPARE(form->MSChart1->painter().quantityTickLabels().front(), " 0");
+    QCOMPARE(form->MSChart1->painter().quantityTickLabels().back(), " 20");
 }
 
 void TestChartStack::readoutAtAChosenQuantity()
@@ -280,9 +255,9 @@ void TestChartStack::arrowKeysStopAtBothEnds()
     QCOMPARE(form->Charts->marker(), std::optional<int>(19));
     // One marker for the three charts.
     for (CostChart* each : {form->MSChart1, form->MSChart2, form->MSChart3})
-        QCOMPARE(each->marker(), std::optional<int>(19));
+        QCOMPARE(each->overlay().marker, std::optional<int>(19));
     QTest::keyClick(chart, Qt::Key_Home);
-    QCOMPARE(form->MSChart1->marker(), std::optional<int>(0));
+    QCOMPARE(form->MSChart1->overlay().marker, std::optional<int>(0));
 }
 
 void TestChartStack::pointingAndClickingMoveTheMarker()
@@ -293,7 +268,7 @@ void TestChartStack::pointingAndClickingMoveTheMarker()
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(chart, &move);
     QCOMPARE(form->Charts->marker(), std::optional<int>(7));
-    QCOMPARE(form->MSChart2->marker(), std::optional<int>(7));
+    QCOMPARE(form->MSChart2->overlay().marker, std::optional<int>(7));
     QCOMPARE(form->Charts->readoutValues().front(), "7");
 
     QTest::mouseClick(form->MSChart2, Qt::LeftButton, {}, PixelOf(form->MSChart2, 12, 0) + QPoint(-3, -10));
@@ -304,34 +279,41 @@ void TestChartStack::pointingAndClickingMoveTheMarker()
         const QImage image = Picture(chart);
         const int x = PixelOf(chart, 12, 0).x();
         int dark = 0;
-        for (int y = int(chart->plotArea().top()); y < int(chart->plotArea().bottom()); ++y) {
+        for (int y = int(chart->painter().plotArea().top()); y < int(chart->painter().plotArea().bottom()); ++y) {
             const auto grey = [&](int column) {
                 const QColor c = image.pixelColor(column, y);
                 return c.lightness() < 170 && c.saturation() < 40;
             };
             dark += grey(x - 1) || grey(x) || grey(x + 1) ? 1 : 0;
         }
-        QVERIFY2(dark > chart->plotArea().height() / 4, qPrintable(chart->objectName()));
+        QVERIFY2(dark > chart->painter().plotArea().height() / 4, qPrintable(chart->objectName()));
     }
     const QImage one = Picture(form->MSChart1);
-    const QPoint dot = PixelOf(form->MSChart1, 12, *form->MSChart1->cell(13, 1));
-    QVERIFY(ColouredPixelsNear(one, dot, 3, CostChart::SeriesColour(1)) > 10);
+    const QPoint dot = PixelOf(form->MSChart1, 12, *ValueOf(form->MSChart1, Series::TotalCost, 12));
+    QVERIFY(ColouredPixelsNear(one, dot, 3, ColourOf(Series::TotalCost)) > 10);
 }
 
-void TestChartStack::markerKeepsItsQuantityWhileInRange()
+void TestChartStack::markerComesBackWithinTheRange()
 {
     calculate();
     form->Charts->setMarker(15);
     calculate();
     QCOMPARE(form->Charts->marker(), std::optional<int>(15));
+    // A smaller capacity brings the marker to its end, in every chart.
     SetCapacity(*form, "10");
     calculate();
-    QCOMPARE(form->Charts->marker(), std::optional<int>());
-    QCOMPARE(form->Charts->readoutValues().front(), "\u2014");
+    QCOMPARE(form->Charts->marker(), std::optional<int>(10));
+    for (CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
+        QCOMPARE(chart->overlay().marker, std::optional<int>(10));
+    QCOMPARE(form->Charts->readoutValues().front(), "10");
+    QCOMPARE(form->Charts->readoutValues()[1], "3359.2052");
+    // And beyond either end a request stops at it.
+    form->Charts->setMarker(-3);
+    QCOMPARE(form->Charts->marker(), std::optional<int>(0));
     form->Charts->setMarker(4);
     SetCapacity(*form, "30");
     calculate();
-    QCOMPARE(form->MSChart3->marker(), std::optional<int>(4));
+    QCOMPARE(form->MSChart3->overlay().marker, std::optional<int>(4));
 }
 
 void TestChartStack::contextMenuFromMouseAndKeyboard()
@@ -396,11 +378,20 @@ void TestChartStack::copiedPicture()
 {
     form->mnuprofit->trigger();
     calculate();
+    form->Charts->setMarker(10);
     form->Charts->copyPictureAction->trigger();
     const QImage image = QApplication::clipboard()->image();
-    // The three charts and their captions, one above the other.
-    const QRect expected = form->Label7->geometry() | form->MSChart3->geometry();
+    // The three charts with their captions, one above the other, and the readout under them.
+    const auto* readout = form->Charts->findChild<QWidget*>("Readout");
+    QVERIFY(readout->isVisible());
+    const QRect expected = form->Label7->geometry() | readout->geometry();
     QCOMPARE(image.size(), expected.size());
+    // As on screen: the marker's dashed line through the top chart.
+    const QImage screen = Picture(form->MSChart1);
+    const QPoint offset = form->MSChart1->geometry().topLeft() - expected.topLeft();
+    const QPoint marker = PixelOf(form->MSChart1, 10, form->MSChart1->painter().valueScale().high * 0.97);
+    QCOMPARE(image.pixelColor(marker + offset), screen.pixelColor(marker));
+    QVERIFY(image.pixelColor(marker + offset).lightness() < 200);
 }
 
 void TestChartStack::savedPictures_data()
@@ -470,16 +461,16 @@ void TestChartStack::savingIntoAFolderThatCannotBeWritten()
 void TestChartStack::slopesAtTheMarkedQuantity()
 {
     calculate();
-    QVERIFY(form->MSChart1->guides().empty()); // no marker, no slopes
+    QVERIFY(form->MSChart1->overlay().guides.empty()); // no marker, no slopes
     form->Charts->setMarker(10);
-    const auto& guides = form->MSChart1->guides();
+    const auto& guides = form->MSChart1->overlay().guides;
     QCOMPARE(guides.size(), std::size_t(2));
     QCOMPARE(guides[0].label, "average cost = slope = 335.9205");
     QCOMPARE(guides[1].label, "marginal cost = slope = 428.2758");
     // The ray goes through the origin and the total at q; the chord through
     // the totals at q - 1 and q.
-    const double total = *form->MSChart1->cell(11, 1);
-    const double before = *form->MSChart1->cell(10, 1);
+    const double total = *ValueOf(form->MSChart1, Series::TotalCost, 10);
+    const double before = *ValueOf(form->MSChart1, Series::TotalCost, 9);
     QCOMPARE(guides[0].from, QPointF(0, 0));
     QVERIFY(std::fabs(guides[0].to.y() / guides[0].to.x() * 10 - total) < 1e-9);
     const double slope = (guides[1].to.y() - guides[1].from.y()) / (guides[1].to.x() - guides[1].from.x());
@@ -487,12 +478,12 @@ void TestChartStack::slopesAtTheMarkedQuantity()
     QVERIFY(guides[1].from.x() < 9 && guides[1].to.x() > 10);
     // Drawn: the ray in red across the plot, half-way to q.
     const QImage image = Picture(form->MSChart1);
-    QVERIFY(ColouredPixelsNear(image, PixelOf(form->MSChart1, 5, total / 2), 2, CostChart::SeriesColour(1)) > 2);
+    QVERIFY(ColouredPixelsNear(image, PixelOf(form->MSChart1, 5, total / 2), 2, ColourOf(Series::AverageCost)) > 2);
 
     form->Charts->setMarker(0);
-    QVERIFY(form->MSChart1->guides().empty());
+    QVERIFY(form->MSChart1->overlay().guides.empty());
     form->Charts->setMarker(std::nullopt);
-    QVERIFY(form->MSChart1->guides().empty());
+    QVERIFY(form->MSChart1->overlay().guides.empty());
 }
 
 void TestChartStack::profitRectangle_data()
@@ -514,22 +505,22 @@ void TestChartStack::profitRectangle()
     form->mnuprofit->trigger();
     calculate();
     // Without a marker, the rectangle stands at the quantity of highest profit.
-    const auto highest = form->MSChart3->marks().front();
+    const auto highest = form->MSChart3->scene().marks.front();
     QCOMPARE(highest.label, "highest profit");
-    QVERIFY(form->MSChart2->shade());
-    QCOMPARE(form->MSChart2->shade()->area.right(), double(highest.row));
+    QVERIFY(form->MSChart2->overlay().shade);
+    QCOMPARE(form->MSChart2->overlay().shade->area.right(), double(highest.q));
 
     form->Charts->setMarker(q);
-    const auto shade = form->MSChart2->shade();
+    const auto shade = form->MSChart2->overlay().shade;
     QVERIFY(shade);
     QCOMPARE(shade->label, label);
     // The figure agrees with the profit grid to within the rounding of the average.
     const double figure = QString(label).section("= ", -1).toDouble();
-    QVERIFY(std::fabs(figure - *form->MSChart3->cell(q + 1, 1)) < 0.0001 * q);
+    QCOMPARE(figure, *ValueOf(form->MSChart3, Series::Profit, q));
 
     const QImage image = Picture(form->MSChart2);
-    const double price = *form->MSChart2->cell(q + 1, 3);
-    const double average = *form->MSChart2->cell(q + 1, 1);
+    const double price = *ValueOf(form->MSChart2, Series::Price, q);
+    const double average = *ValueOf(form->MSChart2, Series::AverageCost, q);
     const QPoint inside = PixelOf(form->MSChart2, 0, (price + average) / 2) + QPoint(int(PixelOf(form->MSChart2, q, 0).x() - PixelOf(form->MSChart2, 0, 0).x()) / 4, 0);
     const QColor tint = image.pixelColor(inside);
     QVERIFY2(gain ? tint.green() > tint.red() + 20 : tint.red() > tint.green() + 20, qPrintable(tint.name()));
@@ -537,33 +528,34 @@ void TestChartStack::profitRectangle()
     // No profit shown, no rectangle.
     form->mnuprofit->trigger();
     form->Charts->setMarker(q == 1 ? 2 : 1);
-    QVERIFY(!form->MSChart2->shade());
+    QVERIFY(!form->MSChart2->overlay().shade);
 }
 
 void TestChartStack::comparisonWithThePreviousCalculation()
 {
     calculate();
     form->Charts->compareAction->setChecked(true);
-    QVERIFY(!form->MSChart1->comparing()); // the charts change only at Calculate
-    const double first = form->MSChart1->cell(16, 1).value();
+    QVERIFY(!form->MSChart1->scene().previous); // the charts change only at Calculate
+    const double first = ValueOf(form->MSChart1, Series::TotalCost, 15).value();
     Type(form->Text1[1], "800");
     calculate();
-    QVERIFY(form->MSChart1->comparing());
+    QVERIFY(form->MSChart1->scene().previous);
     QVERIFY(form->Charts->compareNote->isVisible());
-    QCOMPARE(form->MSChart1->previous().cell(15, 1), std::optional<double>(first));
-    QCOMPARE(form->MSChart1->cell(16, 1), std::optional<double>(first + 300));
+    QCOMPARE(ValueAt(form->MSChart1->scene().previous->tables, Series::TotalCost, 15), std::optional<double>(first));
+    QCOMPARE(ValueOf(form->MSChart1, Series::TotalCost, 15), std::optional<double>(first + 300));
     form->Charts->setMarker(15);
     QVERIFY2(form->Charts->readoutValues()[1].endsWith("was " + QLocale().toString(first, 'f', 4) + " (+300.0000)"),
              qPrintable(form->Charts->readoutValues()[1]));
     // The dashed line of the previous totals is drawn below the new one.
-    const QPoint previous = PixelOf(form->MSChart1, 18, *form->MSChart1->previous().cell(18, 1));
-    QVERIFY(ColouredPixelsNear(Picture(form->MSChart1), previous, 2, CostChart::SeriesColour(1)) > 0);
+    const QPoint previous =
+        PixelOf(form->MSChart1, 18, *ValueAt(form->MSChart1->scene().previous->tables, Series::TotalCost, 18));
+    QVERIFY(ColouredPixelsNear(Picture(form->MSChart1), previous, 2, ColourOf(Series::TotalCost)) > 0);
 
     form->Charts->compareAction->setChecked(false);
-    QVERIFY(!form->MSChart1->comparing());
+    QVERIFY(!form->MSChart1->scene().previous);
     QVERIFY(!form->Charts->compareNote->isVisible());
-    QCOMPARE(ColouredPixelsNear(Picture(form->MSChart1), previous, 1, CostChart::SeriesColour(1)), 0);
-    QCOMPARE(form->MSChart1->cell(16, 1), std::optional<double>(first + 300));
+    QCOMPARE(ColouredPixelsNear(Picture(form->MSChart1), previous, 1, ColourOf(Series::TotalCost)), 0);
+    QCOMPARE(ValueOf(form->MSChart1, Series::TotalCost, 15), std::optional<double>(first + 300));
     QVERIFY(!form->Charts->readoutValues()[1].contains("was"));
 }
 
@@ -573,18 +565,39 @@ void TestChartStack::costOfEachInput()
     form->Charts->setMarker(2);
     QCOMPARE(form->Charts->readoutNames().size(), 7);
     form->Charts->costByInputAction->setChecked(true);
-    QVERIFY(form->MSChart1->showsBands());
+    QVERIFY(form->MSChart1->scene().bands);
     QCOMPARE(form->Charts->readoutNames().mid(7), (QStringList{"Fixed cost F", "Cost of X", "Cost of Y", "Cost of Z"}));
     QCOMPARE(form->Charts->readoutValues().mid(7), (QStringList{"500.0000", "40.0000", "22.9740", "200.0746"}));
     // The bands fill the area under the total: below the line at q = 10 the
     // picture is tinted, not white.
-    const QPoint under = PixelOf(form->MSChart1, 10, *form->MSChart1->cell(11, 1) / 2);
+    const QPoint under = PixelOf(form->MSChart1, 10, *ValueOf(form->MSChart1, Series::TotalCost, 10) / 2);
     QVERIFY(Picture(form->MSChart1).pixelColor(under) != QColor(Qt::white));
     // The calculation itself is as it was.
-    QCOMPARE(form->MSChart1->cell(3, 1), std::optional<double>(763.0486));
+    QCOMPARE(ValueOf(form->MSChart1, Series::TotalCost, 2), std::optional<double>(763.0486));
     form->Charts->costByInputAction->setChecked(false);
-    QVERIFY(!form->MSChart1->showsBands());
+    QVERIFY(!form->MSChart1->scene().bands);
     QCOMPARE(form->Charts->readoutNames().size(), 7);
+}
+
+void TestChartStack::costOfEachInputThatCannotBeSplit()
+{
+    // F + X fits at q = 2 where X alone does not: the total is drawn, the
+    // split is not, and the student is told why.
+    Type(form->Text1[1], "900000000000000");
+    Type(form->Text2[0], "-900000000000000");
+    Type(form->Text2[1], "1");
+    Type(form->Text2[2], "0");
+    Type(form->Text2[4], "0");
+    SetCapacity(*form, "2");
+    calculate();
+    QVERIFY(form->MSChart1->isVisible());
+    auto message = AcceptNextMessage();
+    form->Charts->costByInputAction->setChecked(true);
+    QTRY_VERIFY(message->seen);
+    QCOMPARE(message->text, "The cost of an input is too large to compute (at q = 2)");
+    form->Charts->setMarker(2);
+    QCOMPARE(form->Charts->readoutValues().mid(7), (QStringList{"\u2014", "\u2014", "\u2014", "\u2014"}));
+    QCOMPARE(form->Charts->readoutValues()[1], "-900000000000000.0000");
 }
 
 QTEST_MAIN(TestChartStack)

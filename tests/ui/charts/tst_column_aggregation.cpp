@@ -8,6 +8,16 @@
 
 using namespace tallivo;
 
+namespace {
+
+// values[0], values[stride], ... as a series.
+auto Values(const double* values, int stride)
+{
+    return [=](int i) { return values[i * stride]; };
+}
+
+} // namespace
+
 class TestColumnAggregation : public QObject {
     Q_OBJECT
 
@@ -22,7 +32,7 @@ private slots:
 void TestColumnAggregation::keepsEveryValueWhenFew()
 {
     const std::vector<double> values{3, 1, 4, 1, 5};
-    const QList<QPointF> points = AggregatePerColumn(values.data(), 5, 1, 100);
+    const QList<QPointF> points = AggregatePerColumn(Values(values.data(), 1), 5, 100);
     QCOMPARE(points.size(), 5);
     QCOMPARE(points[2], QPointF(2, 4));
 }
@@ -33,7 +43,7 @@ void TestColumnAggregation::keepsExtremesOfEachColumn()
     std::vector<double> values(1000);
     for (int i = 0; i < 1000; ++i)
         values[i] = std::sin(i * 0.05) * 100 + (i == 437 ? 500 : 0);
-    const QList<QPointF> points = AggregatePerColumn(values.data(), 1000, 1, 10);
+    const QList<QPointF> points = AggregatePerColumn(Values(values.data(), 1), 1000, 10);
     QVERIFY(points.size() <= 40);
     QCOMPARE(points.front(), QPointF(0, values[0]));
     QCOMPARE(points.back(), QPointF(999, values[999]));
@@ -58,7 +68,7 @@ void TestColumnAggregation::blanksStayGaps()
         values[i] = nan;
     values[99] = nan;
     for (int columns : {200, 10}) {
-        const QList<QPointF> points = AggregatePerColumn(values.data(), 100, 1, columns);
+        const QList<QPointF> points = AggregatePerColumn(Values(values.data(), 1), 100, columns);
         int gaps = 0;
         for (const QPointF& p : points)
             gaps += std::isnan(p.y()) ? 1 : 0;
@@ -74,7 +84,7 @@ void TestColumnAggregation::readsOneSeriesOfMany()
 {
     // Row-major cells of two series: the stride picks the second.
     const std::vector<double> cells{1, 10, 2, 20, 3, 30};
-    const QList<QPointF> points = AggregatePerColumn(cells.data() + 1, 3, 2, 100);
+    const QList<QPointF> points = AggregatePerColumn(Values(cells.data() + 1, 2), 3, 100);
     QCOMPARE(points, (QList<QPointF>{{0, 10}, {1, 20}, {2, 30}}));
 }
 

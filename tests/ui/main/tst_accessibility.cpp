@@ -1,6 +1,7 @@
 // What a screen reader and a keyboard user get from the windows.
 
 #include "form_driving.h"
+#include "main_window_test.h"
 #include "modal_answer.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
@@ -36,14 +37,10 @@ QAccessibleInterface* Accessible(QObject* object)
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public MainWindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void fieldsAreNamedByRowAndColumn_data();
     void fieldsAreNamedByRowAndColumn();
     void captionsAreReadWhole();
@@ -56,26 +53,7 @@ private slots:
     void seriesAreToldApartWithoutColour();
     void aLargerSystemFontMakesTheProgramLarger();
     void aHighContrastPaletteReachesTheCharts();
-
-private:
-    std::unique_ptr<Form1> form;
 };
-
-void TestAccessibility::initTestCase()
-{
-    QLocale::setDefault(QLocale::c());
-}
-
-void TestAccessibility::init()
-{
-    form = ShowMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-}
-
-void TestAccessibility::cleanup()
-{
-    form.reset();
-}
 
 void TestAccessibility::fieldsAreNamedByRowAndColumn_data()
 {
@@ -214,21 +192,31 @@ void TestAccessibility::seriesAreToldApartWithoutColour()
     QTest::mouseClick(form->Option2, Qt::LeftButton);
     QTest::mouseClick(form->Check1, Qt::LeftButton);
     QTest::mouseClick(form->Command1, Qt::LeftButton);
-    // Four series, four line styles, and a name at each end, none touching another.
-    QSet<int> styles;
-    for (int series = 1; series <= 4; ++series)
-        styles << int(CostChart::SeriesLineStyle(series));
+    // Four series, four line styles and point shapes, and a name at each end,
+    // none touching another.
+    QSet<int> styles, shapes;
+    for (Series series : SeriesOf(ChartKind::UnitCost)) {
+        styles << int(InfoOf(series).line);
+        shapes << int(InfoOf(series).point);
+    }
     QCOMPARE(styles.size(), 4);
-    QCOMPARE(form->MSChart2->seriesNames(), (QStringList{"AC", "MC", "P", "MR"}));
-    QCOMPARE(form->MSChart1->seriesNames(), QStringList{"TC"});
-    QCOMPARE(form->MSChart3->seriesNames(), QStringList{"Profit"});
-    const std::vector<QRectF> boxes = form->MSChart2->endLabelBoxes();
+    QCOMPARE(shapes.size(), 4);
+    const auto names = [](const CostChart* chart) {
+        QStringList shown;
+        for (const auto& [series, box] : chart->painter().seriesNameBoxes())
+            shown << ShortName(series);
+        return shown;
+    };
+    QCOMPARE(names(form->MSChart2), (QStringList{"AC", "MC", "P", "MR"}));
+    QCOMPARE(names(form->MSChart1), QStringList{"TC"});
+    QCOMPARE(names(form->MSChart3), QStringList{"Profit"});
+    const auto boxes = form->MSChart2->painter().seriesNameBoxes();
     QCOMPARE(boxes.size(), std::size_t(4));
     for (std::size_t a = 0; a < boxes.size(); ++a) {
-        QVERIFY(!boxes[a].isEmpty());
-        QVERIFY(QRectF(form->MSChart2->rect()).contains(boxes[a]));
+        QVERIFY(!boxes[a].second.isEmpty());
+        QVERIFY(QRectF(form->MSChart2->rect()).contains(boxes[a].second));
         for (std::size_t b = a + 1; b < boxes.size(); ++b)
-            QVERIFY2(!boxes[a].intersects(boxes[b]), qPrintable(QString("%1 and %2").arg(a).arg(b)));
+            QVERIFY2(!boxes[a].second.intersects(boxes[b].second), qPrintable(QString("%1 and %2").arg(a).arg(b)));
     }
 }
 
@@ -270,7 +258,7 @@ void TestAccessibility::aHighContrastPaletteReachesTheCharts()
     QCOMPARE(chart.pixelColor(3, 3), QColor(Qt::black));
     // The value labels are drawn in the text colour.
     int light = 0;
-    const int left = int(form->MSChart1->plotArea().left());
+    const int left = int(form->MSChart1->painter().plotArea().left());
     for (int y = 0; y < chart.height(); ++y)
         for (int x = 0; x < left - 6; ++x)
             light += chart.pixelColor(x, y).lightness() > 140 ? 1 : 0;

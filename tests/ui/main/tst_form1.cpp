@@ -1,7 +1,9 @@
+#include "chart_reading.h"
 #include "form_driving.h"
+#include "main_window_test.h"
 #include "modal_answer.h"
 #include "starting_values.h"
-#include "model/cost_tables.h"
+#include "model/calculation.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/common/design_scale.h"
@@ -113,14 +115,10 @@ std::optional<TextRoom> TextRoomOf(QWidget* widget)
 using Edits = QList<std::pair<QString, QString>>;
 Q_DECLARE_METATYPE(Edits)
 
-class TestForm1 : public QObject {
+class TestForm1 : public MainWindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void captionsAtLoad();
     void captionsFollowEdits_data();
     void captionsFollowEdits();
@@ -159,27 +157,7 @@ private slots:
     void menuBarOrderAndCaptions();
     void everyMenuItemHasItsOwnAccessKey();
     void exitShowsFarewellAndCloses();
-
-private:
-    std::unique_ptr<Form1> form;
 };
-
-void TestForm1::initTestCase()
-{
-    // The capacity answers below are written with a full stop for the decimals.
-    QLocale::setDefault(QLocale::c());
-}
-
-void TestForm1::init()
-{
-    form = ShowMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-}
-
-void TestForm1::cleanup()
-{
-    form.reset();
-}
 
 void TestForm1::captionsAtLoad()
 {
@@ -282,11 +260,11 @@ void TestForm1::unusedPriceDoesNotStopTheCalculation()
     QTest::mouseClick(form->Option2, Qt::LeftButton);
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     QVERIFY(form->MSChart3->isVisible());
-    QCOMPARE(form->MSChart3->cell(11, 1), std::optional<double>(1640.7948));
+    QCOMPARE(ValueOf(form->MSChart3, Series::Profit, 10), std::optional<double>(1640.7948));
 
     form->mnuprofit->trigger();
     QTest::mouseClick(form->Command1, Qt::LeftButton);
-    QCOMPARE(form->MSChart1->cell(21, 1), std::optional<double>(8901.5241));
+    QCOMPARE(ValueOf(form->MSChart1, Series::TotalCost, 20), std::optional<double>(8901.5241));
 
     // Where the price is used, it is named and ready to be typed over.
     form->mnuprofit->trigger();
@@ -526,24 +504,34 @@ void TestForm1::calculateWithStartingValues()
     QVERIFY(!form->MSChart3->isVisible());
     QCOMPARE(form->Label9->text(), "Average costs (red) and marginal costs (green)");
 
-    const CostTables tables = *Calculate({.texts = StartingTexts()});
-    const std::pair<CostChart*, const CostGrid*> charts[] = {
-        {form->MSChart1, &tables.costgrid}, {form->MSChart2, &tables.unitgrid}, {form->MSChart3, &tables.profitgrid}};
-    for (const auto& [chart, grid] : charts) {
-        QCOMPARE(chart->rowCount(), 22);
-        QCOMPARE(chart->seriesCount(), grid->seriesCount());
-        for (int row = 1; row <= 21; ++row)
-            QCOMPARE(chart->rowLabel(row), QString::number(row - 1).prepend(' '));
-        QCOMPARE(chart->rowLabel(22), QString());
-        for (int row = 1; row <= 22; ++row)
-            for (int series = 1; series <= grid->seriesCount(); ++series)
-                QCOMPARE(chart->cell(row, series), grid->cell(row - 1, series));
+    // The three charts show one record, made from the fields.
+    const CostTables tables = *CalculateTables({.texts = StartingTexts()});
+    const auto shown = form->Charts->calculation();
+    QCOMPARE(shown->inputs.texts.zExponent, "1.6");
+    QCOMPARE(shown->capacity(), 20);
+    const std::pair<CostGrid CostTables::*, int> grids[] = {
+        {&CostTables::costgrid, 1}, {&CostTables::unitgrid, 3}, {&CostTables::profitgrid, 1}};
+    for (const auto& [grid, series] : grids) {
+        QCOMPARE((shown->tables.*grid).rowCount(), 22);
+        QCOMPARE((shown->tables.*grid).seriesCount(), series);
+        for (int row = 0; row < 22; ++row)
+            for (int column = 1; column <= series; ++column)
+                QCOMPARE((shown->tables.*grid).cell(row, column), (tables.*grid).cell(row, column));
     }
-    QCOMPARE(form->MSChart2->seriesCount(), 3);
-    QCOMPARE(form->MSChart1->cell(3, 1), std::optional<double>(763.0486));
-    QCOMPARE(form->MSChart2->cell(1, 1), std::optional<double>());
-    QCOMPARE(form->MSChart2->cell(1, 2), std::optional<double>());
-    QCOMPARE(form->MSChart2->cell(5, 3), std::optional<double>());
+    for (const CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
+        QCOMPARE(chart->scene().calculation, shown);
+    // Rows labelled ' 0' to ' 20'; the blank row after them has no label.
+    QStringList labels;
+    for (int q = 0; q <= 20; ++q)
+        labels << QString::number(q).prepend(' ');
+    for (const CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
+        QCOMPARE(chart->painter().quantityTickLabels(), labels);
+    QCOMPARE(form->MSChart2->painter().series(),
+             (std::vector<Series>{Series::AverageCost, Series::MarginalCost, Series::Price}));
+    QCOMPARE(ValueOf(form->MSChart1, Series::TotalCost, 2), std::optional<double>(763.0486));
+    QCOMPARE(ValueOf(form->MSChart2, Series::AverageCost, 0), std::optional<double>());
+    QCOMPARE(ValueOf(form->MSChart2, Series::MarginalCost, 0), std::optional<double>());
+    QCOMPARE(ValueOf(form->MSChart2, Series::Price, 4), std::optional<double>());
 }
 
 void TestForm1::middleCaptionNamesWhatIsShown_data()
@@ -589,7 +577,7 @@ void TestForm1::middleCaptionNamesWhatIsShown()
         QTest::mouseClick(form->Option1, Qt::LeftButton);
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     QCOMPARE(form->Label9->text(), caption);
-    QCOMPARE(form->MSChart2->seriesCount(), linear && showMR ? 4 : 3);
+    QCOMPARE(form->MSChart2->painter().series().size(), std::size_t(linear && showMR ? 4 : 3));
 }
 
 void TestForm1::profitChartVisibility()
@@ -600,8 +588,8 @@ void TestForm1::profitChartVisibility()
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     QVERIFY(form->MSChart3->isVisible());
     QVERIFY(form->Label11->isVisible());
-    QCOMPARE(form->MSChart3->cell(1, 1), std::optional<double>(-500));
-    QCOMPARE(form->MSChart2->cell(2, 3), std::optional<double>(500));
+    QCOMPARE(ValueOf(form->MSChart3, Series::Profit, 0), std::optional<double>(-500));
+    QCOMPARE(ValueOf(form->MSChart2, Series::Price, 1), std::optional<double>(500));
 
     form->mnuprofit->trigger();
     QVERIFY(!form->MSChart3->isVisible());
@@ -611,7 +599,7 @@ void TestForm1::profitChartVisibility()
 
     form->mnuprofit->trigger();
     QVERIFY(!form->MSChart3->isVisible());
-    QCOMPARE(form->MSChart3->rowCount(), 22); // the charts keep their data
+    QCOMPARE(form->MSChart3->scene().calculation, form->Charts->calculation()); // the charts keep their data
 }
 
 void TestForm1::plotAreasShareTheirLeftEdge()
@@ -620,11 +608,11 @@ void TestForm1::plotAreasShareTheirLeftEdge()
     // otherwise start each plot at another place.
     form->mnuprofit->trigger();
     QTest::mouseClick(form->Command1, Qt::LeftButton);
-    const auto left = [](const CostChart* chart) { return chart->plotArea().left(); };
+    const auto left = [](const CostChart* chart) { return chart->painter().plotArea().left(); };
     // Margins are whole pixels: the edges meet to within one.
     QTRY_VERIFY(std::abs(left(form->MSChart2) - left(form->MSChart1)) < 1.0);
     QTRY_VERIFY(std::abs(left(form->MSChart3) - left(form->MSChart1)) < 1.0);
-    QVERIFY(std::abs(form->MSChart3->plotArea().right() - form->MSChart1->plotArea().right()) < 1.0);
+    QVERIFY(std::abs(form->MSChart3->painter().plotArea().right() - form->MSChart1->painter().plotArea().right()) < 1.0);
 }
 
 void TestForm1::failedCalculationChangesNothing()
@@ -644,7 +632,8 @@ void TestForm1::failedCalculationChangesNothing()
     form->mnuprofit->trigger();
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     const QString caption = form->Label9->text();
-    const auto cell = form->MSChart2->cell(5, 2);
+    const auto shown = form->Charts->calculation();
+    const auto cell = ValueOf(form->MSChart2, Series::MarginalCost, 4);
 
     Type(form->Text3, "-1");
     QTest::mouseClick(form->Option2, Qt::LeftButton);
@@ -654,10 +643,10 @@ void TestForm1::failedCalculationChangesNothing()
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     QTRY_VERIFY(message->seen);
     QCOMPARE(form->Label9->text(), caption);
-    QCOMPARE(form->MSChart2->seriesCount(), 3);
-    QCOMPARE(form->MSChart1->rowCount(), 22);
-    QCOMPARE(form->MSChart2->cell(5, 2), cell);
-    QCOMPARE(form->MSChart1->rowLabel(21), " 20");
+    QCOMPARE(form->Charts->calculation(), shown);
+    QCOMPARE(form->MSChart2->painter().series().size(), std::size_t(3));
+    QCOMPARE(ValueOf(form->MSChart2, Series::MarginalCost, 4), cell);
+    QCOMPARE(form->MSChart1->painter().quantityTickLabels().back(), " 20");
     QVERIFY(form->MSChart3->isVisible());
 
     Type(form->Text1[1], "1E400");
@@ -673,17 +662,16 @@ void TestForm1::largestCapacityCompletes()
     QCOMPARE(form->capacity, 32767);
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     QVERIFY(form->MSChart1->isVisible());
-    QCOMPARE(form->MSChart1->rowCount(), 32769);
-    QCOMPARE(form->MSChart3->rowLabel(32768), " 32767");
-    QCOMPARE(form->MSChart1->rowLabel(32769), QString());
-    QVERIFY(form->MSChart1->cell(32768, 1).has_value());
+    QCOMPARE(form->Charts->calculation()->tables.costgrid.rowCount(), 32769);
+    QVERIFY(ValueOf(form->MSChart1, Series::TotalCost, 32767).has_value());
+    QCOMPARE(ValueOf(form->MSChart1, Series::TotalCost, 32768), std::optional<double>());
     // What is drawn follows the pixels, not the rows, and is reduced again
     // when the chart's width changes.
-    const int wide = form->MSChart1->drawnPointCount(1);
+    const int wide = form->MSChart1->painter().drawnPointCount(Series::TotalCost);
     QVERIFY(wide < 4 * form->MSChart1->width() + 8);
     form->resize(900, 700);
-    QTRY_VERIFY(form->MSChart1->drawnPointCount(1) < wide);
-    QVERIFY(form->MSChart1->drawnPointCount(1) < 4 * form->MSChart1->width() + 8);
+    QTRY_VERIFY(form->MSChart1->painter().drawnPointCount(Series::TotalCost) < wide);
+    QVERIFY(form->MSChart1->painter().drawnPointCount(Series::TotalCost) < 4 * form->MSChart1->width() + 8);
 }
 
 void TestForm1::quantityTicksNeverOverlap_data()
@@ -708,13 +696,13 @@ void TestForm1::quantityTicksNeverOverlap()
     SetCapacity(*form, QString::number(capacity));
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     const CostChart* chart = form->MSChart1;
-    QTRY_VERIFY(!chart->quantityTicks().isEmpty());
-    const QStringList ticks = chart->quantityTicks();
+    QTRY_VERIFY(!chart->painter().quantityTickLabels().isEmpty());
+    const QStringList ticks = chart->painter().quantityTickLabels();
     QCOMPARE(ticks.front(), " 0");
 
     // Neighbouring ticks stand at least one label's width apart.
     const QFontMetrics metrics(ChartFont());
-    const double pixelsPerRow = chart->plotArea().width() / (chart->rowCount() - 1);
+    const double pixelsPerRow = chart->painter().mapping().pixelsPerQuantity();
     for (int i = 1; i < ticks.size(); ++i) {
         const double gap = (ticks[i].toInt() - ticks[i - 1].toInt()) * pixelsPerRow;
         QVERIFY2(gap >= metrics.horizontalAdvance(ticks[i]), qPrintable(ticks[i - 1] + " to " + ticks[i]));

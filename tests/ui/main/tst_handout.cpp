@@ -1,3 +1,4 @@
+#include "model/calculation.h"
 #include "model/handout_rows.h"
 #include "model/table_text.h"
 #include "starting_values.h"
@@ -23,9 +24,9 @@ Handout HandoutAt(int capacity)
     CalculationInputs inputs = StartingInputs();
     inputs.capacity = static_cast<std::int16_t>(capacity);
     inputs.profitMode = true;
-    const auto tables = Calculate(inputs);
-    Q_ASSERT(tables);
-    const std::string text = TableText(*tables, true);
+    const auto calculation = Calculate(inputs);
+    Q_ASSERT(calculation);
+    const std::string text = TableText((*calculation)->tables, true);
     const std::vector<int> keys{3, capacity - 1};
     Handout handout;
     handout.title = QStringLiteral("Tallivo analysis");

@@ -3,7 +3,7 @@
 
 #include "form_driving.h"
 #include "modal_answer.h"
-#include "model/cost_tables.h"
+#include "model/calculation.h"
 #include "model/lesson_file.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
@@ -53,26 +53,35 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// Equal shapes and cells; blanks (NaNs) equal each other.
+// Equal shapes and cells, blanks included.
 bool SameGrid(const CostGrid& a, const CostGrid& b)
 {
     if (a.rowCount() != b.rowCount() || a.seriesCount() != b.seriesCount())
         return false;
-    const std::size_t count = std::size_t(a.rowCount()) * a.seriesCount();
-    return std::equal(a.values(), a.values() + count, b.values(), [](double x, double y) {
-        return x == y || (std::isnan(x) && std::isnan(y));
-    });
+    for (int row = 0; row < a.rowCount(); ++row)
+        for (int series = 1; series <= a.seriesCount(); ++series)
+            if (a.cell(row, series) != b.cell(row, series))
+                return false;
+    return true;
 }
 
-// What the three charts show, row labels included.
+bool SameTables(const CostTables& a, const CostTables& b)
+{
+    return SameGrid(a.costgrid, b.costgrid) && SameGrid(a.unitgrid, b.unitgrid) && SameGrid(a.profitgrid, b.profitgrid);
+}
+
+// What the three charts show: the calculation each draws, and whether it is shown.
 struct ChartsState {
-    std::vector<CostGrid> grids;
-    std::vector<QString> labels;
+    std::vector<std::shared_ptr<const Calculation>> calculations;
     std::vector<bool> shown;
     bool operator==(const ChartsState& other) const
     {
-        return std::equal(grids.begin(), grids.end(), other.grids.begin(), other.grids.end(), SameGrid)
-            && labels == other.labels && shown == other.shown;
+        return std::equal(calculations.begin(), calculations.end(), other.calculations.begin(),
+                          other.calculations.end(),
+                          [](const auto& a, const auto& b) {
+                              return a == b || (a && b && SameTables(a->tables, b->tables));
+                          })
+            && shown == other.shown;
     }
 };
 
@@ -80,9 +89,7 @@ ChartsState StateOf(const Form1& form)
 {
     ChartsState state;
     for (const CostChart* chart : {form.MSChart1, form.MSChart2, form.MSChart3}) {
-        state.grids.push_back(chart->grid());
-        for (int row = 1; row <= chart->rowCount(); ++row)
-            state.labels.push_back(chart->rowLabel(row));
+        state.calculations.push_back(chart->scene().calculation);
         state.shown.push_back(!chart->isHidden());
     }
     return state;
@@ -105,10 +112,10 @@ CostTables CalculatedTables(const Lesson& lesson)
         .linear = lesson.priceModel == Lesson::PriceModel::Linear,
         .showMR = lesson.showMarginalRevenue,
     };
-    const auto tables = Calculate(inputs);
-    if (!tables)
-        qFatal("the lesson does not calculate: %s", qPrintable(tables.error().message));
-    return *tables;
+    const auto calculation = Calculate(inputs);
+    if (!calculation)
+        qFatal("the lesson does not calculate: %s", qPrintable(calculation.error().message));
+    return (*calculation)->tables;
 }
 
 // Answers the next question about unsaved changes with `button`, keeping what it asked.
@@ -363,9 +370,8 @@ void TestLessons::roundTripThroughTheMenus()
     // The charts equal a Calculate, in the window before and from the model.
     QVERIFY(StateOf(*form) == charts);
     const CostTables tables = CalculatedTables(before);
-    QVERIFY(SameGrid(form->MSChart1->grid(), tables.costgrid));
-    QVERIFY(SameGrid(form->MSChart2->grid(), tables.unitgrid));
-    QVERIFY(SameGrid(form->MSChart3->grid(), tables.profitgrid));
+    for (const CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
+        QVERIFY(SameTables(chart->scene().calculation->tables, tables));
     QVERIFY(form->MSChart3->isVisible());
     QCOMPARE(form->windowTitle(), "week 3.tallivo[*] - Tallivo analysis");
     QCOMPARE(form->windowFilePath(), file);
@@ -399,8 +405,8 @@ void TestLessons::openedLessonIsCalculatedAtOnce()
     QVERIFY(form->openLesson(file));
     QVERIFY(form->MSChart1->isVisible());
     QVERIFY(!form->MSChart3->isVisible()); // no profit item in this lesson
-    QVERIFY(SameGrid(form->MSChart1->grid(), CalculatedTables(lesson).costgrid));
-    QCOMPARE(form->MSChart1->rowLabel(13), " 12");
+    QVERIFY(SameTables(form->MSChart1->scene().calculation->tables, CalculatedTables(lesson)));
+    QCOMPARE(form->MSChart1->painter().quantityTickLabels().last(), " 12");
     QCOMPARE(form->Charts->marker(), 5);
     QCOMPARE(form->Charts->readoutValues().value(0), "5");
 

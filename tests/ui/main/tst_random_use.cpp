@@ -5,7 +5,7 @@
 
 #include "form_driving.h"
 #include "modal_answer.h"
-#include "model/cost_tables.h"
+#include "model/calculation.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/main/form1.h"
@@ -29,26 +29,6 @@ using namespace tallivo;
 using namespace tallivo::testing;
 
 namespace {
-
-// What a chart shows, to tell whether a failed calculation changed it.
-struct ChartState {
-    int rows = 0;
-    int series = 0;
-    std::vector<std::optional<double>> cells;
-    std::vector<QString> labels;
-    friend bool operator==(const ChartState&, const ChartState&) = default;
-};
-
-ChartState StateOf(const CostChart* chart)
-{
-    ChartState state{chart->rowCount(), chart->seriesCount(), {}, {}};
-    for (int row = 1; row <= chart->rowCount(); ++row) {
-        state.labels.push_back(chart->rowLabel(row));
-        for (int series = 1; series <= chart->seriesCount(); ++series)
-            state.cells.push_back(chart->cell(row, series));
-    }
-    return state;
-}
 
 // Closes every message box that opens while it lives, and keeps the last text.
 class MessageCloser {
@@ -166,7 +146,7 @@ void TestRandomUse::answerCapacity()
 void TestRandomUse::calculateAndCheck()
 {
     const auto text = [](const QLineEdit* field) { return field->text().toStdString(); };
-    const auto expected = Calculate({
+    const auto expected = CalculateTables({
         .texts = {.fQuantity = text(form->Text1[0]), .fPrice = text(form->Text1[1]),
                   .xQuantity = text(form->Text2[0]), .xPrice = text(form->Text2[1]),
                   .yQuantity = text(form->Text2[2]), .yExponent = text(form->Text3), .yPrice = text(form->Text2[3]),
@@ -178,7 +158,7 @@ void TestRandomUse::calculateAndCheck()
         .linear = form->Option2->isChecked(),
         .showMR = form->Check1->isChecked(),
     });
-    const ChartState before[] = {StateOf(form->MSChart1), StateOf(form->MSChart2), StateOf(form->MSChart3)};
+    const auto before = form->Charts->calculation();
     int shown = 0;
     QString message;
     {
@@ -193,9 +173,10 @@ void TestRandomUse::calculateAndCheck()
         QCOMPARE(shown, 1);
         QCOMPARE(message, expected.error().message);
         QVERIFY(!message.isEmpty());
-        QVERIFY(StateOf(form->MSChart1) == before[0]);
-        QVERIFY(StateOf(form->MSChart2) == before[1]);
-        QVERIFY(StateOf(form->MSChart3) == before[2]);
+        // The charts keep the calculation they had.
+        QCOMPARE(form->Charts->calculation(), before);
+        for (const CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
+            QCOMPARE(chart->scene().calculation, before);
         // The field at fault has the focus; most students retype it.
         if (expected.error().field) {
             auto* field = qobject_cast<QLineEdit*>(form->focusWidget());
@@ -207,15 +188,18 @@ void TestRandomUse::calculateAndCheck()
         return;
     }
     QCOMPARE(shown, 0);
-    const std::pair<CostChart*, const CostGrid*> charts[] = {
-        {form->MSChart1, &expected->costgrid}, {form->MSChart2, &expected->unitgrid}, {form->MSChart3, &expected->profitgrid}};
-    for (const auto& [chart, grid] : charts) {
-        QCOMPARE(chart->rowCount(), grid->rowCount());
-        QCOMPARE(chart->seriesCount(), grid->seriesCount());
-        for (int row = 0; row < grid->rowCount(); ++row)
-            for (int series = 1; series <= grid->seriesCount(); ++series)
-                if (chart->cell(row + 1, series) != grid->cell(row, series))
-                    QFAIL(qPrintable(QString("%1 row %2 series %3").arg(chart->objectName()).arg(row).arg(series)));
+    const auto drawn = form->Charts->calculation();
+    for (const CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
+        QCOMPARE(chart->scene().calculation, drawn);
+    for (Series series : {Series::TotalCost, Series::AverageCost, Series::MarginalCost, Series::Price,
+                          Series::MarginalRevenue, Series::Profit}) {
+        const CostGrid& grid = GridOf(*expected, series);
+        QCOMPARE(GridOf(drawn->tables, series).rowCount(), grid.rowCount());
+        QCOMPARE(HasSeries(drawn->tables, series), HasSeries(*expected, series));
+        for (int q = 0; q < grid.rowCount(); ++q)
+            if (ValueAt(drawn->tables, series, q) != ValueAt(*expected, series, q)
+                || ExactAt(drawn->tables, series, q) != ExactAt(*expected, series, q))
+                QFAIL(qPrintable(QString("series %1 at q = %2").arg(int(series)).arg(q)));
     }
     QVERIFY(form->MSChart1->isVisible());
 }

@@ -1,0 +1,392 @@
+// One chart drawn on an image, layer by layer, from a record made by the
+// model: no main window, no widget.
+
+#include "chart_reading.h"
+#include "model/calculation.h"
+#include "starting_values.h"
+#include "ui/charts/chart_painter.h"
+#include "ui/common/design_scale.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <functional>
+
+using namespace tallivo;
+using namespace tallivo::testing;
+
+using InputChange = std::function<void(CalculationInputs&)>;
+Q_DECLARE_METATYPE(InputChange)
+Q_DECLARE_METATYPE(tallivo::ChartKind)
+
+namespace {
+
+constexpr QSize ChartSize(900, 420);
+
+std::shared_ptr<const Calculation> Record(const InputChange& change)
+{
+    CalculationInputs inputs = StartingInputs();
+    change(inputs);
+    auto calculation = Calculate(inputs);
+    if (!calculation)
+        qFatal("unexpected failure: %s", qPrintable(calculation.error().message));
+    return *calculation;
+}
+
+ChartLook Look(double lineScale = 1)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    return {ChartFont(), palette, lineScale, 0, 0};
+}
+
+// One layer, or several, alone on white.
+QImage Painted(const std::function<void(QPainter&)>& layers)
+{
+    QImage image(ChartSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    layers(painter);
+    return image;
+}
+
+// A translucent colour as it shows on white.
+QColor OnWhite(const QColor& colour)
+{
+    const double a = colour.alphaF();
+    const auto mix = [a](int c) { return int(std::lround(255 * (1 - a) + c * a)); };
+    return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
+}
+
+// The key points' marks of a calculation, as the stack gives them.
+std::vector<ChartMark> MarksOf(const Calculation& calculation, ChartKind kind)
+{
+    std::vector<ChartMark> marks;
+    const KeyPoints& points = calculation.keyPoints;
+    if (kind == ChartKind::UnitCost && points.lowestAverageCost)
+        marks.push_back({points.lowestAverageCost->q, Series::AverageCost, "lowest average cost"});
+    if (kind == ChartKind::Profit) {
+        if (points.highestProfit)
+            marks.push_back({points.highestProfit->q, Series::Profit, "highest profit"});
+        for (const KeyPoint& point : points.breakEven)
+            marks.push_back({point.q, Series::Profit, "break-even"});
+    }
+    return marks;
+}
+
+} // namespace
+
+class TestChartPainter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void bandsAreStackedAndMeetTheTotal();
+    void seriesNamesNeverOverlap_data();
+    void seriesNamesNeverOverlap();
+    void markLabelsStayInsideThePlot_data();
+    void markLabelsStayInsideThePlot();
+    void valueAxisHoldsTheComparedCalculation_data();
+    void valueAxisHoldsTheComparedCalculation();
+    void slopesAreDrawnFromTheFirstStep();
+    void markerIsDrawnOnEverySeries();
+    void mappingGoesBothWays();
+    void lineScaleThickensTheLines();
+    void anEmptyChartDrawsItsBackgroundOnly();
+};
+
+void TestChartPainter::bandsAreStackedAndMeetTheTotal()
+{
+    // F 1,000; X 300 per unit; Y 1,000 at every quantity (an exponent of 0);
+    // Z 10 q^2: at q = 5 to 9 every band is some tens of pixels high.
+    const auto record = Record([](CalculationInputs& in) {
+        in.texts = {.fQuantity = "1", .fPrice = "1000", .xQuantity = "1", .xPrice = "300", .yQuantity = "1",
+                    .yExponent = "0", .yPrice = "1000", .zQuantity = "1", .zExponent = "2", .zPrice = "10",
+                    .intercept = "600", .slope = "10"};
+        in.capacity = 10;
+    });
+    const ChartPainter chart({ChartKind::TotalCost, record, nullptr, true, {}}, Look(), ChartSize);
+    const QImage bands = Painted([&](QPainter& p) { chart.paintBands(p); });
+    const PlotMapping& map = chart.mapping();
+    for (int q = 5; q <= 9; ++q) {
+        const double parts[] = {1000, 300.0 * q, 1000, 10.0 * q * q};
+        double below = 0;
+        for (int part = 1; part <= 4; ++part) {
+            const double above = below + parts[part - 1];
+            // Each band from the top of the one below, in its own colour.
+            const QColor middle = bands.pixelColor(PixelOf(map, q, (below + above) / 2));
+            QVERIFY2(NearColour(middle, OnWhite(ChartPainter::BandColour(part)), 12),
+                     qPrintable(QString("band %1 at q = %2: %3").arg(part).arg(q).arg(middle.name())));
+            const QPoint edge = PixelOf(map, q, above);
+            if (part < 4)
+                QVERIFY2(NearColour(bands.pixelColor(edge + QPoint(0, 3)), OnWhite(ChartPainter::BandColour(part)), 12)
+                             && NearColour(bands.pixelColor(edge - QPoint(0, 3)),
+                                           OnWhite(ChartPainter::BandColour(part + 1)), 12),
+                         qPrintable(QString("between bands %1 and %2 at q = %3").arg(part).arg(part + 1).arg(q)));
+            below = above;
+        }
+        // The top band ends at the total, where nothing is drawn above.
+        QCOMPARE(below, *ValueAt(record->tables, Series::TotalCost, q));
+        const QPoint top = PixelOf(map, q, below);
+        QCOMPARE(bands.pixelColor(top - QPoint(0, 3)), QColor(Qt::white));
+        QVERIFY(NearColour(bands.pixelColor(top + QPoint(0, 3)), OnWhite(ChartPainter::BandColour(4)), 12));
+    }
+    // Without the split asked for, no bands.
+    const ChartPainter plain({ChartKind::TotalCost, record, nullptr, false, {}}, Look(), ChartSize);
+    const QImage none = Painted([&](QPainter& p) { plain.paintBands(p); });
+    QCOMPARE(none.pixelColor(PixelOf(map, 7, 500)), QColor(Qt::white));
+}
+
+void TestChartPainter::seriesNamesNeverOverlap_data()
+{
+    QTest::addColumn<InputChange>("change");
+    QTest::addColumn<int>("names");
+
+    QTest::addRow("average cost and price end at one value") << InputChange([](CalculationInputs& in) {
+        in.capacity = 1;
+        in.profitMode = true;
+        in.constantPrice = 606.0;
+    }) << 3;
+    // Only X: average and marginal cost are both 20 at every quantity, and so is the price.
+    QTest::addRow("three at one value") << InputChange([](CalculationInputs& in) {
+        in.texts.fQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
+        in.profitMode = true;
+        in.constantPrice = 20.0;
+    }) << 3;
+    // The same at the bottom of the plot: the names go back up from there.
+    QTest::addRow("three at one value, at the bottom") << InputChange([](CalculationInputs& in) {
+        in.texts.fQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
+        in.texts.xPrice = "-5";
+        in.profitMode = true;
+        in.constantPrice = -20.0;
+    }) << 3;
+    QTest::addRow("four, on the linear demand") << InputChange([](CalculationInputs& in) {
+        in.profitMode = in.linear = in.showMR = true;
+    }) << 4;
+}
+
+void TestChartPainter::seriesNamesNeverOverlap()
+{
+    QFETCH(InputChange, change);
+    QFETCH(int, names);
+
+    const ChartPainter chart({ChartKind::UnitCost, Record(change), nullptr, false, {}}, Look(), ChartSize);
+    const auto boxes = chart.seriesNameBoxes();
+    QCOMPARE(int(boxes.size()), names);
+    const QImage image = Painted([&](QPainter& p) { chart.paintSeriesNames(p); });
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+        const QRectF box = boxes[a].second;
+        QVERIFY(QRectF(QPointF(0, 0), QSizeF(ChartSize)).contains(box));
+        QVERIFY(box.left() > chart.plotArea().right());
+        for (std::size_t b = a + 1; b < boxes.size(); ++b)
+            QVERIFY2(!box.intersects(boxes[b].second), qPrintable(ShortName(boxes[a].first) + " and " + ShortName(boxes[b].first)));
+        // The name is drawn in its box, in its series' colour.
+        int written = 0;
+        for (int y = int(box.top()); y < int(box.bottom()); ++y)
+            for (int x = int(box.left()); x < int(box.right()); ++x)
+                written += NearColour(image.pixelColor(x, y), ColourOf(boxes[a].first).darker(115), 60) ? 1 : 0;
+        QVERIFY2(written > 3, qPrintable(ShortName(boxes[a].first)));
+    }
+}
+
+void TestChartPainter::markLabelsStayInsideThePlot_data()
+{
+    QTest::addColumn<InputChange>("change");
+    QTest::addColumn<ChartKind>("kind");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("beside"); // room for the label beside its dot
+
+    // Fixed costs only: the average falls all the way, lowest at the capacity.
+    QTest::addRow("lowest average cost at the right edge") << InputChange([](CalculationInputs& in) {
+        in.texts.xQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
+    }) << ChartKind::UnitCost << 20 << 900 << true;
+    // Too narrow for the label on either side of the dot: it stays in the plot all the same.
+    QTest::addRow("lowest average cost in a narrow chart") << InputChange([](CalculationInputs& in) {
+        in.texts.xQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
+    }) << ChartKind::UnitCost << 20 << 160 << false;
+    // No fixed cost: no profit at q = 0.
+    QTest::addRow("break-even at the left edge") << InputChange([](CalculationInputs& in) {
+        in.texts.fQuantity = "0";
+        in.profitMode = true;
+    }) << ChartKind::Profit << 0 << 900 << true;
+    // A high price: profit grows to the capacity.
+    QTest::addRow("highest profit at the right edge") << InputChange([](CalculationInputs& in) {
+        in.profitMode = true;
+        in.constantPrice = 2000.0;
+    }) << ChartKind::Profit << 20 << 900 << true;
+    // At q = 1 the profit is 2,606 - 606 = 2,000, the top tick exactly.
+    QTest::addRow("highest profit in the top right corner") << InputChange([](CalculationInputs& in) {
+        in.profitMode = true;
+        in.constantPrice = 2606.0;
+        in.capacity = 1;
+    }) << ChartKind::Profit << 1 << 900 << true;
+}
+
+void TestChartPainter::markLabelsStayInsideThePlot()
+{
+    QFETCH(InputChange, change);
+    QFETCH(ChartKind, kind);
+    QFETCH(int, q);
+    QFETCH(int, width);
+    QFETCH(bool, beside);
+
+    const auto record = Record(change);
+    const std::vector<ChartMark> marks = MarksOf(*record, kind);
+    const auto at = std::find_if(marks.begin(), marks.end(), [q](const ChartMark& mark) { return mark.q == q; });
+    QVERIFY(at != marks.end());
+    const ChartPainter chart({kind, record, nullptr, false, marks}, Look(), QSize(width, ChartSize.height()));
+    const std::vector<QRectF> boxes = chart.markLabelBoxes();
+    QCOMPARE(boxes.size(), marks.size());
+    const QImage image = Painted([&](QPainter& p) { chart.paintMarks(p); });
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        QVERIFY2(chart.plotArea().contains(boxes[i]), qPrintable(marks[i].label));
+        // Beside its dot, clear of the dot's column or of its row.
+        const QPointF dot = PixelOf(chart.mapping(), marks[i].q, *ValueAt(record->tables, marks[i].series, marks[i].q));
+        const double r = chart.dotRadius();
+        const bool overColumn = boxes[i].left() < dot.x() + r && dot.x() - r < boxes[i].right();
+        const bool overRow = boxes[i].top() < dot.y() + r && dot.y() - r < boxes[i].bottom();
+        if (beside)
+            QVERIFY2(!overColumn && !overRow, qPrintable(marks[i].label));
+        // Its text is drawn there.
+        int dark = 0;
+        for (int y = int(boxes[i].top()); y < int(boxes[i].bottom()); ++y)
+            for (int x = int(boxes[i].left()); x < int(boxes[i].right()); ++x)
+                dark += image.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+        QVERIFY2(dark > 10, qPrintable(marks[i].label));
+    }
+}
+
+void TestChartPainter::valueAxisHoldsTheComparedCalculation_data()
+{
+    QTest::addColumn<ChartKind>("kind");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("widens");
+
+    // Raising the price of F lowers every profit and raises every total;
+    // lowering it does the reverse. The axis holds both either way, and where
+    // the new one alone would not reach the one before, it is widened for it.
+    QTest::addRow("total cost, the price of F raised") << ChartKind::TotalCost << "500" << "12000" << false;
+    QTest::addRow("total cost, the price of F lowered") << ChartKind::TotalCost << "12000" << "500" << true;
+    QTest::addRow("profit, the price of F raised") << ChartKind::Profit << "500" << "12000" << true;
+    QTest::addRow("profit, the price of F lowered") << ChartKind::Profit << "12000" << "500" << true;
+}
+
+void TestChartPainter::valueAxisHoldsTheComparedCalculation()
+{
+    QFETCH(ChartKind, kind);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, widens);
+
+    const auto withF = [](const QString& price) {
+        return Record([price](CalculationInputs& in) {
+            in.texts.fPrice = price.toStdString();
+            in.profitMode = true;
+        });
+    };
+    const auto earlier = withF(before);
+    const auto shown = withF(after);
+    const ChartPainter alone({kind, shown, nullptr, false, {}}, Look(), ChartSize);
+    const ChartPainter compared({kind, shown, earlier, false, {}}, Look(), ChartSize);
+    const Series series = kind == ChartKind::TotalCost ? Series::TotalCost : Series::Profit;
+    const auto holds = [&](const ChartPainter& chart, const Calculation& record) {
+        for (int q = 0; q <= 20; ++q) {
+            const double value = *ValueAt(record.tables, series, q);
+            if (value < chart.valueScale().low || value > chart.valueScale().high)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(holds(compared, *shown));
+    QVERIFY(holds(compared, *earlier));
+    QCOMPARE(!holds(alone, *earlier), widens);
+    // And it is drawn, thin and dashed, so lighter where it falls between pixels.
+    const QImage image = Painted([&](QPainter& p) { compared.paintPrevious(p); });
+    int drawn = 0;
+    for (int q = 12; q <= 18; ++q)
+        drawn += ColouredPixelsNear(image, PixelOf(compared.mapping(), q, *ValueAt(earlier->tables, series, q)), 2,
+                                    ColourOf(series), 100);
+    QVERIFY(drawn > 5);
+}
+
+void TestChartPainter::slopesAreDrawnFromTheFirstStep()
+{
+    const auto record = Record([](CalculationInputs&) {});
+    const ChartPainter chart({ChartKind::TotalCost, record, nullptr, false, {}}, Look(), ChartSize);
+    const ChartOverlay overlay{1, SlopeGuides(*record, 1), std::nullopt};
+    QCOMPARE(overlay.guides.size(), std::size_t(2));
+    const QImage image = Painted([&](QPainter& p) { chart.paintGuides(p, overlay.guides); });
+    // The ray of the average cost at q = 1, 606, reaches 606 x 8 at q = 8;
+    // the chord of the marginal cost runs from the total at 0 to the total at 1.
+    QVERIFY(ColouredPixelsNear(image, PixelOf(chart.mapping(), 8, 606 * 8), 2, ColourOf(Series::AverageCost)) > 2);
+    QVERIFY(ColouredPixelsNear(image, PixelOf(chart.mapping(), 0.5, 553), 2, ColourOf(Series::MarginalCost)) > 2);
+}
+
+void TestChartPainter::markerIsDrawnOnEverySeries()
+{
+    const auto record = Record([](CalculationInputs& in) { in.profitMode = true; });
+    const ChartPainter chart({ChartKind::UnitCost, record, nullptr, false, {}}, Look(), ChartSize);
+    const QImage image = Painted([&](QPainter& p) { chart.paintMarker(p, 3); });
+    QCOMPARE(chart.series().size(), std::size_t(3));
+    for (Series series : chart.series())
+        QVERIFY2(ColouredPixelsNear(image, PixelOf(chart.mapping(), 3, *ValueAt(record->tables, series, 3)), 2,
+                                    ColourOf(series)) > 5,
+                 qPrintable(ShortName(series)));
+    // Its strip holds all of it.
+    const QRect strip = chart.markerStrip(3).toAlignedRect();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x : {strip.left() - 1, strip.right() + 1})
+            QCOMPARE(image.pixelColor(x, y), QColor(Qt::white));
+}
+
+void TestChartPainter::mappingGoesBothWays()
+{
+    const ChartPainter chart({ChartKind::Profit, Record([](CalculationInputs& in) { in.profitMode = true; }), nullptr,
+                              false, {}},
+                             Look(), ChartSize);
+    const PlotMapping& map = chart.mapping();
+    for (const double value : {-500.0, 0.0, 1234.5678, 2000.0})
+        QVERIFY(std::fabs(map.value(map.y(value)) - value) < 1e-9);
+    for (int q = 0; q <= 21; ++q)
+        QCOMPARE(map.quantityAt(map.x(q)), q);
+    // The axis runs one place past the capacity, for the blank row.
+    QCOMPARE(map.x(21), chart.plotArea().right());
+}
+
+void TestChartPainter::lineScaleThickensTheLines()
+{
+    const auto record = Record([](CalculationInputs&) {});
+    const auto thickness = [&](double scale) {
+        const ChartPainter chart({ChartKind::TotalCost, record, nullptr, false, {}}, Look(scale), ChartSize);
+        const QImage image = Painted([&](QPainter& p) { chart.paintSeries(p); });
+        const int x = PixelOf(chart.mapping(), 14.5, 0).x();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            red += NearColour(image.pixelColor(x, y), ColourOf(Series::TotalCost), 60) ? 1 : 0;
+        return red;
+    };
+    const int usual = thickness(1);
+    QVERIFY(usual >= 1);
+    QVERIFY2(thickness(3) >= 2 * usual, qPrintable(QString("%1 and %2").arg(usual).arg(thickness(3))));
+}
+
+void TestChartPainter::anEmptyChartDrawsItsBackgroundOnly()
+{
+    const ChartPainter chart({ChartKind::UnitCost, nullptr, nullptr, false, {}}, Look(), ChartSize);
+    QVERIFY(chart.isEmpty());
+    QVERIFY(chart.valueTickLabels().isEmpty());
+    QVERIFY(chart.seriesNameBoxes().empty());
+    QImage image(ChartSize, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QPainter painter(&image);
+    chart.paint(painter);
+    chart.paintOverlay(painter, {3, {}, std::nullopt});
+    painter.end();
+    QCOMPARE(image.pixelColor(450, 200), QColor(Qt::white));
+}
+
+QTEST_MAIN(TestChartPainter)
+#include "tst_chart_painter.moc"

@@ -1,0 +1,246 @@
+// The economics drawn over the charts and written under them, from records
+// made by the model, without a window.
+
+#include "model/calculation.h"
+#include "starting_values.h"
+#include "ui/charts/overlays.h"
+
+#include <QTest>
+
+#include <functional>
+#include <limits>
+
+using namespace tallivo;
+using namespace tallivo::testing;
+
+using InputChange = std::function<void(CalculationInputs&)>;
+Q_DECLARE_METATYPE(InputChange)
+Q_DECLARE_METATYPE(std::optional<InputChange>)
+Q_DECLARE_METATYPE(tallivo::Series)
+
+namespace {
+
+std::shared_ptr<const Calculation> Record(const InputChange& change)
+{
+    CalculationInputs inputs = StartingInputs();
+    change(inputs);
+    auto calculation = Calculate(inputs);
+    if (!calculation)
+        qFatal("unexpected failure: %s", qPrintable(calculation.error().message));
+    return *calculation;
+}
+
+const InputChange Starting = [](CalculationInputs&) {};
+const InputChange ConstantPrice = [](CalculationInputs& in) { in.profitMode = true; };
+
+InputChange FixedPrice(const char* price, InputChange also = [](CalculationInputs&) {})
+{
+    return [=](CalculationInputs& in) {
+        in.texts.fPrice = price;
+        also(in);
+    };
+}
+
+} // namespace
+
+class TestOverlays : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void slopes_data();
+    void slopes();
+    void profitRectangle_data();
+    void profitRectangle();
+    void readoutTexts_data();
+    void readoutTexts();
+    void partsOfTheTotal();
+    void exactNumbersAtTheEndsOfTheRange();
+    void description();
+};
+
+void TestOverlays::slopes_data()
+{
+    QTest::addColumn<int>("q");
+    QTest::addColumn<QString>("average");
+    QTest::addColumn<QString>("marginal");
+    QTest::addColumn<double>("before");
+    QTest::addColumn<double>("total");
+
+    QTest::addRow("q = 0: no step to it") << 0 << QString() << QString() << 0.0 << 0.0;
+    QTest::addRow("q = 1, the first step") << 1 << "average cost = slope = 606.0000"
+                                           << "marginal cost = slope = 106.0000" << 500.0 << 606.0;
+    QTest::addRow("q = 10") << 10 << "average cost = slope = 335.9205" << "marginal cost = slope = 428.2758"
+                            << 2930.9294 << 3359.2052;
+    QTest::addRow("q = 20, the capacity") << 20 << "average cost = slope = 445.0762"
+                                          << "marginal cost = slope = 647.9577" << 8253.5664 << 8901.5241;
+    QTest::addRow("q = 21, past the capacity") << 21 << QString() << QString() << 0.0 << 0.0;
+}
+
+void TestOverlays::slopes()
+{
+    QFETCH(int, q);
+    QFETCH(QString, average);
+    QFETCH(QString, marginal);
+    QFETCH(double, before);
+    QFETCH(double, total);
+
+    const auto guides = SlopeGuides(*Record(Starting), q);
+    if (average.isEmpty()) {
+        QVERIFY(guides.empty());
+        return;
+    }
+    QCOMPARE(guides.size(), std::size_t(2));
+    const SlopeGuide& ray = guides[0];
+    const SlopeGuide& chord = guides[1];
+    QCOMPARE(ray.series, Series::AverageCost);
+    QCOMPARE(ray.label, average);
+    QCOMPARE(chord.series, Series::MarginalCost);
+    QCOMPARE(chord.label, marginal);
+    // The ray from the origin through the total at q, to the end of the axis.
+    QCOMPARE(ray.from, QPointF(0, 0));
+    QCOMPARE(ray.to.x(), 21.0);
+    QVERIFY(std::fabs(ray.to.y() / ray.to.x() * q - total) < 1e-9);
+    // The chord through the totals at q - 1 and q, a little beyond both.
+    const double slope = (chord.to.y() - chord.from.y()) / (chord.to.x() - chord.from.x());
+    QVERIFY(std::fabs(slope - (total - before)) < 1e-9);
+    QVERIFY(std::fabs(chord.from.y() + (q - chord.from.x()) * slope - total) < 1e-9);
+    QVERIFY(chord.from.x() < q - 1 && chord.to.x() > q);
+}
+
+void TestOverlays::profitRectangle_data()
+{
+    QTest::addColumn<InputChange>("change");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<bool>("gain");
+    QTest::addColumn<QString>("label");
+
+    QTest::addRow("a profit") << ConstantPrice << 10 << true << true
+                              << "profit = (price \u2212 average cost) \u00d7 q = 1640.7948";
+    QTest::addRow("a loss") << ConstantPrice << 1 << true << false
+                            << "profit = (price \u2212 average cost) \u00d7 q = -106.0000";
+    QTest::addRow("on the linear demand")
+        << InputChange([](CalculationInputs& in) { in.profitMode = in.linear = true; }) << 20 << true << false
+        << "profit = (price \u2212 average cost) \u00d7 q = -901.5241";
+    QTest::addRow("no profit, nothing to draw") << Starting << 10 << false << false << QString();
+    QTest::addRow("q = 0 has no average cost") << ConstantPrice << 0 << false << false << QString();
+}
+
+void TestOverlays::profitRectangle()
+{
+    QFETCH(InputChange, change);
+    QFETCH(int, q);
+    QFETCH(bool, drawn);
+    QFETCH(bool, gain);
+    QFETCH(QString, label);
+
+    const auto record = Record(change);
+    const auto shade = ProfitShadeAt(*record, q);
+    QCOMPARE(shade.has_value(), drawn);
+    if (!drawn)
+        return;
+    QCOMPARE(shade->gain, gain);
+    QCOMPARE(shade->label, label);
+    // From 0 to q, between the price and the average cost.
+    const QRectF area = shade->area.normalized();
+    QCOMPARE(area.left(), 0.0);
+    QCOMPARE(area.right(), double(q));
+    const double price = *ValueAt(record->tables, Series::Price, q);
+    const double average = *ValueAt(record->tables, Series::AverageCost, q);
+    QCOMPARE(area.top(), std::min(price, average));
+    QCOMPARE(area.bottom(), std::max(price, average));
+}
+
+void TestOverlays::readoutTexts_data()
+{
+    QTest::addColumn<InputChange>("shown");
+    QTest::addColumn<std::optional<InputChange>>("before");
+    QTest::addColumn<Series>("series");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<QString>("text");
+    const std::optional<InputChange> none;
+    using Before = std::optional<InputChange>;
+
+    QTest::addRow("a value") << Starting << none << Series::TotalCost << 10 << "3359.2052";
+    QTest::addRow("a blank is a dash, never 0") << Starting << none << Series::AverageCost << 0 << "\u2014";
+    QTest::addRow("an average, a double") << Starting << none << Series::AverageCost << 3 << "322.5615";
+    QTest::addRow("unchanged") << Starting << Before(Starting) << Series::TotalCost << 10
+                               << "3359.2052\nwas 3359.2052 (+0.0000)";
+    QTest::addRow("an unchanged average") << Starting << Before(Starting) << Series::AverageCost << 10
+                                          << "335.9205\nwas 335.9205 (+0.0000)";
+    QTest::addRow("raised") << FixedPrice("800") << Before(Starting) << Series::TotalCost << 10
+                            << "3659.2052\nwas 3359.2052 (+300.0000)";
+    QTest::addRow("lowered") << Starting << Before(FixedPrice("800")) << Series::TotalCost << 10
+                             << "3359.2052\nwas 3659.2052 (-300.0000)";
+    // Four ten-thousandths less at q = 10 is 0.00004 less on average: nothing at four decimals.
+    QTest::addRow("a change of the average below four decimals") << FixedPrice("499.9996") << Before(Starting)
+                                                                 << Series::AverageCost << 10
+                                                                 << "335.9205\nwas 335.9205 (+0.0000)";
+    // 10^16 + 3 against 10^16 + 1 ten-thousandths: their doubles are equal.
+    const auto huge = [](const char* z) {
+        return InputChange([=](CalculationInputs& in) {
+            in.texts.fPrice = "1000000000000";
+            in.texts.xQuantity = in.texts.yQuantity = "0";
+            in.texts.zQuantity = z;
+            in.texts.zPrice = "1";
+            in.texts.zExponent = "0";
+        });
+    };
+    QTest::addRow("exact beyond what a double holds") << huge("0.0003") << Before(huge("0.0001")) << Series::TotalCost
+                                                      << 5 << "1000000000000.0003\nwas 1000000000000.0001 (+0.0002)";
+    QTest::addRow("a price now, none before") << ConstantPrice << Before(Starting) << Series::Price << 5 << "500.0000";
+    QTest::addRow("none now, a price before") << Starting << Before(ConstantPrice) << Series::Price << 5
+                                              << "\u2014\nwas 500.0000";
+    QTest::addRow("from a constant price to the demand curve")
+        << InputChange([](CalculationInputs& in) { in.profitMode = in.linear = true; }) << Before(ConstantPrice)
+        << Series::Price << 10 << "500.0000\nwas 500.0000 (+0.0000)";
+    QTest::addRow("a profit that turns to a loss") << FixedPrice("2500", ConstantPrice) << Before(ConstantPrice)
+                                                   << Series::Profit << 10 << "-359.2052\nwas 1640.7948 (-2000.0000)";
+}
+
+void TestOverlays::readoutTexts()
+{
+    QFETCH(InputChange, shown);
+    QFETCH(std::optional<InputChange>, before);
+    QFETCH(Series, series);
+    QFETCH(int, q);
+    QFETCH(QString, text);
+
+    const auto now = Record(shown);
+    const auto earlier = before ? Record(*before) : nullptr;
+    QCOMPARE(ComparedValueText(*now, earlier.get(), series, q), text);
+}
+
+void TestOverlays::partsOfTheTotal()
+{
+    const auto record = Record(Starting);
+    const QStringList parts{PartText(*record, 1, 2), PartText(*record, 2, 2), PartText(*record, 3, 2),
+                            PartText(*record, 4, 2)};
+    QCOMPARE(parts, (QStringList{"500.0000", "40.0000", "22.9740", "200.0746"}));
+    QCOMPARE(PartName(1), "Fixed cost F");
+    QCOMPARE(PartText(*record, 1, 21), "\u2014"); // the blank row after the capacity
+}
+
+void TestOverlays::exactNumbersAtTheEndsOfTheRange()
+{
+    QCOMPARE(NumberText(Fixed4::fromCount(std::numeric_limits<std::int64_t>::max())), "922337203685477.5807");
+    QCOMPARE(NumberText(Fixed4::fromCount(std::numeric_limits<std::int64_t>::min())), "-922337203685477.5808");
+    QCOMPARE(NumberText(Fixed4::fromCount(-5)), "-0.0005");
+    QCOMPARE(NumberText(Fixed4()), "0.0000");
+    QLocale::setDefault(QLocale(QLocale::German));
+    QCOMPARE(NumberText(Fixed4::fromCount(-33592052)), "-3.359,2052");
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestOverlays::description()
+{
+    const auto record = Record(ConstantPrice);
+    QVERIFY(ChartDescription(*record, std::nullopt).startsWith("No quantity is marked"));
+    QCOMPARE(ChartDescription(*record, 10),
+             "At q = 10: total cost 3359.2052, average cost 335.9205, marginal cost 428.2758, price 500.0000, "
+             "marginal revenue no value, profit 1640.7948.");
+}
+
+QTEST_APPLESS_MAIN(TestOverlays)
+#include "tst_overlays.moc"

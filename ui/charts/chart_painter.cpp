@@ -1,0 +1,607 @@
+#include "ui/charts/chart_painter.h"
+
+#include "model/number_reading.h"
+#include "ui/charts/column_aggregation.h"
+#include "ui/common/design_scale.h"
+
+#include <QLocale>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tallivo {
+
+namespace {
+
+// Sizes in scaled pixels, so that a projector shows what a desk screen shows.
+double Scaled(double pixels)
+{
+    return pixels * DesignScale();
+}
+
+int Padding()
+{
+    return std::max(4, Twips(60));
+}
+
+int TickLength()
+{
+    return std::max(4, Twips(60));
+}
+
+// The chart's own colours come from the palette, so that a high-contrast
+// palette reaches the charts too: the plot on the base colour, the text in
+// the text colour, grid and axes as blends of the two.
+QColor Blend(const QColor& a, const QColor& b, double share)
+{
+    return QColor::fromRgbF(float(a.redF() * (1 - share) + b.redF() * share),
+                            float(a.greenF() * (1 - share) + b.greenF() * share),
+                            float(a.blueF() * (1 - share) + b.blueF() * share));
+}
+
+struct ChartColours {
+    QColor base, text, grid, axis, marker;
+    explicit ChartColours(const QPalette& palette)
+        : base(palette.color(QPalette::Base))
+        , text(palette.color(QPalette::Text))
+        , grid(Blend(base, text, 0.22))
+        , axis(Blend(base, text, 0.65))
+        , marker(Blend(base, text, 0.76))
+    {
+    }
+    QColor veil(int alpha) const
+    {
+        QColor c = base;
+        c.setAlpha(alpha);
+        return c;
+    }
+};
+
+QString ValueLabel(double value, int decimals)
+{
+    // Adding 0 turns a -0 tick into 0, so that no label reads "-0".
+    return QLocale().toString(value + 0.0, 'f', decimals);
+}
+
+QString QuantityLabel(int q)
+{
+    return QString::fromStdString(SignedText(q));
+}
+
+// A series' values by row, NaN for a blank, over the rows of its grid.
+struct SeriesValues {
+    const CostGrid& grid;
+    int column;
+    double operator()(int row) const { return grid.valueOrNaN(row, column); }
+    int rows() const { return grid.rowCount(); }
+};
+
+SeriesValues ValuesOf(const Calculation& calculation, Series series)
+{
+    return {GridOf(calculation.tables, series), InfoOf(series).column};
+}
+
+// A polyline through `points`, broken at every NaN.
+void DrawBrokenLine(QPainter& painter, const PlotMapping& map, const QList<QPointF>& points)
+{
+    QPolygonF run;
+    run.reserve(points.size());
+    const auto flush = [&] {
+        // A quarter pixel is below what antialiasing shows.
+        if (run.size() >= 2)
+            painter.drawPolyline(SimplifyPolyline(run, 0.25));
+        run.clear();
+    };
+    for (const QPointF& point : points) {
+        if (std::isnan(point.y())) {
+            flush();
+            continue;
+        }
+        run.append(QPointF(map.x(point.x()), map.y(point.y())));
+    }
+    flush();
+}
+
+void DrawDot(QPainter& painter, const QPointF& centre, double radius, const QColor& fill, const QColor& outline,
+             double outlineWidth)
+{
+    painter.setPen(QPen(outline, outlineWidth));
+    painter.setBrush(fill);
+    painter.drawEllipse(centre, radius, radius);
+}
+
+void DrawSeriesPoint(QPainter& painter, PointShape shape, const QPointF& c, double r, const QColor& colour)
+{
+    painter.setPen(QPen(colour, 1));
+    painter.setBrush(colour);
+    switch (shape) {
+    case PointShape::Circle:
+        painter.drawEllipse(c, r, r);
+        break;
+    case PointShape::Square:
+        painter.drawRect(QRectF(c.x() - r * 0.9, c.y() - r * 0.9, r * 1.8, r * 1.8));
+        break;
+    case PointShape::Triangle:
+        painter.drawPolygon(QPolygonF{{c.x(), c.y() - r * 1.2}, {c.x() + r * 1.1, c.y() + r * 0.8}, {c.x() - r * 1.1, c.y() + r * 0.8}});
+        break;
+    case PointShape::Diamond:
+        painter.drawPolygon(QPolygonF{{c.x(), c.y() - r * 1.3}, {c.x() + r, c.y()}, {c.x(), c.y() + r * 1.3}, {c.x() - r, c.y()}});
+        break;
+    }
+}
+
+} // namespace
+
+ChartPainter::ChartPainter(ChartScene scene, ChartLook look, QSizeF size)
+    : m_scene(std::move(scene))
+    , m_look(std::move(look))
+    , m_size(size)
+{
+    if (isEmpty())
+        return;
+    const Calculation& calculation = *m_scene.calculation;
+    for (Series series : SeriesOf(m_scene.kind))
+        if (HasSeries(calculation.tables, series))
+            m_series.push_back(series);
+
+    // The axis holds what is drawn: the calculation, and the previous one while comparing.
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -lowest;
+    const auto take = [&](const Calculation& drawn) {
+        for (Series series : SeriesOf(m_scene.kind)) {
+            if (!HasSeries(drawn.tables, series))
+                continue;
+            if (const auto extremes = GridOf(drawn.tables, series).extremes(InfoOf(series).column)) {
+                lowest = std::min(lowest, extremes->first);
+                highest = std::max(highest, extremes->second);
+            }
+        }
+    };
+    take(calculation);
+    if (m_scene.previous)
+        take(*m_scene.previous);
+    m_scale = FitValueScale(lowest, highest);
+
+    const QFontMetrics metrics(m_look.font);
+    const double left = std::max(m_look.leftMargin, valueLabelRoom());
+    const double top = metrics.height() / 2.0 + Padding();
+    const double bottom = metrics.height() + TickLength() + 2 * Padding();
+    const double right = std::max(m_look.rightMargin, rightRoom());
+    const QRectF area(left, top, std::max(1.0, size.width() - left - right), std::max(1.0, size.height() - top - bottom));
+    const int capacity = calculation.capacity();
+    m_mapping = PlotMapping(area, 0, std::max(1, AxisEnd(capacity)), m_scale.low, m_scale.high);
+
+    // The widest label is the capacity's; the blank place after it has none.
+    const double widest = std::max(1, metrics.horizontalAdvance(QuantityLabel(capacity).trimmed()));
+    for (int q : QuantityTicks(AxisEnd(capacity), m_mapping.pixelsPerQuantity(), widest))
+        if (q <= capacity)
+            m_quantityTicks.push_back(q);
+}
+
+double ChartPainter::lineWidth() const
+{
+    return std::max(2.0, Scaled(1.8)) * m_look.lineScale;
+}
+
+double ChartPainter::dotRadius() const
+{
+    return std::max(3.5, Scaled(3.2)) * m_look.lineScale;
+}
+
+QColor ChartPainter::BandColour(int part)
+{
+    static const QColor colours[] = {QColor(120, 120, 120, 70), QColor(215, 25, 28, 55), QColor(0, 140, 50, 60),
+                                     QColor(30, 70, 210, 55)};
+    return colours[(part - 1) % 4];
+}
+
+QColor ChartPainter::ShadeColour(bool gain)
+{
+    return gain ? QColor(0, 140, 50) : QColor(215, 25, 28);
+}
+
+int ChartPainter::valueLabelRoom() const
+{
+    const QFontMetrics metrics(m_look.font);
+    int widest = 0;
+    for (double tick : m_scale.ticks)
+        widest = std::max(widest, metrics.horizontalAdvance(ValueLabel(tick, m_scale.decimals)));
+    return widest + TickLength() + 2 * Padding();
+}
+
+int ChartPainter::rightRoom() const
+{
+    const QFontMetrics metrics(m_look.font);
+    const int lastLabel = isEmpty() ? 0 : metrics.horizontalAdvance(QuantityLabel(m_scene.calculation->capacity()).trimmed());
+    int names = 0;
+    for (Series series : SeriesOf(m_scene.kind))
+        names = std::max(names, metrics.horizontalAdvance(ShortName(series)));
+    return std::max({2 * Padding(), lastLabel / 2 + Padding(), names + 2 * Padding()});
+}
+
+QStringList ChartPainter::quantityTickLabels() const
+{
+    QStringList labels;
+    for (int q : m_quantityTicks)
+        labels << QuantityLabel(q);
+    return labels;
+}
+
+QStringList ChartPainter::valueTickLabels() const
+{
+    QStringList labels;
+    if (isEmpty())
+        return labels;
+    for (double tick : m_scale.ticks)
+        labels << ValueLabel(tick, m_scale.decimals);
+    return labels;
+}
+
+std::vector<std::pair<Series, QRectF>> ChartPainter::seriesNameBoxes() const
+{
+    // Each name beside its series' last value; names that would touch are
+    // moved apart, downwards first, then back up from the bottom.
+    std::vector<std::pair<Series, QRectF>> boxes;
+    if (isEmpty())
+        return boxes;
+    const QFontMetrics metrics(m_look.font);
+    struct End {
+        Series series;
+        double y;
+    };
+    std::vector<End> ends;
+    for (Series series : m_series) {
+        const SeriesValues values = ValuesOf(*m_scene.calculation, series);
+        const int row = values.grid.lastRow(values.column);
+        if (row >= 0)
+            ends.push_back({series, m_mapping.y(values(row))});
+    }
+    std::vector<std::size_t> order(ends.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    // Equal values keep the drawing order.
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return ends[a].y < ends[b].y; });
+    const double height = metrics.height();
+    std::vector<double> tops(ends.size());
+    double next = -std::numeric_limits<double>::infinity();
+    for (std::size_t i : order) {
+        tops[i] = std::max(ends[i].y - height / 2, next);
+        next = tops[i] + height;
+    }
+    double limit = plotArea().bottom() + height / 2;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        tops[*it] = std::min(tops[*it], limit - height);
+        limit = tops[*it];
+    }
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        boxes.push_back({ends[i].series, QRectF(plotArea().right() + Padding(), tops[i],
+                                                metrics.horizontalAdvance(ShortName(ends[i].series)) + 2, height)});
+    return boxes;
+}
+
+std::vector<QRectF> ChartPainter::markLabelBoxes() const
+{
+    // Beside the dot, to the right and above where there is room, else to the
+    // left or below; always inside the plot.
+    std::vector<QRectF> boxes;
+    if (isEmpty())
+        return boxes;
+    const QFontMetrics metrics(m_look.font);
+    const QRectF area = plotArea();
+    const double gap = dotRadius() * 1.6;
+    for (const ChartMark& mark : m_scene.marks) {
+        const auto value = ValueAt(m_scene.calculation->tables, mark.series, mark.q);
+        if (!value) {
+            boxes.emplace_back();
+            continue;
+        }
+        const QPointF centre(m_mapping.x(mark.q), m_mapping.y(*value));
+        const double width = metrics.horizontalAdvance(mark.label) + 4;
+        const double height = metrics.height();
+        double x = centre.x() + gap;
+        if (x + width > area.right())
+            x = centre.x() - gap - width;
+        double y = centre.y() - gap - height;
+        if (y < area.top())
+            y = centre.y() + gap;
+        x = std::max(area.left(), std::min(x, area.right() - width));
+        y = std::max(area.top(), std::min(y, area.bottom() - height));
+        boxes.emplace_back(x, y, width, height);
+    }
+    return boxes;
+}
+
+int ChartPainter::drawnPointCount(Series series) const
+{
+    if (isEmpty() || !HasSeries(m_scene.calculation->tables, series))
+        return 0;
+    const SeriesValues values = ValuesOf(*m_scene.calculation, series);
+    return int(AggregatePerColumn(values, values.rows(), std::max(1, int(plotArea().width()))).size());
+}
+
+int ChartPainter::isolatedPointCount(Series series) const
+{
+    if (isEmpty() || !HasSeries(m_scene.calculation->tables, series))
+        return 0;
+    const SeriesValues values = ValuesOf(*m_scene.calculation, series);
+    return int(IsolatedRows(values, values.rows()).size());
+}
+
+void ChartPainter::paint(QPainter& painter) const
+{
+    paintBackground(painter);
+    if (isEmpty())
+        return;
+    paintGrid(painter);
+    paintAxisLabels(painter);
+    paintBands(painter);
+    paintPrevious(painter);
+    paintSeries(painter);
+    paintSeriesNames(painter);
+    paintMarks(painter);
+}
+
+void ChartPainter::paintBackground(QPainter& painter) const
+{
+    painter.fillRect(QRectF(QPointF(0, 0), m_size), ChartColours(m_look.palette).base);
+}
+
+void ChartPainter::paintGrid(QPainter& painter) const
+{
+    const QRectF area = plotArea();
+    painter.save();
+    painter.setPen(QPen(ChartColours(m_look.palette).grid, 1));
+    for (double tick : m_scale.ticks) {
+        const double y = std::round(m_mapping.y(tick)) + 0.5;
+        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+    }
+    for (int q : m_quantityTicks) {
+        const double x = std::round(m_mapping.x(q)) + 0.5;
+        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+    }
+    painter.restore();
+}
+
+void ChartPainter::paintAxisLabels(QPainter& painter) const
+{
+    const ChartColours colours(m_look.palette);
+    const QRectF area = plotArea();
+    const QFontMetrics metrics(m_look.font);
+    painter.save();
+    painter.setFont(m_look.font);
+    painter.setPen(colours.axis);
+    // In a short chart every second or third tick is labelled, so that no two labels touch.
+    const double tickSpacing = area.height() / std::max<std::size_t>(1, m_scale.ticks.size() - 1);
+    const int labelEvery = std::max(1, int(std::ceil(metrics.height() * 1.1 / std::max(1.0, tickSpacing))));
+    for (std::size_t i = 0; i < m_scale.ticks.size(); i += std::size_t(labelEvery)) {
+        const double y = m_mapping.y(m_scale.ticks[i]);
+        const QRectF box(0, y - metrics.height(), area.left() - TickLength() - Padding(), 2 * metrics.height());
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, ValueLabel(m_scale.ticks[i], m_scale.decimals));
+        painter.drawLine(QPointF(area.left() - TickLength(), y), QPointF(area.left(), y));
+    }
+    for (int q : m_quantityTicks) {
+        const QString label = QuantityLabel(q).trimmed();
+        const double x = m_mapping.x(q);
+        painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + TickLength()));
+        const double labelWidth = metrics.horizontalAdvance(label) + 2;
+        painter.drawText(QRectF(x - labelWidth / 2, area.bottom() + TickLength() + Padding() / 2, labelWidth,
+                                metrics.height()),
+                         Qt::AlignHCenter | Qt::AlignTop, label);
+    }
+    // The frame, and the line at 0, stronger than the grid, so that profit
+    // and loss part clearly.
+    painter.setPen(QPen(colours.axis, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(-0.5, -0.5, 0.5, 0.5));
+    painter.setPen(QPen(colours.text, std::max(1.5, Scaled(1.2))));
+    painter.drawLine(QPointF(area.left(), m_mapping.y(0)), QPointF(area.right(), m_mapping.y(0)));
+    painter.restore();
+}
+
+void ChartPainter::paintBands(QPainter& painter) const
+{
+    if (isEmpty() || !m_scene.bands || m_scene.kind != ChartKind::TotalCost || !m_scene.calculation->costByInput)
+        return;
+    const CostGrid& parts = *m_scene.calculation->costByInput;
+    // The parts of the total, stacked from 0, one band each, sampled once a
+    // pixel column over the quantities 0 .. Q.
+    const int last = m_scene.calculation->capacity();
+    const int columns = std::max(1, std::min(last, int(m_mapping.x(last) - m_mapping.x(0))));
+    std::vector<int> sampled;
+    for (int column = 0; column <= columns; ++column)
+        sampled.push_back(int(std::lround(double(column) / columns * last)));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(plotArea());
+    painter.setPen(Qt::NoPen);
+    std::vector<double> below(sampled.size(), 0.0);
+    for (int part = 1; part <= parts.seriesCount(); ++part) {
+        std::vector<double> above(below.size());
+        QPolygonF band;
+        for (std::size_t column = 0; column < sampled.size(); ++column) {
+            above[column] = below[column] + parts.cell(sampled[column], part).value_or(0);
+            band << QPointF(m_mapping.x(sampled[column]), m_mapping.y(above[column]));
+        }
+        for (std::size_t column = sampled.size(); column-- > 0;)
+            band << QPointF(m_mapping.x(sampled[column]), m_mapping.y(below[column]));
+        painter.setBrush(BandColour(part));
+        painter.drawPolygon(band);
+        below = std::move(above);
+    }
+    painter.restore();
+}
+
+void ChartPainter::paintPrevious(QPainter& painter) const
+{
+    if (isEmpty() || !m_scene.previous)
+        return;
+    const Calculation& previous = *m_scene.previous;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(plotArea());
+    painter.setBrush(Qt::NoBrush);
+    for (Series series : SeriesOf(m_scene.kind)) {
+        if (!HasSeries(previous.tables, series))
+            continue;
+        painter.setPen(QPen(InfoOf(series).colour, std::max(1.0, lineWidth() / 2), Qt::DashLine));
+        const SeriesValues values = ValuesOf(previous, series);
+        DrawBrokenLine(painter, m_mapping,
+                       AggregatePerColumn(values, values.rows(), std::max(1, int(plotArea().width()))));
+    }
+    painter.restore();
+}
+
+void ChartPainter::paintSeries(QPainter& painter) const
+{
+    if (isEmpty())
+        return;
+    const QRectF area = plotArea();
+    const double pen = lineWidth();
+    const double reach = pen + dotRadius();
+    const bool rowMarkers = m_mapping.pixelsPerQuantity() >= 12;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(area.adjusted(-reach, -reach, reach, reach));
+    for (Series series : m_series) {
+        const SeriesInfo& info = InfoOf(series);
+        const SeriesValues values = ValuesOf(*m_scene.calculation, series);
+        QPen linePen(info.colour, pen, info.line);
+        linePen.setCapStyle(info.line == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap);
+        linePen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(linePen);
+        painter.setBrush(Qt::NoBrush);
+        DrawBrokenLine(painter, m_mapping, AggregatePerColumn(values, values.rows(), std::max(1, int(area.width()))));
+
+        const auto pointAt = [&](int row) { return QPointF(m_mapping.x(row), m_mapping.y(values(row))); };
+        for (int row : IsolatedRows(values, values.rows()))
+            DrawSeriesPoint(painter, info.point, pointAt(row), dotRadius(), info.colour);
+        if (rowMarkers)
+            for (int row = values.grid.firstRow(values.column); row <= values.grid.lastRow(values.column); ++row)
+                DrawSeriesPoint(painter, info.point, pointAt(row), dotRadius() * 0.7, info.colour);
+    }
+    painter.restore();
+}
+
+void ChartPainter::paintSeriesNames(QPainter& painter) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(m_look.font);
+    for (const auto& [series, box] : seriesNameBoxes()) {
+        painter.setPen(InfoOf(series).colour.darker(115));
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, ShortName(series));
+    }
+    painter.restore();
+}
+
+void ChartPainter::paintMarks(QPainter& painter) const
+{
+    if (isEmpty())
+        return;
+    const ChartColours colours(m_look.palette);
+    const std::vector<QRectF> boxes = markLabelBoxes();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(m_look.font);
+    for (std::size_t i = 0; i < m_scene.marks.size(); ++i) {
+        const ChartMark& mark = m_scene.marks[i];
+        const auto value = ValueAt(m_scene.calculation->tables, mark.series, mark.q);
+        if (!value)
+            continue;
+        DrawDot(painter, QPointF(m_mapping.x(mark.q), m_mapping.y(*value)), dotRadius() * 1.3,
+                InfoOf(mark.series).colour, colours.text, 1.5);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colours.veil(210));
+        painter.drawRect(boxes[i]);
+        painter.setPen(colours.text);
+        painter.drawText(boxes[i], Qt::AlignCenter, mark.label);
+    }
+    painter.restore();
+}
+
+void ChartPainter::paintOverlay(QPainter& painter, const ChartOverlay& overlay) const
+{
+    if (isEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(plotArea());
+    if (overlay.shade)
+        paintShade(painter, *overlay.shade);
+    paintGuides(painter, overlay.guides);
+    paintGuideLabels(painter, overlay);
+    painter.restore();
+    if (overlay.marker)
+        paintMarker(painter, *overlay.marker);
+}
+
+void ChartPainter::paintShade(QPainter& painter, const ProfitShade& shade) const
+{
+    const QRectF box = QRectF(QPointF(m_mapping.x(shade.area.left()), m_mapping.y(shade.area.top())),
+                              QPointF(m_mapping.x(shade.area.right()), m_mapping.y(shade.area.bottom())))
+                           .normalized();
+    const QColor colour = ShadeColour(shade.gain);
+    QColor fill = colour;
+    fill.setAlpha(70);
+    painter.fillRect(box, fill);
+    painter.setPen(QPen(colour, 1.5 * m_look.lineScale));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box);
+}
+
+void ChartPainter::paintGuides(QPainter& painter, const std::vector<SlopeGuide>& guides) const
+{
+    for (const SlopeGuide& guide : guides) {
+        painter.setPen(QPen(InfoOf(guide.series).colour, std::max(1.5, Scaled(1.3)) * m_look.lineScale));
+        painter.drawLine(QPointF(m_mapping.x(guide.from.x()), m_mapping.y(guide.from.y())),
+                         QPointF(m_mapping.x(guide.to.x()), m_mapping.y(guide.to.y())));
+    }
+}
+
+void ChartPainter::paintGuideLabels(QPainter& painter, const ChartOverlay& overlay) const
+{
+    // The labels stand in the plot's top-left corner, one a line, each in its line's colour.
+    const ChartColours colours(m_look.palette);
+    const QFontMetrics metrics(m_look.font);
+    const QRectF area = plotArea();
+    painter.setFont(m_look.font);
+    double y = area.top() + 2;
+    const auto label = [&](const QString& text, const QColor& colour) {
+        const QRectF box(area.left() + 4, y, metrics.horizontalAdvance(text) + 6, metrics.height() + 2);
+        painter.fillRect(box, colours.veil(225));
+        painter.setPen(colour.darker(130));
+        painter.drawText(box, Qt::AlignCenter, text);
+        y += box.height() + 1;
+    };
+    for (const SlopeGuide& guide : overlay.guides)
+        label(guide.label, InfoOf(guide.series).colour);
+    if (overlay.shade)
+        label(overlay.shade->label, ShadeColour(overlay.shade->gain));
+}
+
+void ChartPainter::paintMarker(QPainter& painter, int q) const
+{
+    const ChartColours colours(m_look.palette);
+    const QRectF area = plotArea();
+    const double x = m_mapping.x(q);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colours.marker, std::max(1.5, Scaled(1.2)) * m_look.lineScale, Qt::DashLine));
+    painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+    for (Series series : m_series)
+        if (const auto value = ValueAt(m_scene.calculation->tables, series, q))
+            DrawDot(painter, QPointF(x, m_mapping.y(*value)), dotRadius() * 1.25, InfoOf(series).colour, colours.base,
+                    1.5);
+    painter.restore();
+}
+
+QRectF ChartPainter::markerStrip(int q) const
+{
+    const double half = std::ceil(dotRadius() * 1.25 + 3);
+    const double x = std::round(m_mapping.x(q));
+    return QRectF(x - half, 0, 2 * half + 1, m_size.height());
+}
+
+} // namespace tallivo

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "model/calculation.h"
+#include "ui/charts/chart_scales.h"
+#include "ui/charts/overlays.h"
+#include "ui/charts/series.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QRectF>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QPainter;
+
+namespace tallivo {
+
+// A labelled dot on a series, kept with a calculation: a key point.
+struct ChartMark {
+    int q = 0;
+    Series series = Series::TotalCost;
+    QString label;
+    friend bool operator==(const ChartMark&, const ChartMark&) = default;
+};
+
+// What one chart draws of a calculation.
+struct ChartScene {
+    ChartKind kind = ChartKind::TotalCost;
+    std::shared_ptr<const Calculation> calculation;
+    // The calculation before, drawn thin and dashed under it while comparing.
+    std::shared_ptr<const Calculation> previous;
+    // The total split by input, in stacked bands under it.
+    bool bands = false;
+    std::vector<ChartMark> marks;
+};
+
+// Drawn over the chart's picture, so that it follows the marker at no cost.
+struct ChartOverlay {
+    std::optional<int> marker;
+    std::vector<SlopeGuide> guides;
+    std::optional<ProfitShade> shade;
+};
+
+// How a chart is drawn besides what it draws.
+struct ChartLook {
+    QFont font;
+    QPalette palette;
+    // Every line and dot is this much thicker: 1 on a desk, more for a class.
+    double lineScale = 1;
+    // At least this much room for the value labels on the left and for the
+    // series' names on the right: stacked charts all take the largest, so
+    // that their plot areas share their edges.
+    int leftMargin = 0;
+    int rightMargin = 0;
+};
+
+// Draws one chart on any QPainter (a widget's, an image's, an SVG's), within
+// the rectangle (0, 0) to `size`, in named layers from the bottom up: the
+// background, the grid, the axis labels, the bands, the previous calculation,
+// the series, their names and the marks. The overlay (shade, guides, marker)
+// is painted apart, over a picture of the rest. The layout (value scale,
+// plot area, label places) is worked out once, when the painter is made.
+class ChartPainter {
+public:
+    ChartPainter(ChartScene scene, ChartLook look, QSizeF size);
+
+    const ChartScene& scene() const { return m_scene; }
+    const ChartLook& look() const { return m_look; }
+    bool isEmpty() const { return !m_scene.calculation; }
+
+    // From data (quantity, value) to pixels and back.
+    const PlotMapping& mapping() const { return m_mapping; }
+    QRectF plotArea() const { return m_mapping.area(); }
+    const ValueScale& valueScale() const { return m_scale; }
+    // The room the value labels need on the left, and the series' names and
+    // the last quantity on the right.
+    int valueLabelRoom() const;
+    int rightRoom() const;
+
+    // The series drawn, in drawing order: those of the chart the calculation has.
+    const std::vector<Series>& series() const { return m_series; }
+    // The quantities labelled on the axis, and their labels as the chart
+    // component gives a row (' 0', ' 1', ...).
+    const std::vector<int>& quantityTicks() const { return m_quantityTicks; }
+    QStringList quantityTickLabels() const;
+    QStringList valueTickLabels() const;
+    // Where each series' name is written, beside its last value.
+    std::vector<std::pair<Series, QRectF>> seriesNameBoxes() const;
+    // Where each mark's label is written, in the order of the marks.
+    std::vector<QRectF> markLabelBoxes() const;
+    // What a series is drawn with: the points of its line after the reduction
+    // to pixel columns, and its values drawn as points of their own.
+    int drawnPointCount(Series series) const;
+    int isolatedPointCount(Series series) const;
+
+    void paint(QPainter& painter) const;
+    void paintBackground(QPainter& painter) const;
+    void paintGrid(QPainter& painter) const;
+    void paintAxisLabels(QPainter& painter) const;
+    void paintBands(QPainter& painter) const;
+    void paintPrevious(QPainter& painter) const;
+    void paintSeries(QPainter& painter) const;
+    void paintSeriesNames(QPainter& painter) const;
+    void paintMarks(QPainter& painter) const;
+
+    void paintOverlay(QPainter& painter, const ChartOverlay& overlay) const;
+    void paintShade(QPainter& painter, const ProfitShade& shade) const;
+    void paintGuides(QPainter& painter, const std::vector<SlopeGuide>& guides) const;
+    void paintGuideLabels(QPainter& painter, const ChartOverlay& overlay) const;
+    void paintMarker(QPainter& painter, int q) const;
+
+    // The strip a marker at q covers, for repainting only that.
+    QRectF markerStrip(int q) const;
+    // The radius of a series' point, which a pointer may also stand off the plot by.
+    double dotRadius() const;
+
+    // The colours of the bands of F, X, Y and Z, and of a gain and a loss.
+    static QColor BandColour(int part);
+    static QColor ShadeColour(bool gain);
+
+private:
+    double lineWidth() const;
+
+    ChartScene m_scene;
+    ChartLook m_look;
+    QSizeF m_size;
+    std::vector<Series> m_series;
+    ValueScale m_scale;
+    PlotMapping m_mapping;
+    std::vector<int> m_quantityTicks;
+};
+
+} // namespace tallivo

@@ -1,0 +1,152 @@
+#include "ui/charts/overlays.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tallivo {
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ChartStack", text);
+}
+
+// A count of ten-thousandths of any sign; 128 bits hold the difference of
+// any two counts.
+QString CountText(__int128 count, bool withPlus)
+{
+    const QLocale locale;
+    const bool negative = count < 0;
+    const unsigned __int128 magnitude = negative ? 0 - static_cast<unsigned __int128>(count)
+                                                 : static_cast<unsigned __int128>(count);
+    const auto whole = static_cast<qulonglong>(magnitude / 10000);
+    const auto fraction = static_cast<int>(magnitude % 10000);
+    const QString sign = negative ? locale.negativeSign() : withPlus ? QStringLiteral("+") : QString();
+    return sign + locale.toString(whole) + locale.decimalPoint()
+         + QStringLiteral("%1").arg(fraction, 4, 10, QLatin1Char('0'));
+}
+
+QString ChangeText(double change)
+{
+    // A change that rounds to nothing is no change, whichever its sign.
+    const bool none = std::round(std::fabs(change) * 10000) == 0;
+    const QLocale locale;
+    const QString sign = none || change > 0 ? QStringLiteral("+") : locale.negativeSign();
+    return sign + locale.toString(none ? 0.0 : std::fabs(change), 'f', 4);
+}
+
+} // namespace
+
+std::vector<SlopeGuide> SlopeGuides(const Calculation& calculation, int q)
+{
+    const CostTables& tables = calculation.tables;
+    const auto total = ValueAt(tables, Series::TotalCost, q);
+    const auto before = ValueAt(tables, Series::TotalCost, q - 1);
+    const auto average = ValueAt(tables, Series::AverageCost, q);
+    const auto marginal = ExactAt(tables, Series::MarginalCost, q);
+    if (q < 1 || !total || !before || !average || !marginal)
+        return {};
+    const double end = AxisEnd(calculation.capacity());
+    const double slope = marginal->toDouble();
+    const double reach = std::max(0.6, 0.06 * end);
+    return {
+        {QPointF(0, 0), QPointF(end, *average * end), Series::AverageCost,
+         Tr("average cost = slope = %1").arg(NumberText(*average))},
+        {QPointF(q - 1 - reach, *before - reach * slope), QPointF(q + reach, *total + reach * slope),
+         Series::MarginalCost, Tr("marginal cost = slope = %1").arg(NumberText(*marginal))},
+    };
+}
+
+std::optional<ProfitShade> ProfitShadeAt(const Calculation& calculation, int q)
+{
+    const CostTables& tables = calculation.tables;
+    const auto average = ValueAt(tables, Series::AverageCost, q);
+    const auto price = ValueAt(tables, Series::Price, q);
+    const auto profit = ExactAt(tables, Series::Profit, q);
+    if (!average || !price || !profit)
+        return std::nullopt;
+    // The profit itself, exact, rather than (price - average) x q in doubles:
+    // its sign says gain or loss without rounding.
+    return ProfitShade{QRectF(QPointF(0, *price), QPointF(q, *average)), profit->count() >= 0,
+                       Tr("profit = (price \u2212 average cost) \u00d7 q = %1").arg(NumberText(*profit))};
+}
+
+QString BlankText()
+{
+    return QStringLiteral("\u2014");
+}
+
+QString NumberText(Fixed4 value)
+{
+    return CountText(value.count(), false);
+}
+
+QString NumberText(double value)
+{
+    return QLocale().toString(value, 'f', 4);
+}
+
+QString ValueText(const Calculation& calculation, Series series, int q)
+{
+    if (const auto exact = ExactAt(calculation.tables, series, q))
+        return NumberText(*exact);
+    if (const auto value = ValueAt(calculation.tables, series, q))
+        return NumberText(*value);
+    return BlankText();
+}
+
+QString ComparedValueText(const Calculation& shown, const Calculation* before, Series series, int q)
+{
+    QString text = ValueText(shown, series, q);
+    if (!before)
+        return text;
+    const auto was = ValueAt(before->tables, series, q);
+    if (!was)
+        return text;
+    const auto now = ValueAt(shown.tables, series, q);
+    QString change;
+    if (now) {
+        const auto exactNow = ExactAt(shown.tables, series, q);
+        const auto exactWas = ExactAt(before->tables, series, q);
+        change = exactNow && exactWas ? CountText(__int128(exactNow->count()) - exactWas->count(), true)
+                                      : ChangeText(*now - *was);
+    }
+    const QString wasText = ValueText(*before, series, q);
+    return text + (now ? Tr("\nwas %1 (%2)").arg(wasText, change) : Tr("\nwas %1").arg(wasText));
+}
+
+QString PartName(int part)
+{
+    static const char* const names[] = {QT_TRANSLATE_NOOP("ChartStack", "Fixed cost F"),
+                                        QT_TRANSLATE_NOOP("ChartStack", "Cost of X"),
+                                        QT_TRANSLATE_NOOP("ChartStack", "Cost of Y"),
+                                        QT_TRANSLATE_NOOP("ChartStack", "Cost of Z")};
+    return Tr(names[part - 1]);
+}
+
+QString PartText(const Calculation& calculation, int part, int q)
+{
+    if (!calculation.costByInput)
+        return BlankText();
+    const auto value = calculation.costByInput->exact(q, part);
+    return value ? NumberText(*value) : BlankText();
+}
+
+QString ChartDescription(const Calculation& calculation, std::optional<int> q)
+{
+    if (!q)
+        return Tr("No quantity is marked: use Left, Right, Home and End to move the marker.");
+    QStringList values;
+    for (const SeriesInfo& info : AllSeries()) {
+        const bool blank = !ValueAt(calculation.tables, info.series, *q);
+        values << QCoreApplication::translate("Series", info.spokenValue)
+                      .arg(blank ? Tr("no value") : ValueText(calculation, info.series, *q));
+    }
+    return Tr("At q = %1: %2.").arg(QLocale().toString(*q), values.join(Tr(", ")));
+}
+
+} // namespace tallivo

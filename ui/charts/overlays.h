@@ -1,0 +1,62 @@
+#pragma once
+
+// The economics drawn over the charts and written under them, as plain
+// functions of a calculation and a quantity.
+
+#include "model/calculation.h"
+#include "ui/charts/series.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace tallivo {
+
+// A line through the plot in data coordinates (quantity, value), in its
+// series' colour, labelled.
+struct SlopeGuide {
+    QPointF from;
+    QPointF to;
+    Series series;
+    QString label;
+    friend bool operator==(const SlopeGuide&, const SlopeGuide&) = default;
+};
+
+// At q >= 1 on the total-cost chart: average cost as the slope of the ray from
+// the origin through the total at q, to the end of the axis; marginal cost as
+// the slope of the step from q - 1 to q, drawn a little beyond both ends.
+std::vector<SlopeGuide> SlopeGuides(const Calculation& calculation, int q);
+
+// Profit as the rectangle between price and average cost from 0 to q, in
+// data coordinates; a gain when the profit is not negative.
+struct ProfitShade {
+    QRectF area;
+    bool gain = true;
+    QString label;
+    friend bool operator==(const ProfitShade&, const ProfitShade&) = default;
+};
+
+std::optional<ProfitShade> ProfitShadeAt(const Calculation& calculation, int q);
+
+// What the readout writes for a blank.
+QString BlankText();
+// An exact value to its four decimals, or a double rounded to four, in the
+// user's locale.
+QString NumberText(Fixed4 value);
+QString NumberText(double value);
+// A series' value at q; blank where it has none.
+QString ValueText(const Calculation& calculation, Series series, int q);
+// The same, and while comparing the value before and the change, exact where
+// both values are: "was 3359.2052 (+300.0000)"; "+0.0000" when unchanged.
+QString ComparedValueText(const Calculation& shown, const Calculation* before, Series series, int q);
+// The cost of input `part` (1 to 4: F, X, Y, Z) at q, blank without a split.
+QString PartText(const Calculation& calculation, int part, int q);
+QString PartName(int part);
+
+// What a screen reader hears of the charts: every value at the marked quantity.
+QString ChartDescription(const Calculation& calculation, std::optional<int> q);
+
+} // namespace tallivo
