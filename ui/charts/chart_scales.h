@@ -39,6 +39,8 @@ public:
     double y(double value) const { return m_area.bottom() - (value - m_valueLow) * m_yScale; }
     // The value at pixel row `y`, the inverse of y().
     double value(double y) const { return m_valueLow + (m_area.bottom() - y) / m_yScale; }
+    // The quantity at pixel column `x`, the inverse of x().
+    double quantity(double x) const { return m_quantityLow + (x - m_area.left()) / m_xScale; }
     // The whole quantity nearest to pixel column `x`, within the axis.
     int quantityAt(double x) const;
     double pixelsPerQuantity() const { return m_xScale; }

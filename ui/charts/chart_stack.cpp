@@ -171,14 +171,31 @@ bool ChartStack::eventFilter(QObject* watched, QEvent* event)
 
 void ChartStack::showCalculation(std::shared_ptr<const Calculation> calculation)
 {
+    m_liveRun = false;
     // While comparing, the calculation on screen becomes the one compared with.
-    m_compared = compareAction->isChecked() ? std::move(m_calculation) : nullptr;
+    showRecord(std::move(calculation), compareAction->isChecked() ? m_calculation : nullptr);
+    if (costByInputAction->isChecked())
+        tellWhyTheSplitIsMissing();
+}
+
+void ChartStack::showLiveCalculation(std::shared_ptr<const Calculation> calculation)
+{
+    // A message box at each change would stop the student: the window says
+    // why the split is missing in its own way.
+    std::shared_ptr<const Calculation> compared = m_compared;
+    if (!m_liveRun)
+        compared = compareAction->isChecked() ? m_calculation : nullptr;
+    m_liveRun = true;
+    showRecord(std::move(calculation), std::move(compared));
+}
+
+void ChartStack::showRecord(std::shared_ptr<const Calculation> calculation, std::shared_ptr<const Calculation> compared)
+{
+    m_compared = std::move(compared);
     m_calculation = std::move(calculation);
     Label9->setText(MiddleChartCaption(m_calculation->inputs));
     updateScenes();
     compareNote->setVisible(m_compared != nullptr);
-    if (costByInputAction->isChecked())
-        tellWhyTheSplitIsMissing();
     // The marker keeps its quantity, within the new range.
     m_marker = inRange(m_marker);
     updateReadout();
@@ -190,6 +207,7 @@ void ChartStack::showCalculation(std::shared_ptr<const Calculation> calculation)
         MSChart3->show();
         Label11->show();
     }
+    emit calculationShown();
 }
 
 void ChartStack::updateScenes()
@@ -233,6 +251,11 @@ void ChartStack::setLineScale(double scale)
     for (CostChart* chart : {MSChart1, MSChart2, MSChart3})
         chart->setLineScale(scale);
     alignPlotAreas();
+}
+
+void ChartStack::setLinesDraggable(bool on)
+{
+    MSChart2->setLinesDraggable(on);
 }
 
 void ChartStack::updateOverlays()
@@ -346,7 +369,9 @@ QStringList ChartStack::readoutLine(int line) const
 
 void ChartStack::compareToggled(bool on)
 {
-    // Turned on, it waits for the next calculation; turned off, the dashed lines go at once.
+    // Turned on, it waits for the next calculation, which compares with the
+    // one shown now; turned off, the dashed lines go at once.
+    m_liveRun = false;
     if (on)
         return;
     m_compared.reset();

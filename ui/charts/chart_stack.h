@@ -40,6 +40,11 @@ public:
     // points, comparison and the cost of each input. The marker keeps its
     // quantity, brought back within the new range.
     void showCalculation(std::shared_ptr<const Calculation> calculation);
+    // The same for a calculation made by a live change of the fields. While
+    // comparing, the dashed lines stay those of the calculation shown when the
+    // run of live changes began; a calculation shown by showCalculation, or
+    // comparing turned on, ends the run.
+    void showLiveCalculation(std::shared_ptr<const Calculation> calculation);
     const std::shared_ptr<const Calculation>& calculation() const { return m_calculation; }
     // The calculation drawn dashed under this one while comparing, or none.
     const std::shared_ptr<const Calculation>& compared() const { return m_compared; }
@@ -53,6 +58,8 @@ public:
     QStringList readoutValues() const { return readoutLine(1); }
     // Every line and dot of the charts this much thicker: 1 on a desk.
     void setLineScale(double scale);
+    // Whether the price line of the middle chart can be taken with the mouse.
+    void setLinesDraggable(bool on);
 
     QMenu* contextMenu() const { return m_menu; }
     QAction* copyTableAction;
@@ -77,10 +84,15 @@ public:
     // The part of the stack that paintStack paints, in the stack's pixels.
     QRect pictureRegion() const;
 
+signals:
+    // A calculation is shown, by either of the two above.
+    void calculationShown();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showRecord(std::shared_ptr<const Calculation> calculation, std::shared_ptr<const Calculation> compared);
     std::optional<int> inRange(std::optional<int> quantity) const;
     void updateScenes();
     void updateOverlays();
@@ -107,6 +119,7 @@ private:
 
     std::shared_ptr<const Calculation> m_calculation;
     std::shared_ptr<const Calculation> m_compared;
+    bool m_liveRun = false;
     std::optional<int> m_marker;
 };
 

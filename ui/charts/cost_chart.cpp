@@ -73,6 +73,48 @@ void CostChart::setSideMargins(int left, int right)
     invalidate();
 }
 
+void CostChart::setLinesDraggable(bool on)
+{
+    m_linesDraggable = on;
+    if (!on) {
+        m_drag.reset();
+        unsetCursor();
+    }
+}
+
+std::optional<DraggableLine> CostChart::lineAt(QPointF pointer) const
+{
+    if (!m_linesDraggable || !m_scene.calculation || m_scene.kind != ChartKind::UnitCost)
+        return std::nullopt;
+    // A little wider than the line itself, so that it is easy to take.
+    const double reach = std::max(5.0, 2 * painter().dotRadius());
+    return LineAt(*m_scene.calculation, painter().mapping(), pointer, reach);
+}
+
+void CostChart::showWhatCanBeTaken(QPointF pointer)
+{
+    const auto line = m_drag ? std::optional(m_drag->line) : lineAt(pointer);
+    if (!line)
+        unsetCursor();
+    else if (*line == DraggableLine::ConstantPrice)
+        setCursor(Qt::SizeVerCursor);
+    else
+        setCursor(m_drag ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
+}
+
+void CostChart::dragTo(QPointF pointer, bool turning)
+{
+    turning = turning && m_drag->line == DraggableLine::Demand;
+    if (turning != m_drag->turning)
+        m_drag = Reanchored(*m_drag, m_dragPointer, turning);
+    m_dragPointer = pointer;
+    const auto moved = DragLine(*m_drag, pointer);
+    if (!moved || moved->text == m_draggedText)
+        return;
+    m_draggedText = moved->text;
+    emit lineDragged(moved->field, moved->text);
+}
+
 void CostChart::setLineScale(double scale)
 {
     if (scale == m_lineScale)
@@ -132,6 +174,11 @@ void CostChart::resizeEvent(QResizeEvent* event)
 
 void CostChart::mouseMoveEvent(QMouseEvent* event)
 {
+    if (m_drag) {
+        dragTo(event->position(), event->modifiers().testFlag(Qt::ShiftModifier));
+        return;
+    }
+    showWhatCanBeTaken(event->position());
     const ChartPainter& layout = painter();
     const QRectF area = layout.plotArea();
     const double x = event->position().x();
@@ -141,11 +188,31 @@ void CostChart::mouseMoveEvent(QMouseEvent* event)
 
 void CostChart::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton) {
+        if (const auto line = lineAt(event->position())) {
+            setFocus(Qt::MouseFocusReason);
+            m_drag = TakeLine(*m_scene.calculation, painter().mapping(), *line, event->position());
+            m_dragPointer = event->position();
+            m_draggedText.clear();
+            showWhatCanBeTaken(event->position());
+            return;
+        }
+    }
     if (event->button() == Qt::LeftButton && !painter().isEmpty()) {
         setFocus(Qt::MouseFocusReason);
         emit markerRequested(painter().mapping().quantityAt(event->position().x()));
     }
     QWidget::mousePressEvent(event);
+}
+
+void CostChart::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_drag && event->button() == Qt::LeftButton) {
+        m_drag.reset();
+        showWhatCanBeTaken(event->position());
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
 }
 
 void CostChart::keyPressEvent(QKeyEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/charts/chart_painter.h"
+#include "ui/charts/line_drag.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -14,6 +15,14 @@ namespace tallivo {
 // overlay is painted without drawing the series again; ChartPainter does the
 // drawing. It turns the pointer and the keys into requests for a marker, and
 // tells screen readers it is a chart.
+//
+// While lines may be dragged, the price line (a constant price or a linear
+// demand) can be taken with the left button: the pointer shows it over the
+// line, and each move asks for the text of the field the line stands for.
+// Shift turns a demand about its intercept. While a line is held, the marker
+// stays at the quantity it had when the line was taken, so that the readout
+// and the profit rectangle there show what the move does; once the line is
+// let go, the marker follows the pointer again.
 class CostChart : public QWidget {
     Q_OBJECT
 
@@ -28,6 +37,9 @@ public:
     void setSideMargins(int left, int right);
     // Thicker lines for a class: 1 by default.
     void setLineScale(double scale);
+    // Whether the price line can be taken with the mouse; off by default.
+    void setLinesDraggable(bool on);
+    bool isDraggingLine() const { return m_drag.has_value(); }
 
     // How the chart is drawn at its present size: its layout and its layers.
     const ChartPainter& painter() const;
@@ -38,12 +50,15 @@ signals:
     // outside the calculation's range, which the stack clamps.
     void markerRequested(int quantity);
     void contextMenuRequested(const QPoint& globalPosition);
+    // A taken line moved: `text` is what `field` now holds for it.
+    void lineDragged(tallivo::Field field, const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -52,12 +67,20 @@ protected:
 
 private:
     void invalidate();
+    std::optional<DraggableLine> lineAt(QPointF pointer) const;
+    void dragTo(QPointF pointer, bool turning);
+    void showWhatCanBeTaken(QPointF pointer);
 
     ChartScene m_scene;
     ChartOverlay m_overlay;
     int m_leftMargin = 0;
     int m_rightMargin = 0;
     double m_lineScale = 1;
+    bool m_linesDraggable = false;
+    std::optional<LineDrag> m_drag;
+    // Where the pointer was at the last move of the drag, and what it wrote.
+    QPointF m_dragPointer;
+    QString m_draggedText;
 
     // The layout for the present size and the scene drawn into the picture;
     // both are made again after any change to the scene, the size or the look.

@@ -5,6 +5,7 @@
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/main/formula_caption.h"
+#include "ui/main/status_line.h"
 #include "ui/common/design_scale.h"
 #include "ui/common/message_box.h"
 #include "ui/common/number_stepper.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -77,6 +79,7 @@ QLineEdit:focus { border: 2px solid palette(highlight); padding: 0px 1px; }
 QPushButton { border: 1px solid palette(dark); background: palette(button); padding: 2px 6px; }
 QPushButton:focus { border: 2px solid palette(highlight); }
 QPushButton:pressed { background: palette(mid); }
+QLineEdit[atFault="true"], QLineEdit[atFault="true"]:focus { border: 2px solid rgb(200, 0, 0); padding: 0px 1px; }
 QGroupBox { border: 1px solid palette(dark); margin-top: 0.8em; padding-top: 0.4em; }
 QGroupBox::title { subcontrol-origin: margin; left: 0.6em; padding: 0 0.2em; }
 )";
@@ -109,6 +112,7 @@ Form1::Form1(std::function<void()> showFarewell, QWidget* parent)
     buildMenus();
     connectHandlers();
     Form1Load();
+    setUpLiveRedraw();
     setUpLessons();
 }
 
@@ -281,6 +285,10 @@ void Form1::buildCharts(QWidget* area)
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(Charts);
+    Status = new StatusLine(area);
+    Status->setObjectName(QStringLiteral("Status"));
+    Status->setFont(SansFont(8.25, true));
+    column->addWidget(Status);
     Label7 = Charts->Label7;
     Label9 = Charts->Label9;
     Label11 = Charts->Label11;
@@ -319,6 +327,7 @@ void Form1::buildMenus()
     mnuexit = addItem(mnufile, "mnuexit", tr("&Exit"));
     mnuparametres = addMenu("mnuparametres", tr("&Parametres"));
     mnuquantity = addItem(mnuparametres, "mnuquantity", tr("&Production capacity"));
+    mnuredraw = addItem(mnuparametres, "mnuredraw", tr("&Redraw while editing"));
     issuesmnu = addMenu("issuesmnu", tr("&Issues"));
     mnuprofit = addItem(issuesmnu, "mnuprofit", tr("&Demand curve and profit levels"));
     mnuexamples = addMenu("mnuexamples", tr("&Examples"));
@@ -334,6 +343,7 @@ void Form1::buildMenus()
     mnuabout = addItem(mnuhelp, "mnuabout", tr("&About..."));
     // Qt toggles the check mark before the handler runs.
     mnuprofit->setCheckable(true);
+    mnuredraw->setCheckable(true);
     mnupresentation->setCheckable(true);
     // The desktop's shortcuts for the lesson's own items; the original items keep none.
     mnuopen->setShortcut(QKeySequence::Open);
@@ -466,14 +476,22 @@ void Form1::Command1Click()
 
 bool Form1::calculateAndShow()
 {
-    ReleaseUpperVectorHalves();
-    const auto calculation = Calculate(fieldValues());
+    // What a live change still had to draw is drawn now.
+    m_liveTimer->stop();
+    const auto calculation = calculateFields();
     if (!calculation) {
         showFailure(calculation.error());
         return false;
     }
+    clearLiveFailure();
     Charts->showCalculation(*calculation);
     return true;
+}
+
+std::expected<std::shared_ptr<const Calculation>, CostFailure> Form1::calculateFields() const
+{
+    ReleaseUpperVectorHalves();
+    return Calculate(fieldValues());
 }
 
 CalculationInputs Form1::fieldValues() const

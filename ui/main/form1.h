@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/calculation.h"
 #include "model/cost_tables.h"
 #include "model/lesson_file.h"
 
@@ -7,7 +8,9 @@
 #include <QRect>
 
 #include <cstdint>
+#include <expected>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -20,12 +23,14 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace tallivo {
 
 class ChartStack;
 class CostChart;
 class FormulaCaption;
+class StatusLine;
 
 // The main window, "Tallivo analysis": the parameter panel with its formula
 // captions on the left, the three charts on the right, and the menu bar.
@@ -85,6 +90,8 @@ public:
     CostChart* MSChart3;
     // The three charts with their captions, marker, readout and context menu.
     ChartStack* Charts;
+    // Under the charts while redraw is on: why the last live change could not be drawn.
+    StatusLine* Status;
 
     QMenu* mnufile;
     QAction* mnuopen;
@@ -97,6 +104,7 @@ public:
     QAction* mnuexit;
     QMenu* mnuparametres;
     QAction* mnuquantity;
+    QAction* mnuredraw;
     QMenu* issuesmnu;
     QAction* mnuprofit;
     QMenu* mnuexamples;
@@ -147,6 +155,8 @@ private:
     // What Calculate does: the fields through the model to the charts, or the
     // failure told; true when the charts now show the fields.
     bool calculateAndShow();
+    // The one way both Calculate and a live change calculate.
+    std::expected<std::shared_ptr<const Calculation>, CostFailure> calculateFields() const;
     // Tells the student why a calculation failed and selects the field at fault.
     void showFailure(const CostFailure& failure);
     void updateOptionTabStops();
@@ -160,6 +170,17 @@ private:
     void Option1Click();
     void Option2Click();
     void Command1Click();
+
+    // Redraw while editing: every change recalculates, once the events
+    // before it are handled, and a failure is told under the charts.
+    void setUpLiveRedraw();
+    void liveChange();
+    void redrawLive();
+    void showLiveFailure(const CostFailure& failure);
+    void clearLiveFailure();
+    void markFieldAtFault(QLineEdit* field);
+    void mnuredrawClick();
+    void MSChart2LineDragged(Field field, const QString& text);
 
     void setUpLessons();
     void applyLesson(const Lesson& lesson);
@@ -197,6 +218,10 @@ private:
     // The capacity last known, to tell a new one from the dialog.
     std::int16_t m_lessonCapacity = 20;
     bool m_applyingLesson = false;
+    // Started by a live change, so that changes faster than a calculation
+    // are calculated once, from the fields as they then are.
+    QTimer* m_liveTimer = nullptr;
+    QLineEdit* m_fieldAtFault = nullptr;
     bool m_leaving = false;
 };
 

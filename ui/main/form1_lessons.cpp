@@ -90,6 +90,7 @@ void Form1::setUpLessons()
     connect(Option2, &QRadioButton::toggled, this, &Form1::lessonChanged);
     connect(Check1, &QCheckBox::toggled, this, &Form1::lessonChanged);
     connect(mnuprofit, &QAction::toggled, this, &Form1::lessonChanged);
+    connect(mnuredraw, &QAction::toggled, this, &Form1::lessonChanged);
     // After the capacity dialog's own handling: only a new capacity is a change.
     connect(mnuquantity, &QAction::triggered, this, [this] {
         if (capacity != m_lessonCapacity) {
@@ -131,6 +132,7 @@ Lesson Form1::lesson() const
     lesson.view = m_view;
     lesson.view.compare = Charts->compareAction->isChecked();
     lesson.view.costOfEachInput = Charts->costByInputAction->isChecked();
+    lesson.view.redrawWhileEditing = mnuredraw->isChecked();
     // A marker beyond a capacity lowered since the charts were drawn is not the lesson's.
     if (const auto marker = Charts->marker(); marker && *marker <= capacity)
         lesson.markerQuantity = marker;
@@ -169,6 +171,8 @@ void Form1::applyLesson(const Lesson& lesson)
     m_lessonCapacity = capacity;
     Charts->compareAction->setChecked(lesson.view.compare);
     Charts->costByInputAction->setChecked(lesson.view.costOfEachInput);
+    mnuredraw->setChecked(lesson.view.redrawWhileEditing);
+    mnuredrawClick();
     m_view = lesson.view;
     m_note = lesson.note;
     m_applyingLesson = false;
