@@ -1,7 +1,9 @@
 // Times what a student waits for in the main window, offscreen at 1920 x 1080:
 // a click of the calculate button until the window has painted itself, a
-// mouse move of the quantity marker, a pasted page in a field and an edit of a
-// full field; and the memory that twenty large calculations leave behind. Each
+// mouse move of the quantity marker, with redraw while editing a step of a
+// field and a move of the dragged price line until the charts have painted
+// themselves, a pasted page in a field and an edit of a full field; and the
+// memory that twenty large calculations leave behind. Each
 // figure is set against the cost model alone, and the click also against its
 // floor: the model plus one line of the total cost drawn at the plot's size.
 
@@ -27,6 +29,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -50,11 +53,45 @@ double ResidentMiB()
 
 volatile double sink;
 
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Handles the events a change leaves until `widgets` paint events more have
+// come, as the window shows the change.
+void UntilPainted(PaintCounter& counter, int widgets)
+{
+    const int target = counter.paints + widgets;
+    for (int pass = 0; pass < 1000 && counter.paints < target; ++pass)
+        QApplication::processEvents();
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Settings of its own, so that the view an earlier run left on (the
+    // comparison, the cost of each input) does not change what is timed.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     // As the program does at start-up: without it, memory after the twenty
     // clicks below is 1.46 times what it was before, with it 1.36.
     ReturnLargeBlocksToTheSystem();
@@ -81,15 +118,24 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     const double rssBefore = ResidentMiB();
 
-    // A click: the button, the events it leaves, and the window painting itself.
+    // A click: the button, the events it leaves, and the window painting
+    // itself. The price of F changes between clicks, untimed, so that each
+    // click has new charts to draw.
     double clickAtLargest = 0;
+    int clicks = 0;
     for (const int capacity : {20, 1000, 32767}) {
         form.capacity = std::int16_t(capacity);
-        const double click = bench::MedianMicroseconds(capacity <= 1000 ? 60 : 30, [&] {
-            form.Command1->click();
+        std::vector<double> times;
+        for (int i = 0; i < (capacity <= 1000 ? 60 : 30); ++i) {
+            form.Text1[1]->setText(clicks++ % 2 == 0 ? QStringLiteral("501") : QStringLiteral("500"));
             QApplication::processEvents();
-            form.repaint();
-        }) / 1000.0;
+            times.push_back(bench::Microseconds([&] {
+                form.Command1->click();
+                QApplication::processEvents();
+                form.repaint();
+            }));
+        }
+        const double click = bench::Median(times) / 1000.0;
         std::printf("click at Q=%d: %.2f ms\n", capacity, click);
         clickAtLargest = click;
     }
@@ -130,6 +176,44 @@ int main(int argc, char* argv[])
         QApplication::processEvents();
     }) / 1000.0;
     std::printf("move at Q=32767: %.3f ms\n", move);
+
+    // With redraw while editing: an Up key in Text2(4), through to the charts painted again.
+    PaintCounter painted;
+    for (CostChart* shown : {form.MSChart1, form.MSChart2, form.MSChart3})
+        shown->installEventFilter(&painted);
+    form.mnuredraw->trigger();
+    QApplication::processEvents();
+    QLineEdit* zQuantity = form.Text2[4];
+    zQuantity->setFocus();
+    zQuantity->end(false);
+    const double stepTime = bench::MedianMicroseconds(40, [&] {
+        QTest::keyClick(zQuantity, Qt::Key_Up);
+        UntilPainted(painted, 3);
+    }) / 1000.0;
+    std::printf("step at Q=32767: %.3f ms\n", stepTime);
+
+    // A drag of the constant price line: one move of the pointer, through to
+    // the charts painted again; the total cost stays as it was.
+    form.Option1->click();
+    UntilPainted(painted, 3);
+    form.MSChart1->removeEventFilter(&painted);
+    CostChart* middle = form.MSChart2;
+    const PlotMapping& mapping = middle->painter().mapping();
+    const QPointF onPrice(mapping.x(16000), mapping.y(*ValueAt(form.Charts->calculation()->tables, Series::Price, 0)));
+    SendMouse(middle, QEvent::MouseMove, onPrice, Qt::NoButton);
+    SendMouse(middle, QEvent::MouseButtonPress, onPrice, Qt::LeftButton);
+    int drags = 0;
+    const double dragTime = bench::MedianMicroseconds(40, [&] {
+        // Up and back down, a few pixels at a time.
+        const double offset = 6.0 * (drags++ % 2 == 0 ? -1 : 0);
+        SendMouse(middle, QEvent::MouseMove, onPrice + QPointF(0, offset), Qt::LeftButton);
+        UntilPainted(painted, 2);
+    }) / 1000.0;
+    SendMouse(middle, QEvent::MouseButtonRelease, onPrice, Qt::NoButton);
+    std::printf("drag at Q=32767: %.3f ms\n", dragTime);
+    form.mnuredraw->trigger();
+    for (CostChart* shown : {form.MSChart2, form.MSChart3})
+        shown->removeEventFilter(&painted);
 
     // Twenty large clicks with everything on: the comparison keeps the
     // calculation before, and the bands show the cost of each input.
@@ -182,6 +266,8 @@ int main(int argc, char* argv[])
     std::printf("ratio click/model at Q=32767: %.1f\n", clickAtLargest / model);
     std::printf("ratio click/floor at Q=32767: %.1f\n", clickAtLargest / floor);
     std::printf("ratio move/model at Q=32767: %.2f\n", move / model);
+    std::printf("ratio step/model at Q=32767: %.2f\n", stepTime / model);
+    std::printf("ratio drag/model at Q=32767: %.2f\n", dragTime / model);
     std::printf("ratio rss after/before: %.2f\n", rssAfter / rssBefore);
     std::printf("ratio full-field edit/budget: %.2f\n", fullEdit / 100.0);
     return 0;

@@ -65,6 +65,9 @@ public:
         const std::uint64_t bits = m_cells[indexOf(row, series)];
         return isExact(series) ? Fixed4::fromCount(std::int64_t(bits)).toDouble() : std::bit_cast<double>(bits);
     }
+    // The same shape, kinds of series and cells; blank cells are alike.
+    friend bool operator==(const CostGrid&, const CostGrid&) = default;
+
     // The lowest and the highest number of a series, none for a blank series.
     std::optional<std::pair<double, double>> extremes(int series) const;
     // The rows that hold numbers, first to last; none when first > last.
@@ -88,6 +91,7 @@ private:
     struct Run {
         int first = std::numeric_limits<int>::max();
         int last = -1;
+        friend bool operator==(const Run&, const Run&) = default;
     };
     std::size_t indexOf(int row, int series) const
     {

@@ -83,6 +83,50 @@ SeriesValues ValuesOf(const Calculation& calculation, Series series)
     return {GridOf(calculation.tables, series), InfoOf(series).column};
 }
 
+// A polyline in the painter's pen, drawn as separate segments with flat
+// ends: the raster engine fills those many times faster than a stroked
+// polyline (a tenth of the time for a line across a wide chart). A dashed
+// line's pattern runs on from one segment to the next. A solid line gets a
+// dot of the pen's width at its ends and wherever it turns by more than a few
+// degrees, which is what round caps and joins would add.
+void DrawSegments(QPainter& painter, const QPolygonF& line)
+{
+    const QPen pen = painter.pen();
+    const QBrush brush = painter.brush();
+    const double width = pen.widthF();
+    QPen flat = pen;
+    flat.setCapStyle(Qt::FlatCap);
+    if (pen.style() == Qt::SolidLine) {
+        painter.setPen(flat);
+        QList<QLineF> segments;
+        segments.reserve(line.size() - 1);
+        for (qsizetype i = 1; i < line.size(); ++i)
+            segments.append(QLineF(line[i - 1], line[i]));
+        painter.drawLines(segments);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(pen.color());
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const bool end = i == 0 || i == line.size() - 1;
+            // 0 degrees straight on, counter-clockwise up to 360.
+            const double turn = end ? 0 : segments[i - 1].angleTo(segments[i]);
+            if (end || std::min(turn, 360 - turn) > 5)
+                painter.drawEllipse(line[i], width / 2, width / 2);
+        }
+    } else {
+        // The dash offset counts in pen widths.
+        double along = 0;
+        for (qsizetype i = 1; i < line.size(); ++i) {
+            const QLineF segment(line[i - 1], line[i]);
+            flat.setDashOffset(along);
+            painter.setPen(flat);
+            painter.drawLine(segment);
+            along += segment.length() / width;
+        }
+    }
+    painter.setPen(pen);
+    painter.setBrush(brush);
+}
+
 // A polyline through `points`, broken at every NaN.
 void DrawBrokenLine(QPainter& painter, const PlotMapping& map, const QList<QPointF>& points)
 {
@@ -91,7 +135,7 @@ void DrawBrokenLine(QPainter& painter, const PlotMapping& map, const QList<QPoin
     const auto flush = [&] {
         // A quarter pixel is below what antialiasing shows.
         if (run.size() >= 2)
-            painter.drawPolyline(SimplifyPolyline(run, 0.25));
+            DrawSegments(painter, SimplifyPolyline(run, 0.25));
         run.clear();
     };
     for (const QPointF& point : points) {

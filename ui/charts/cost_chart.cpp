@@ -1,5 +1,6 @@
 #include "ui/charts/cost_chart.h"
 
+#include "ui/charts/scene_change.h"
 #include "ui/common/design_scale.h"
 
 #include <QAccessibleWidget>
@@ -44,8 +45,14 @@ CostChart::CostChart(ChartKind kind, QWidget* parent)
 void CostChart::setScene(ChartScene scene)
 {
     scene.kind = m_scene.kind;
+    const bool same = DrawTheSame(m_scene, scene);
     m_scene = std::move(scene);
-    invalidate();
+    if (!same) {
+        invalidate();
+        return;
+    }
+    // What is on screen stays; the layout is made again for the new record.
+    m_painter.reset();
 }
 
 void CostChart::setOverlay(ChartOverlay overlay)
