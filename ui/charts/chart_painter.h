@@ -117,14 +117,14 @@ public:
     QRectF markerStrip(int q) const;
     // The radius of a series' point, which a pointer may also stand off the plot by.
     double dotRadius() const;
+    // The width of a series' line.
+    double lineWidth() const;
 
     // The colours of the bands of F, X, Y and Z, and of a gain and a loss.
     static QColor BandColour(int part);
     static QColor ShadeColour(bool gain);
 
 private:
-    double lineWidth() const;
-
     ChartScene m_scene;
     ChartLook m_look;
     QSizeF m_size;

@@ -200,7 +200,9 @@ void CostChart::mousePressEvent(QMouseEvent* event)
             setFocus(Qt::MouseFocusReason);
             m_drag = TakeLine(*m_scene.calculation, painter().mapping(), *line, event->position());
             m_dragPointer = event->position();
-            m_draggedText.clear();
+            // Taking the line writes nothing: only a move does.
+            const auto here = DragLine(*m_drag, m_dragPointer);
+            m_draggedText = here ? here->text : QString();
             showWhatCanBeTaken(event->position());
             return;
         }

@@ -93,6 +93,7 @@ private slots:
     void markerIsDrawnOnEverySeries();
     void mappingGoesBothWays();
     void lineScaleThickensTheLines();
+    void solidLinesAreRoundAtCornersAndEnds();
     void anEmptyChartDrawsItsBackgroundOnly();
 };
 
@@ -371,6 +372,30 @@ void TestChartPainter::lineScaleThickensTheLines()
     const int usual = thickness(1);
     QVERIFY(usual >= 1);
     QVERIFY2(thickness(3) >= 2 * usual, qPrintable(QString("%1 and %2").arg(usual).arg(thickness(3))));
+}
+
+void TestChartPainter::solidLinesAreRoundAtCornersAndEnds()
+{
+    // The average cost turns sharply at q = 2 (from 606 at q = 1 down to 381,
+    // then to 323): with thick lines and no points at the rows (100 rows), the
+    // outer side of the corner and the start of the line are filled as round
+    // joins and caps fill them.
+    const auto record = Record([](CalculationInputs& in) { in.capacity = 100; });
+    const ChartPainter chart({ChartKind::UnitCost, record, nullptr, false, {}}, Look(3), ChartSize);
+    const QImage image = Painted([&](QPainter& p) { chart.paintSeries(p); });
+    const auto at = [&](int q) {
+        return QPointF(chart.mapping().x(q), chart.mapping().y(*ValueAt(record->tables, Series::AverageCost, q)));
+    };
+    const auto unit = [](QPointF v) { return v / std::hypot(v.x(), v.y()); };
+    const QPointF in = unit(at(2) - at(1));
+    const QPointF out = unit(at(3) - at(2));
+    const double reach = chart.lineWidth() / 2 - 1;
+    const QPointF corner = at(2) + unit(in - out) * reach;
+    const QPointF start = at(1) - in * reach;
+    for (const QPointF& point : {corner, start}) {
+        const QColor colour = image.pixelColor(point.toPoint());
+        QVERIFY2(NearColour(colour, ColourOf(Series::AverageCost), 60), qPrintable(colour.name()));
+    }
 }
 
 void TestChartPainter::anEmptyChartDrawsItsBackgroundOnly()

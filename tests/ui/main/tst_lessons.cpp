@@ -10,6 +10,7 @@
 #include "ui/common/presentation.h"
 #include "ui/common/settings.h"
 #include "ui/main/form1.h"
+#include "ui/main/status_line.h"
 #include "ui/main/formula_caption.h"
 #include "ui/main/note_dialog.h"
 #include "ui/sequence/sequence_windows.h"
@@ -387,10 +388,17 @@ void TestLessons::viewOptionsNotYetShownRoundTrip()
     const QString file = path("view.tallivo");
     QVERIFY(WriteLessonFile(file, lesson));
     QVERIFY(form->openLesson(file));
+    // Redraw while editing is offered: the lesson turns it on.
+    QVERIFY(form->mnuredraw->isChecked());
+    QVERIFY(form->Status->isVisible());
     QVERIFY(form->saveLesson(path("again.tallivo")));
     const auto again = ReadLessonFile(path("again.tallivo"));
     QVERIFY(again);
     QCOMPARE(again->view, lesson.view);
+    // Turned off, it is a change of the lesson, saved as off.
+    form->mnuredraw->trigger();
+    QVERIFY(form->isWindowModified());
+    QCOMPARE(form->lesson().view.redrawWhileEditing, false);
 }
 
 void TestLessons::openedLessonIsCalculatedAtOnce()
