@@ -38,11 +38,13 @@ void AppendExact(std::string& out, double value)
 
 } // namespace
 
-std::string TableText(const CostTables& tables, bool priceIsConstant)
+std::string TableText(const CostTables& tables, bool priceIsConstant, const CostGrid* shortRunAverages)
 {
     const Column all[] = {
         {&tables.costgrid, 1, QT_TRANSLATE_NOOP("TableText", "Total cost"), true},
         {&tables.unitgrid, 1, QT_TRANSLATE_NOOP("TableText", "Average cost"), false},
+        {shortRunAverages, 1, QT_TRANSLATE_NOOP("TableText", "Average variable cost"), false},
+        {shortRunAverages, 2, QT_TRANSLATE_NOOP("TableText", "Average fixed cost"), false},
         {&tables.unitgrid, 2, QT_TRANSLATE_NOOP("TableText", "Marginal cost"), true},
         {&tables.unitgrid, 3, QT_TRANSLATE_NOOP("TableText", "Price"), !priceIsConstant},
         {&tables.unitgrid, 4, QT_TRANSLATE_NOOP("TableText", "Marginal revenue"), true},
@@ -50,7 +52,7 @@ std::string TableText(const CostTables& tables, bool priceIsConstant)
     };
     std::vector<Column> columns;
     for (const Column& column : all)
-        if (column.series <= column.grid->seriesCount() && Filled(column))
+        if (column.grid && column.series <= column.grid->seriesCount() && Filled(column))
             columns.push_back(column);
 
     std::string out = "q";

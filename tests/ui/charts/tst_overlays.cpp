@@ -31,7 +31,7 @@ std::shared_ptr<const Calculation> Record(const InputChange& change)
 }
 
 const InputChange Starting = [](CalculationInputs&) {};
-const InputChange ConstantPrice = [](CalculationInputs& in) { in.profitMode = true; };
+const InputChange AConstantPrice = [](CalculationInputs& in) { in.profitMode = true; };
 
 InputChange FixedPrice(const char* price, InputChange also = [](CalculationInputs&) {})
 {
@@ -116,15 +116,15 @@ void TestOverlays::profitRectangle_data()
     QTest::addColumn<bool>("gain");
     QTest::addColumn<QString>("label");
 
-    QTest::addRow("a profit") << ConstantPrice << 10 << true << true
+    QTest::addRow("a profit") << AConstantPrice << 10 << true << true
                               << "profit = (price \u2212 average cost) \u00d7 q = 1640.7948";
-    QTest::addRow("a loss") << ConstantPrice << 1 << true << false
+    QTest::addRow("a loss") << AConstantPrice << 1 << true << false
                             << "profit = (price \u2212 average cost) \u00d7 q = -106.0000";
     QTest::addRow("on the linear demand")
         << InputChange([](CalculationInputs& in) { in.profitMode = in.linear = true; }) << 20 << true << false
         << "profit = (price \u2212 average cost) \u00d7 q = -901.5241";
     QTest::addRow("no profit, nothing to draw") << Starting << 10 << false << false << QString();
-    QTest::addRow("q = 0 has no average cost") << ConstantPrice << 0 << false << false << QString();
+    QTest::addRow("q = 0 has no average cost") << AConstantPrice << 0 << false << false << QString();
 }
 
 void TestOverlays::profitRectangle()
@@ -189,13 +189,13 @@ void TestOverlays::readoutTexts_data()
     };
     QTest::addRow("exact beyond what a double holds") << huge("0.0003") << Before(huge("0.0001")) << Series::TotalCost
                                                       << 5 << "1000000000000.0003\nwas 1000000000000.0001 (+0.0002)";
-    QTest::addRow("a price now, none before") << ConstantPrice << Before(Starting) << Series::Price << 5 << "500.0000";
-    QTest::addRow("none now, a price before") << Starting << Before(ConstantPrice) << Series::Price << 5
+    QTest::addRow("a price now, none before") << AConstantPrice << Before(Starting) << Series::Price << 5 << "500.0000";
+    QTest::addRow("none now, a price before") << Starting << Before(AConstantPrice) << Series::Price << 5
                                               << "\u2014\nwas 500.0000";
     QTest::addRow("from a constant price to the demand curve")
-        << InputChange([](CalculationInputs& in) { in.profitMode = in.linear = true; }) << Before(ConstantPrice)
+        << InputChange([](CalculationInputs& in) { in.profitMode = in.linear = true; }) << Before(AConstantPrice)
         << Series::Price << 10 << "500.0000\nwas 500.0000 (+0.0000)";
-    QTest::addRow("a profit that turns to a loss") << FixedPrice("2500", ConstantPrice) << Before(ConstantPrice)
+    QTest::addRow("a profit that turns to a loss") << FixedPrice("2500", AConstantPrice) << Before(AConstantPrice)
                                                    << Series::Profit << 10 << "-359.2052\nwas 1640.7948 (-2000.0000)";
 }
 
@@ -235,7 +235,7 @@ void TestOverlays::exactNumbersAtTheEndsOfTheRange()
 
 void TestOverlays::description()
 {
-    const auto record = Record(ConstantPrice);
+    const auto record = Record(AConstantPrice);
     QVERIFY(ChartDescription(*record, std::nullopt).startsWith("No quantity is marked"));
     QCOMPARE(ChartDescription(*record, 10),
              "At q = 10: total cost 3359.2052, average cost 335.9205, marginal cost 428.2758, price 500.0000, "
