@@ -54,15 +54,19 @@ void KeepRoomWhenHidden(QWidget* widget)
 }
 
 // The middle chart's caption names what it shows.
-QString MiddleChartCaption(const CalculationInputs& inputs)
+QString MiddleChartCaption(const CalculationInputs& inputs, bool averages)
 {
     const bool marginalRevenue = inputs.linear && inputs.showMR;
+    QString caption;
     if (inputs.profitMode)
-        return marginalRevenue
+        caption = marginalRevenue
             ? ChartStack::tr("Demand curve (blue), average (red) and marginal costs (green), marginal revenue (yellow)")
             : ChartStack::tr("Demand curve (blue), average (red) and marginal costs (green)");
-    return marginalRevenue ? ChartStack::tr("Average (red) and marginal costs (green), marginal revenue (yellow)")
-                           : ChartStack::tr("Average costs (red) and marginal costs (green)");
+    else
+        caption = marginalRevenue ? ChartStack::tr("Average (red) and marginal costs (green), marginal revenue (yellow)")
+                                  : ChartStack::tr("Average costs (red) and marginal costs (green)");
+    return averages ? ChartStack::tr("%1, average variable (purple) and average fixed costs (brown)").arg(caption)
+                    : caption;
 }
 
 // A label's text where the label stands, as it shows it.
@@ -95,6 +99,12 @@ ChartStack::ChartStack(QWidget* parent)
         KeepRoomWhenHidden(widget);
         column->addWidget(widget, qobject_cast<CostChart*>(widget) ? 1 : 0);
     }
+    verdictLine = new QLabel(this);
+    verdictLine->setObjectName(QStringLiteral("Verdict"));
+    verdictLine->setFont(SerifFont());
+    verdictLine->setWordWrap(true);
+    verdictLine->hide();
+    column->addWidget(verdictLine);
 
     // The readout: each name over its value at the marked quantity. It is
     // shown with the charts.
@@ -153,8 +163,14 @@ ChartStack::ChartStack(QWidget* parent)
     compareAction->setCheckable(true);
     costByInputAction = m_menu->addAction(tr("Show the cost of each &input"));
     costByInputAction->setCheckable(true);
+    averagesAction = m_menu->addAction(tr("Show &AVC and AFC"));
+    averagesAction->setCheckable(true);
+    decisionAction = m_menu->addAction(tr("Show the short-run &decision"));
+    decisionAction->setCheckable(true);
     connect(compareAction, &QAction::toggled, this, &ChartStack::compareToggled);
     connect(costByInputAction, &QAction::toggled, this, &ChartStack::costByInputToggled);
+    connect(averagesAction, &QAction::toggled, this, &ChartStack::averagesToggled);
+    connect(decisionAction, &QAction::toggled, this, &ChartStack::decisionToggled);
 }
 
 bool ChartStack::eventFilter(QObject* watched, QEvent* event)
@@ -174,11 +190,14 @@ void ChartStack::showCalculation(std::shared_ptr<const Calculation> calculation)
     // While comparing, the calculation on screen becomes the one compared with.
     m_compared = compareAction->isChecked() ? std::move(m_calculation) : nullptr;
     m_calculation = std::move(calculation);
-    Label9->setText(MiddleChartCaption(m_calculation->inputs));
+    Label9->setText(MiddleChartCaption(m_calculation->inputs, averagesAction->isChecked()));
     updateScenes();
     compareNote->setVisible(m_compared != nullptr);
     if (costByInputAction->isChecked())
         tellWhyTheSplitIsMissing();
+    if (averagesAction->isChecked())
+        tellWhyTheShortRunIsMissing();
+    updateVerdict();
     // The marker keeps its quantity, within the new range.
     m_marker = inRange(m_marker);
     updateReadout();
@@ -206,7 +225,8 @@ void ChartStack::updateScenes()
         profit.push_back({point.q, Series::Profit, tr("break-even")});
     const bool bands = costByInputAction->isChecked();
     MSChart1->setScene({ChartKind::TotalCost, m_calculation, m_compared, bands, {}});
-    MSChart2->setScene({ChartKind::UnitCost, m_calculation, m_compared, false, std::move(unit)});
+    MSChart2->setScene({ChartKind::UnitCost, m_calculation, m_compared, false, std::move(unit),
+                        averagesAction->isChecked(), decisionAction->isChecked()});
     MSChart3->setScene({ChartKind::Profit, m_calculation, m_compared, false, std::move(profit)});
     alignPlotAreas();
 }
@@ -280,30 +300,48 @@ void ChartStack::fitReadout()
     arrangeReadout(std::clamp(m_readoutPanel->width() / std::max(1, perColumn), (readoutShown() + 1) / 2, all));
 }
 
+bool ChartStack::readoutColumnShown(std::size_t column) const
+{
+    // The parts of the total are shown only with their bands, the short
+    // run's averages only with their lines.
+    const std::size_t series = AllSeries().size();
+    if (column > series)
+        return costByInputAction && costByInputAction->isChecked();
+    if (column >= 1 && IsShortRunAverage(AllSeries()[column - 1].series))
+        return averagesAction && averagesAction->isChecked();
+    return true;
+}
+
 int ChartStack::readoutShown() const
 {
-    // The parts of the total are shown only with their bands.
-    const int all = int(m_readout.size());
-    return costByInputAction && costByInputAction->isChecked() ? all : all - PartCount;
+    int shown = 0;
+    for (std::size_t i = 0; i < m_readout.size(); ++i)
+        shown += readoutColumnShown(i);
+    return shown;
 }
 
 void ChartStack::arrangeReadout(int columns)
 {
     auto* grid = static_cast<QGridLayout*>(m_readoutPanel->layout());
-    const int shown = readoutShown();
-    columns = std::min(columns, shown);
-    if (columns == m_readoutColumns && shown == m_readoutShown)
+    std::vector<bool> visible(m_readout.size());
+    for (std::size_t i = 0; i < visible.size(); ++i)
+        visible[i] = readoutColumnShown(i);
+    columns = std::min(columns, readoutShown());
+    if (columns == m_readoutColumns && visible == m_readoutVisible)
         return;
     m_readoutColumns = columns;
-    m_readoutShown = shown;
-    for (int i = 0; i < int(m_readout.size()); ++i)
+    m_readoutVisible = visible;
+    int place = 0;
+    for (std::size_t i = 0; i < m_readout.size(); ++i) {
         for (int line = 0; line < 2; ++line) {
             QLabel* label = m_readout[i][line];
             grid->removeWidget(label);
-            label->setVisible(i < shown);
-            if (i < shown)
-                grid->addWidget(label, (i / columns) * 2 + line, i % columns);
+            label->setVisible(visible[i]);
+            if (visible[i])
+                grid->addWidget(label, (place / columns) * 2 + line, place % columns);
         }
+        place += visible[i];
+    }
 }
 
 void ChartStack::updateReadout()
@@ -327,7 +365,8 @@ void ChartStack::describeCharts()
     // Each chart is named by its caption and described by the readout at the
     // marked quantity, so that a screen reader hears what the readout shows.
     const std::pair<CostChart*, QLabel*> charts[] = {{MSChart1, Label7}, {MSChart2, Label9}, {MSChart3, Label11}};
-    const QString readout = m_calculation ? ChartDescription(*m_calculation, m_marker) : QString();
+    const QString readout =
+        m_calculation ? ChartDescription(*m_calculation, m_marker, averagesAction->isChecked()) : QString();
     for (const auto& [chart, caption] : charts) {
         chart->setAccessibleName(caption->text());
         if (chart->accessibleDescription() != readout)
@@ -371,18 +410,53 @@ void ChartStack::tellWhyTheSplitIsMissing()
         ShowMessage(this, m_calculation->costByInput.error().message);
 }
 
+void ChartStack::averagesToggled(bool on)
+{
+    // The decision stands on the averages: it goes with them.
+    if (!on)
+        decisionAction->setChecked(false);
+    if (m_calculation)
+        Label9->setText(MiddleChartCaption(m_calculation->inputs, on));
+    updateScenes();
+    if (on)
+        tellWhyTheShortRunIsMissing();
+    fitReadout();
+    updateReadout();
+}
+
+void ChartStack::decisionToggled(bool on)
+{
+    if (on)
+        averagesAction->setChecked(true);
+    updateScenes();
+    updateVerdict();
+}
+
+void ChartStack::tellWhyTheShortRunIsMissing()
+{
+    if (m_calculation && !m_calculation->shortRun)
+        ShowMessage(this, m_calculation->shortRun.error().message);
+}
+
+void ChartStack::updateVerdict()
+{
+    verdictLine->setText(m_calculation ? m_calculation->verdict : QString());
+    verdictLine->setVisible(m_calculation && decisionAction->isChecked());
+}
+
 QString ChartStack::tableText() const
 {
     if (!m_calculation)
         return QString();
-    return QString::fromStdString(TableText(m_calculation->tables, m_calculation->priceIsConstant()));
+    const CostGrid* averages = averagesAction->isChecked() ? &m_calculation->tables.shortrungrid : nullptr;
+    return QString::fromStdString(TableText(m_calculation->tables, m_calculation->priceIsConstant(), averages));
 }
 
 QRect ChartStack::pictureRegion() const
 {
     QRect region;
     for (const QWidget* widget : std::initializer_list<const QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11,
-                                                                       MSChart3, m_readoutPanel, compareNote})
+                                                                       MSChart3, verdictLine, m_readoutPanel, compareNote})
         if (widget->isVisible())
             region |= widget->geometry();
     return region;
@@ -399,7 +473,8 @@ void ChartStack::paintStack(QPainter& painter, const QRectF& target) const
     painter.scale(scale, scale);
     painter.fillRect(QRect(QPoint(0, 0), region.size()), palette().color(QPalette::Window));
     for (const QWidget* widget :
-         std::initializer_list<const QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11, MSChart3, compareNote}) {
+         std::initializer_list<const QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11, MSChart3, verdictLine,
+                                               compareNote}) {
         if (!widget->isVisible())
             continue;
         const QPoint at = widget->pos() - region.topLeft();

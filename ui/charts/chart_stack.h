@@ -60,8 +60,15 @@ public:
     QAction* savePictureAction;
     QAction* compareAction = nullptr;
     QAction* costByInputAction = nullptr;
+    // AVC and AFC on the middle chart, in the readout and the copied table.
+    QAction* averagesAction = nullptr;
+    // The shutdown and break-even prices, the supply and the verdict; it
+    // turns the averages on, and goes with them.
+    QAction* decisionAction = nullptr;
     // Says what the dashed lines are, while they are drawn.
     QLabel* compareNote;
+    // The short-run decision in words, under the charts while it is shown.
+    QLabel* verdictLine;
 
     // What the context menu's items put out.
     QString tableText() const;
@@ -86,6 +93,7 @@ private:
     void updateOverlays();
     void alignPlotAreas();
     QStringList readoutLine(int line) const;
+    bool readoutColumnShown(std::size_t column) const;
     int readoutShown() const;
     void fitReadout();
     void arrangeReadout(int columns);
@@ -94,6 +102,10 @@ private:
     void compareToggled(bool on);
     void costByInputToggled(bool on);
     void tellWhyTheSplitIsMissing();
+    void averagesToggled(bool on);
+    void decisionToggled(bool on);
+    void tellWhyTheShortRunIsMissing();
+    void updateVerdict();
     void copyTable();
     void copyPicture();
     void savePictureAs();
@@ -101,7 +113,7 @@ private:
     QMenu* m_menu;
     QWidget* m_readoutPanel;
     int m_readoutColumns = 0;
-    int m_readoutShown = 0;
+    std::vector<bool> m_readoutVisible;
     // q, each series, then the four parts of the total: each a name over a value.
     std::vector<std::array<QLabel*, 2>> m_readout;
 

@@ -192,15 +192,15 @@ void TestAccessibility::seriesAreToldApartWithoutColour()
     QTest::mouseClick(form->Option2, Qt::LeftButton);
     QTest::mouseClick(form->Check1, Qt::LeftButton);
     QTest::mouseClick(form->Command1, Qt::LeftButton);
-    // Four series, four line styles and point shapes, and a name at each end,
-    // none touching another.
+    // Each series of the middle chart, AVC and AFC among them, has its own
+    // line style and point shape, and a name at its end, none touching another.
     QSet<int> styles, shapes;
     for (Series series : SeriesOf(ChartKind::UnitCost)) {
         styles << int(InfoOf(series).line);
         shapes << int(InfoOf(series).point);
     }
-    QCOMPARE(styles.size(), 4);
-    QCOMPARE(shapes.size(), 4);
+    QCOMPARE(styles.size(), 6);
+    QCOMPARE(shapes.size(), 6);
     const auto names = [](const CostChart* chart) {
         QStringList shown;
         for (const auto& [series, box] : chart->painter().seriesNameBoxes())
