@@ -210,14 +210,18 @@ void TestAccessibility::seriesAreToldApartWithoutColour()
     QCOMPARE(names(form->MSChart2), (QStringList{"AC", "MC", "P", "MR"}));
     QCOMPARE(names(form->MSChart1), QStringList{"TC"});
     QCOMPARE(names(form->MSChart3), QStringList{"Profit"});
-    const auto boxes = form->MSChart2->painter().seriesNameBoxes();
-    QCOMPARE(boxes.size(), std::size_t(4));
-    for (std::size_t a = 0; a < boxes.size(); ++a) {
-        QVERIFY(!boxes[a].second.isEmpty());
-        QVERIFY(QRectF(form->MSChart2->rect()).contains(boxes[a].second));
-        for (std::size_t b = a + 1; b < boxes.size(); ++b)
-            QVERIFY2(!boxes[a].second.intersects(boxes[b].second), qPrintable(QString("%1 and %2").arg(a).arg(b)));
+    for (const bool averages : {false, true}) {
+        form->Charts->averagesAction->setChecked(averages);
+        const auto boxes = form->MSChart2->painter().seriesNameBoxes();
+        QCOMPARE(boxes.size(), std::size_t(averages ? 6 : 4));
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            QVERIFY(!boxes[a].second.isEmpty());
+            QVERIFY(QRectF(form->MSChart2->rect()).contains(boxes[a].second));
+            for (std::size_t b = a + 1; b < boxes.size(); ++b)
+                QVERIFY2(!boxes[a].second.intersects(boxes[b].second), qPrintable(QString("%1 and %2").arg(a).arg(b)));
+        }
     }
+    QCOMPARE(names(form->MSChart2), (QStringList{"AC", "AVC", "AFC", "MC", "P", "MR"}));
 }
 
 void TestAccessibility::aLargerSystemFontMakesTheProgramLarger()
