@@ -81,9 +81,17 @@ void CostChart::setLineScale(double scale)
     invalidate();
 }
 
+void CostChart::setStrongGrid(bool strong)
+{
+    if (strong == m_strongGrid)
+        return;
+    m_strongGrid = strong;
+    invalidate();
+}
+
 ChartLook CostChart::look() const
 {
-    return {font(), palette(), m_lineScale, m_leftMargin, m_rightMargin};
+    return {font(), palette(), m_lineScale, m_leftMargin, m_rightMargin, m_strongGrid};
 }
 
 const ChartPainter& CostChart::painter() const
