@@ -43,6 +43,7 @@ CostChart::CostChart(ChartKind kind, QWidget* parent)
 
 void CostChart::setScene(ChartScene scene)
 {
+    // A chart shows what it was made for, whatever the scene says.
     scene.kind = m_scene.kind;
     m_scene = std::move(scene);
     invalidate();
