@@ -241,6 +241,11 @@ void TestShortRunView::verdictUnderTheCharts()
     QVERIFY(line->geometry().top() >= form->MSChart3->geometry().bottom());
     QVERIFY(line->height() >= line->heightForWidth(line->width()));
     QVERIFY(form->Charts->pictureRegion().contains(line->geometry()));
+    // And in a handout's findings, after the key points.
+    QCOMPARE(form->Charts->findings().mid(form->Charts->findings().size() - verdict.count('\n') - 1),
+             verdict.split('\n'));
+    form->Charts->decisionAction->trigger();
+    QVERIFY(!form->Charts->findings().join('\n').contains(verdict));
 }
 
 void TestShortRunView::numbersMatchARecomputationOfTheCopiedTable_data()
