@@ -375,7 +375,7 @@ QString ChartStack::tableText() const
 {
     if (!m_calculation)
         return QString();
-    return QString::fromStdString(TableText(m_calculation->tables, m_calculation->priceIsConstant()));
+    return QString::fromStdString(TableText(m_calculation->tables));
 }
 
 QRect ChartStack::pictureRegion() const
