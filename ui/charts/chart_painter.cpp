@@ -354,7 +354,8 @@ void ChartPainter::paintGrid(QPainter& painter) const
 {
     const QRectF area = plotArea();
     painter.save();
-    painter.setPen(QPen(ChartColours(m_look.palette).grid, 1));
+    const ChartColours colours(m_look.palette);
+    painter.setPen(m_look.strongGrid ? QPen(Blend(colours.grid, colours.axis, 0.5), 2) : QPen(colours.grid, 1));
     for (double tick : m_scale.ticks) {
         const double y = std::round(m_mapping.y(tick)) + 0.5;
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));

@@ -58,6 +58,8 @@ struct ChartLook {
     // that their plot areas share their edges.
     int leftMargin = 0;
     int rightMargin = 0;
+    // A grid that still reads from the back of a room: darker and wider.
+    bool strongGrid = false;
 };
 
 // Draws one chart on any QPainter (a widget's, an image's, an SVG's), within

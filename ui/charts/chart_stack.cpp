@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
@@ -309,10 +310,12 @@ void ChartStack::setPinned(bool pinned)
     updateOverlays();
 }
 
-void ChartStack::setLineScale(double scale)
+void ChartStack::setPresentation(bool on)
 {
-    for (CostChart* chart : {MSChart1, MSChart2, MSChart3})
-        chart->setLineScale(scale);
+    for (CostChart* chart : {MSChart1, MSChart2, MSChart3}) {
+        chart->setLineScale(on ? 2.0 : 1.0);
+        chart->setStrongGrid(on);
+    }
     alignPlotAreas();
 }
 
@@ -508,6 +511,22 @@ void ChartStack::costByInputToggled(bool)
     updateReadout();
 }
 
+QStringList ChartStack::findings() const
+{
+    QStringList lines;
+    if (!m_calculation)
+        return lines;
+    for (const CostChart* chart : {MSChart1, MSChart2, MSChart3}) {
+        if (chart->isHidden())
+            continue;
+        for (const ChartMark& mark : chart->scene().marks)
+            lines << tr("%1 at q = %2: %3 %4")
+                         .arg(mark.label, QLocale().toString(mark.q), ReadoutName(mark.series).toLower(),
+                              ValueText(*m_calculation, mark.series, mark.q));
+    }
+    return lines;
+}
+
 QString ChartStack::tableText() const
 {
     if (!m_calculation)
@@ -558,6 +577,63 @@ void ChartStack::paintStack(QPainter& painter, const QRectF& target) const
                 if (label->isVisibleTo(m_readoutPanel))
                     PaintLabel(painter, label, m_readoutPanel->pos() + label->pos() - region.topLeft());
     painter.restore();
+}
+
+void ChartStack::paintPage(QPainter& painter, const QRectF& target) const
+{
+    struct Part {
+        const QLabel* caption;
+        const CostChart* chart;
+    };
+    std::vector<Part> parts;
+    for (const Part part : {Part{Label7, MSChart1}, Part{Label9, MSChart2}, Part{Label11, MSChart3}})
+        if (part.chart->isVisible() && !part.chart->painter().isEmpty())
+            parts.push_back(part);
+    if (parts.empty())
+        return;
+    const double gap = 4;
+    double captions = 0;
+    std::vector<double> captionHeights;
+    for (const Part& part : parts) {
+        const QFontMetricsF metrics(part.caption->font());
+        const double height = metrics.boundingRect(QRectF(0, 0, target.width(), 1000),
+                                                   Qt::AlignCenter | Qt::TextWordWrap, part.caption->text())
+                                  .height();
+        captionHeights.push_back(height);
+        captions += height + gap;
+    }
+    const double chartHeight = std::max(40.0, (target.height() - captions) / double(parts.size()));
+    const QSizeF size(target.width(), chartHeight);
+    // Laid out once to learn the room their labels need, then again with the
+    // largest, so that one quantity stands at one place in every chart.
+    int left = 0;
+    int right = 0;
+    for (const Part& part : parts) {
+        const ChartPainter trial(part.chart->scene(), part.chart->look(), size);
+        left = std::max(left, trial.valueLabelRoom());
+        right = std::max(right, trial.rightRoom());
+    }
+    double y = target.top();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const QRectF captionBox(target.left(), y, target.width(), captionHeights[i]);
+        painter.save();
+        painter.setFont(parts[i].caption->font());
+        painter.setPen(parts[i].caption->palette().color(QPalette::WindowText));
+        painter.drawText(captionBox, Qt::AlignCenter | Qt::TextWordWrap, parts[i].caption->text());
+        painter.restore();
+        y += captionHeights[i] + gap / 2;
+        ChartLook look = parts[i].chart->look();
+        look.leftMargin = left;
+        look.rightMargin = right;
+        const ChartPainter page(parts[i].chart->scene(), look, size);
+        painter.save();
+        painter.translate(target.left(), y);
+        painter.setClipRect(QRectF(QPointF(0, 0), size));
+        page.paint(painter);
+        page.paintOverlay(painter, parts[i].chart->overlay());
+        painter.restore();
+        y += chartHeight + gap / 2;
+    }
 }
 
 QImage ChartStack::picture() const

@@ -55,8 +55,9 @@ public:
     // Each name in the readout and the value under it.
     QStringList readoutNames() const { return readoutLine(0); }
     QStringList readoutValues() const { return readoutLine(1); }
-    // Every line and dot of the charts this much thicker: 1 on a desk.
-    void setLineScale(double scale);
+    // For a projector at the back of a room: every line and dot twice as
+    // thick and a stronger grid.
+    void setPresentation(bool on);
 
     QMenu* contextMenu() const { return m_menu; }
     QAction* copyTableAction;
@@ -69,6 +70,10 @@ public:
     // Names a part of the total that the bands and the readout leave out.
     QLabel* partsNote;
 
+    // The key points of the calculation shown, one sentence each, as a
+    // handout prints them.
+    QStringList findings() const;
+
     // What the context menu's items put out.
     QString tableText() const;
     QImage picture() const;
@@ -80,6 +85,10 @@ public:
     // are shown, with their shade, slopes and marker, the note on the dashed
     // lines and the readout, scaled into `target` (keeping its proportions).
     void paintStack(QPainter& painter, const QRectF& target) const;
+    // Paints the captions and charts that are shown, with their overlays,
+    // laid out afresh for the target's size rather than scaled: on a page the
+    // texts keep their own size, as a reader holds paper closer than a screen.
+    void paintPage(QPainter& painter, const QRectF& target) const;
     // The part of the stack that paintStack paints, in the stack's pixels.
     QRect pictureRegion() const;
 

@@ -43,6 +43,7 @@ CostChart::CostChart(ChartKind kind, QWidget* parent)
 
 void CostChart::setScene(ChartScene scene)
 {
+    // A chart shows what it was made for, whatever the scene says.
     scene.kind = m_scene.kind;
     m_scene = std::move(scene);
     invalidate();
@@ -82,9 +83,17 @@ void CostChart::setLineScale(double scale)
     invalidate();
 }
 
+void CostChart::setStrongGrid(bool strong)
+{
+    if (strong == m_strongGrid)
+        return;
+    m_strongGrid = strong;
+    invalidate();
+}
+
 ChartLook CostChart::look() const
 {
-    return {font(), palette(), m_lineScale, m_leftMargin, m_rightMargin};
+    return {font(), palette(), m_lineScale, m_leftMargin, m_rightMargin, m_strongGrid};
 }
 
 const ChartPainter& CostChart::painter() const

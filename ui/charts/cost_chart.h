@@ -28,6 +28,7 @@ public:
     void setSideMargins(int left, int right);
     // Thicker lines for a class: 1 by default.
     void setLineScale(double scale);
+    void setStrongGrid(bool strong);
 
     // How the chart is drawn at its present size: its layout and its layers.
     const ChartPainter& painter() const;
@@ -62,6 +63,7 @@ private:
     int m_leftMargin = 0;
     int m_rightMargin = 0;
     double m_lineScale = 1;
+    bool m_strongGrid = false;
 
     // The layout for the present size and the scene drawn into the picture;
     // both are made again after any change to the scene, the size or the look.

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
@@ -45,6 +46,7 @@ private slots:
     void copiedTable_data();
     void copiedTable();
     void copiedPicture();
+    void stackPaintedIntoAnyRectangle();
     void savedPictures_data();
     void savedPictures();
     void savingThroughTheDialog();
@@ -414,6 +416,32 @@ void TestChartStack::copiedPicture()
                 differing += NearColour(shown.pixelColor(x, y), copied.pixelColor(x, y), 8) ? 0 : 1;
         QVERIFY2(differing == 0, qPrintable(QString("%1: %2 pixels").arg(chart->objectName()).arg(differing)));
     }
+}
+
+void TestChartStack::stackPaintedIntoAnyRectangle()
+{
+    form->mnuprofit->trigger();
+    calculate();
+    form->Charts->setMarker(10);
+    // Half the size, away from the corner, on a page of another colour.
+    const QSize whole = form->Charts->pictureRegion().size();
+    const QRectF target(40, 30, whole.width() / 2.0, whole.height() / 2.0);
+    QImage page(whole, QImage::Format_RGB32);
+    page.fill(Qt::magenta);
+    QPainter painter(&page);
+    form->Charts->paintStack(painter, target);
+    painter.end();
+    const QRect inside = target.toAlignedRect();
+    for (const QPoint outside : {QPoint(20, 20), QPoint(inside.right() + 5, inside.center().y()),
+                                 QPoint(inside.center().x(), inside.bottom() + 5)})
+        QCOMPARE(page.pixelColor(outside), QColor(Qt::magenta));
+    // Scaled, the picture is what the stack paints at its own size.
+    const QImage full = form->Charts->picture();
+    for (const QPointF at : {QPointF(0.3, 0.2), QPointF(0.5, 0.5), QPointF(0.8, 0.7)}) {
+        const QPoint small = (target.topLeft() + QPointF(at.x() * target.width(), at.y() * target.height())).toPoint();
+        QVERIFY(page.pixelColor(small) != QColor(Qt::magenta));
+    }
+    QVERIFY(NearColour(page.pixelColor(inside.topLeft() + QPoint(2, 2)), full.pixelColor(4, 4), 10));
 }
 
 void TestChartStack::savedPictures_data()
