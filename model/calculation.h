@@ -27,8 +27,8 @@ struct Calculation {
     CostParameters parameters;
     CalculationTables tables;
     KeyPoints keyPoints;
-    // The total split by input (see CostByInput), which can fail where the
-    // tables did not.
+    // The total split by input (see CostByInput); the cost of X may be
+    // blank from a quantity on.
     std::expected<CostGrid, CostFailure> costByInput;
     // The firm's short-run decision: FC, VC, AVC, AFC, the shutdown and
     // break-even points and, with the profit analysis, the best quantity. A

@@ -49,6 +49,8 @@ struct ChartOverlay {
     std::optional<int> marker;
     std::vector<SlopeGuide> guides;
     std::optional<ProfitShade> shade;
+    // A marker pinned by a click stays when the pointer moves; drawn solid.
+    bool pinned = false;
 };
 
 // How a chart is drawn besides what it draws.
@@ -127,7 +129,7 @@ public:
     void paintShade(QPainter& painter, const ProfitShade& shade) const;
     void paintGuides(QPainter& painter, const std::vector<SlopeGuide>& guides) const;
     void paintGuideLabels(QPainter& painter, const ChartOverlay& overlay) const;
-    void paintMarker(QPainter& painter, int q) const;
+    void paintMarker(QPainter& painter, int q, bool pinned = false) const;
 
     // The strip a marker at q covers, for repainting only that.
     QRectF markerStrip(int q) const;
@@ -146,6 +148,8 @@ private:
     double lineWidth() const;
     // Whether the scene draws a series that the calculation has.
     bool draws(const Calculation& calculation, Series series) const;
+    // Whether this chart draws the bands of the parts of its total.
+    bool drawsBands() const;
 
     ChartScene m_scene;
     ChartLook m_look;

@@ -35,9 +35,13 @@ public:
     ChartLook look() const;
 
 signals:
-    // The student points at, clicks, or steps to a quantity; it may lie
-    // outside the calculation's range, which the stack clamps.
+    // The student points at a quantity, clicks one to pin the marker there,
+    // or steps to one with the keys; it may lie outside the calculation's
+    // range, which the stack clamps. Esc on a pinned marker releases it.
+    void markerPointed(int quantity);
+    void markerPinned(int quantity);
     void markerRequested(int quantity);
+    void pinReleased();
     void contextMenuRequested(const QPoint& globalPosition);
 
 protected:

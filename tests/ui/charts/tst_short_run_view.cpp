@@ -183,12 +183,10 @@ void TestShortRunView::readoutAndCopiedTableGainTheAverages()
     form->Charts->setMarker(2);
     const QStringList names = form->Charts->readoutNames();
     const QStringList values = form->Charts->readoutValues();
-    QCOMPARE(names, (QStringList{"q", "Total cost", "Average cost", "Marginal cost", "Price", "Marginal revenue",
-                                 "Profit"}));
+    QCOMPARE(names, (QStringList{"q", "Total cost", "Average cost", "Marginal cost"}));
     form->Charts->averagesAction->trigger();
     QCOMPARE(form->Charts->readoutNames(), (QStringList{"q", "Total cost", "Average cost", "Average variable cost",
-                                                        "Average fixed cost", "Marginal cost", "Price",
-                                                        "Marginal revenue", "Profit"}));
+                                                        "Average fixed cost", "Marginal cost"}));
     QCOMPARE(form->Charts->readoutValues().mid(2, 3), (QStringList{"381.5243", "131.5243", "250.0000"}));
     QVERIFY(form->MSChart2->accessibleDescription().contains(
         "average variable cost 131.5243, average fixed cost 250.0000, marginal cost 157.0486"));
@@ -366,7 +364,8 @@ void TestShortRunView::numbersMatchARecomputationOfTheCopiedTable()
 void TestShortRunView::shortRunThatCannotBeFormed()
 {
     // A total from -9E14 to 9E14 in two steps: TC - FC leaves the range at
-    // q = 2. The charts show the tables; the averages are told missing.
+    // q = 2. The charts show the tables; a line under them says why the
+    // averages are missing.
     Type(form->Text1[1], "-900000000000000");
     Type(form->Text2[0], "1");
     Type(form->Text2[1], "900000000000000");
@@ -375,15 +374,20 @@ void TestShortRunView::shortRunThatCannotBeFormed()
     SetCapacity(*form, "2");
     calculate();
     QVERIFY(form->MSChart2->isVisible());
-    auto message = AcceptNextMessage();
-    form->Charts->decisionAction->trigger();
-    QTRY_VERIFY(message->seen);
-    QCOMPARE(message->text, "The variable cost is too large to compute (at q = 2)");
-    QCOMPARE(form->Charts->verdictLine->text(), message->text);
+    form->Charts->averagesAction->trigger();
+    QVERIFY(form->Charts->verdictLine->isVisible());
+    QCOMPARE(form->Charts->verdictLine->text(), "The variable cost is too large to compute (at q = 2)");
     QVERIFY(!HasSeries(form->MSChart2->scene().calculation->tables, Series::AverageVariableCost));
+    form->Charts->decisionAction->trigger();
     QVERIFY(form->MSChart2->painter().decisionLabelBoxes().empty());
     form->Charts->setMarker(2);
-    QCOMPARE(form->Charts->readoutValues().mid(3, 2), (QStringList{"\u2014", "\u2014"}));
+    QVERIFY(!form->Charts->readoutNames().contains("Average variable cost"));
+    QCOMPARE(form->Charts->readoutValues()[1], "900000000000000.0000");
+    // A calculation that can be formed clears the line.
+    Type(form->Text1[1], "500");
+    Type(form->Text2[1], "5");
+    calculate();
+    QCOMPARE(form->Charts->verdictLine->text().left(9), "Shutdown ");
 }
 
 void TestShortRunView::optionsAreRemembered()
