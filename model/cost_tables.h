@@ -68,8 +68,10 @@ public:
     // The same shape, kinds of series and cells; blank cells are alike.
     friend bool operator==(const CostGrid&, const CostGrid&) = default;
 
-    // The lowest and the highest number of a series, none for a blank series.
-    std::optional<std::pair<double, double>> extremes(int series) const;
+    // The lowest and the highest number of a series in rows 0 .. lastRow,
+    // none where the series has no number there.
+    std::optional<std::pair<double, double>> extremes(int series,
+                                                      int lastRow = std::numeric_limits<int>::max()) const;
     // The rows that hold numbers, first to last; none when first > last.
     int firstRow(int series) const { return m_runs[series - 1].first; }
     int lastRow(int series) const { return m_runs[series - 1].last; }

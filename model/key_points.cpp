@@ -1,20 +1,24 @@
 #include "model/key_points.h"
 
+#include "model/short_run.h"
+
 #include <cmath>
 
 namespace tallivo {
 
 namespace {
 
-std::optional<KeyPoint> Extreme(const CostGrid& grid, int series, bool lowest)
+// The exact values of a series from row 0 on, up to its first blank.
+std::vector<Fixed4> ExactFromZero(const CostGrid& grid, int series)
 {
-    std::optional<KeyPoint> best;
+    std::vector<Fixed4> values;
     for (int q = 0; q < grid.rowCount(); ++q) {
-        const auto value = grid.cell(q, series);
-        if (value && (!best || (lowest ? *value < best->value : *value > best->value)))
-            best = KeyPoint{q, *value};
+        const auto value = grid.exact(q, series);
+        if (!value)
+            break;
+        values.push_back(*value);
     }
-    return best;
+    return values;
 }
 
 int Sign(double value)
@@ -27,8 +31,12 @@ int Sign(double value)
 KeyPoints FindKeyPoints(const CostTables& tables)
 {
     KeyPoints points;
-    points.lowestAverageCost = Extreme(tables.unitgrid, 1, true);
-    points.highestProfit = Extreme(tables.profitgrid, 1, false);
+    // Compared exactly, on the totals and the profits themselves: two
+    // averages, or two large profits, may share a double and still differ.
+    if (const auto lowest = LowestAverage(ExactFromZero(tables.costgrid, 1)))
+        points.lowestAverageCost = KeyPoint{lowest->q, lowest->average};
+    if (const auto highest = HighestProfit(ExactFromZero(tables.profitgrid, 1)))
+        points.highestProfit = KeyPoint{highest->q, highest->profit.toDouble()};
 
     const CostGrid& profit = tables.profitgrid;
     std::optional<KeyPoint> previous;

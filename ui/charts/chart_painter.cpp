@@ -2,6 +2,7 @@
 
 #include "model/number_reading.h"
 #include "ui/charts/column_aggregation.h"
+#include "ui/charts/part_bands.h"
 #include "ui/common/design_scale.h"
 
 #include <QLocale>
@@ -88,7 +89,8 @@ SeriesValues ValuesOf(const Calculation& calculation, Series series)
 // polyline (a tenth of the time for a line across a wide chart). A dashed
 // line's pattern runs on from one segment to the next. A solid line gets a
 // dot of the pen's width at its ends and wherever it turns by more than a few
-// degrees, which is what round caps and joins would add.
+// degrees, which is what round caps and joins would add; the series' colours
+// are opaque, so where segments and dots overlap nothing shows.
 void DrawSegments(QPainter& painter, const QPolygonF& line)
 {
     const QPen pen = painter.pen();
@@ -173,6 +175,14 @@ void DrawSeriesPoint(QPainter& painter, PointShape shape, const QPointF& c, doub
     case PointShape::Diamond:
         painter.drawPolygon(QPolygonF{{c.x(), c.y() - r * 1.3}, {c.x() + r, c.y()}, {c.x(), c.y() + r * 1.3}, {c.x() - r, c.y()}});
         break;
+    case PointShape::InvertedTriangle:
+        painter.drawPolygon(QPolygonF{{c.x(), c.y() + r * 1.2}, {c.x() + r * 1.1, c.y() - r * 0.8}, {c.x() - r * 1.1, c.y() - r * 0.8}});
+        break;
+    case PointShape::Cross:
+        painter.setPen(QPen(colour, std::max(1.5, r * 0.7), Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(c.x() - r, c.y() - r), QPointF(c.x() + r, c.y() + r));
+        painter.drawLine(QPointF(c.x() - r, c.y() + r), QPointF(c.x() + r, c.y() - r));
+        break;
     }
 }
 
@@ -187,25 +197,26 @@ ChartPainter::ChartPainter(ChartScene scene, ChartLook look, QSizeF size)
         return;
     const Calculation& calculation = *m_scene.calculation;
     for (Series series : SeriesOf(m_scene.kind))
-        if (HasSeries(calculation.tables, series))
+        if (draws(calculation, series))
             m_series.push_back(series);
 
-    // The axis holds what is drawn: the calculation, and the previous one while comparing.
+    // The axis holds what is drawn: the calculation, the previous one over
+    // the quantities both have, and the bands of the parts.
     double lowest = std::numeric_limits<double>::infinity();
     double highest = -lowest;
-    const auto take = [&](const Calculation& drawn) {
-        for (Series series : SeriesOf(m_scene.kind)) {
-            if (!HasSeries(drawn.tables, series))
-                continue;
-            if (const auto extremes = GridOf(drawn.tables, series).extremes(InfoOf(series).column)) {
-                lowest = std::min(lowest, extremes->first);
-                highest = std::max(highest, extremes->second);
-            }
+    const auto take = [&](const std::optional<std::pair<double, double>>& extremes) {
+        if (extremes) {
+            lowest = std::min(lowest, extremes->first);
+            highest = std::max(highest, extremes->second);
         }
     };
-    take(calculation);
-    if (m_scene.previous)
-        take(*m_scene.previous);
+    for (const Calculation* drawn : {&calculation, m_scene.previous.get()})
+        if (drawn)
+            for (Series series : SeriesOf(m_scene.kind))
+                if (draws(*drawn, series))
+                    take(GridOf(drawn->tables, series).extremes(InfoOf(series).column, calculation.capacity()));
+    if (drawsBands())
+        take(PartBandsRange(calculation));
     m_scale = FitValueScale(lowest, highest);
 
     const QFontMetrics metrics(m_look.font);
@@ -222,6 +233,11 @@ ChartPainter::ChartPainter(ChartScene scene, ChartLook look, QSizeF size)
     for (int q : QuantityTicks(AxisEnd(capacity), m_mapping.pixelsPerQuantity(), widest))
         if (q <= capacity)
             m_quantityTicks.push_back(q);
+}
+
+bool ChartPainter::draws(const Calculation& calculation, Series series) const
+{
+    return HasSeries(calculation.tables, series) && (m_scene.averages || !IsShortRunAverage(series));
 }
 
 double ChartPainter::lineWidth() const
@@ -246,6 +262,11 @@ QColor ChartPainter::ShadeColour(bool gain)
     return gain ? QColor(0, 140, 50) : QColor(215, 25, 28);
 }
 
+QColor ChartPainter::PriceLineColour(const PriceLine& line)
+{
+    return InfoOf(line.breakEven ? Series::AverageCost : Series::AverageVariableCost).colour;
+}
+
 int ChartPainter::valueLabelRoom() const
 {
     const QFontMetrics metrics(m_look.font);
@@ -261,7 +282,8 @@ int ChartPainter::rightRoom() const
     const int lastLabel = isEmpty() ? 0 : metrics.horizontalAdvance(QuantityLabel(m_scene.calculation->capacity()).trimmed());
     int names = 0;
     for (Series series : SeriesOf(m_scene.kind))
-        names = std::max(names, metrics.horizontalAdvance(ShortName(series)));
+        if (m_scene.averages || !IsShortRunAverage(series))
+            names = std::max(names, metrics.horizontalAdvance(ShortName(series)));
     return std::max({2 * Padding(), lastLabel / 2 + Padding(), names + 2 * Padding()});
 }
 
@@ -382,9 +404,12 @@ void ChartPainter::paint(QPainter& painter) const
     paintAxisLabels(painter);
     paintBands(painter);
     paintPrevious(painter);
+    paintPriceLines(painter);
     paintSeries(painter);
+    paintSupply(painter);
     paintSeriesNames(painter);
     paintMarks(painter);
+    paintDecisionLabels(painter);
 }
 
 void ChartPainter::paintBackground(QPainter& painter) const
@@ -396,7 +421,8 @@ void ChartPainter::paintGrid(QPainter& painter) const
 {
     const QRectF area = plotArea();
     painter.save();
-    painter.setPen(QPen(ChartColours(m_look.palette).grid, 1));
+    const ChartColours colours(m_look.palette);
+    painter.setPen(m_look.strongGrid ? QPen(Blend(colours.grid, colours.axis, 0.5), 2) : QPen(colours.grid, 1));
     for (double tick : m_scale.ticks) {
         const double y = std::round(m_mapping.y(tick)) + 0.5;
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
@@ -444,35 +470,49 @@ void ChartPainter::paintAxisLabels(QPainter& painter) const
     painter.restore();
 }
 
+bool ChartPainter::drawsBands() const
+{
+    return !isEmpty() && m_scene.bands && m_scene.kind == ChartKind::TotalCost && m_scene.calculation->costByInput;
+}
+
 void ChartPainter::paintBands(QPainter& painter) const
 {
-    if (isEmpty() || !m_scene.bands || m_scene.kind != ChartKind::TotalCost || !m_scene.calculation->costByInput)
+    if (!drawsBands())
         return;
-    const CostGrid& parts = *m_scene.calculation->costByInput;
-    // The parts of the total, stacked from 0, one band each, sampled once a
+    // The parts of the total, one band each (see PartBandsAt), sampled once a
     // pixel column over the quantities 0 .. Q.
     const int last = m_scene.calculation->capacity();
     const int columns = std::max(1, std::min(last, int(m_mapping.x(last) - m_mapping.x(0))));
     std::vector<int> sampled;
-    for (int column = 0; column <= columns; ++column)
+    std::vector<std::optional<PartBands>> bands;
+    for (int column = 0; column <= columns; ++column) {
         sampled.push_back(int(std::lround(double(column) / columns * last)));
+        bands.push_back(PartBandsAt(*m_scene.calculation, sampled.back()));
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(plotArea());
     painter.setPen(Qt::NoPen);
-    std::vector<double> below(sampled.size(), 0.0);
-    for (int part = 1; part <= parts.seriesCount(); ++part) {
-        std::vector<double> above(below.size());
-        QPolygonF band;
-        for (std::size_t column = 0; column < sampled.size(); ++column) {
-            above[column] = below[column] + parts.cell(sampled[column], part).value_or(0);
-            band << QPointF(m_mapping.x(sampled[column]), m_mapping.y(above[column]));
-        }
-        for (std::size_t column = sampled.size(); column-- > 0;)
-            band << QPointF(m_mapping.x(sampled[column]), m_mapping.y(below[column]));
+    for (int part = 1; part <= 4; ++part) {
         painter.setBrush(BandColour(part));
-        painter.drawPolygon(band);
-        below = std::move(above);
+        // One polygon for each run of columns where the part is shown.
+        const auto shown = [&](std::size_t column) { return bands[column] && bands[column]->shown[part - 1]; };
+        for (std::size_t first = 0; first < sampled.size();) {
+            if (!shown(first)) {
+                ++first;
+                continue;
+            }
+            std::size_t end = first;
+            while (end < sampled.size() && shown(end))
+                ++end;
+            QPolygonF band;
+            for (std::size_t column = first; column < end; ++column)
+                band << QPointF(m_mapping.x(sampled[column]), m_mapping.y(bands[column]->edges[part]));
+            for (std::size_t column = end; column-- > first;)
+                band << QPointF(m_mapping.x(sampled[column]), m_mapping.y(bands[column]->edges[part - 1]));
+            painter.drawPolygon(band);
+            first = end;
+        }
     }
     painter.restore();
 }
@@ -487,12 +527,13 @@ void ChartPainter::paintPrevious(QPainter& painter) const
     painter.setClipRect(plotArea());
     painter.setBrush(Qt::NoBrush);
     for (Series series : SeriesOf(m_scene.kind)) {
-        if (!HasSeries(previous.tables, series))
+        if (!draws(previous, series))
             continue;
         painter.setPen(QPen(InfoOf(series).colour, std::max(1.0, lineWidth() / 2), Qt::DashLine));
+        // Over the quantities both calculations have.
         const SeriesValues values = ValuesOf(previous, series);
-        DrawBrokenLine(painter, m_mapping,
-                       AggregatePerColumn(values, values.rows(), std::max(1, int(plotArea().width()))));
+        const int rows = std::min(values.rows(), m_scene.calculation->capacity() + 1);
+        DrawBrokenLine(painter, m_mapping, AggregatePerColumn(values, rows, std::max(1, int(plotArea().width()))));
     }
     painter.restore();
 }
@@ -512,6 +553,9 @@ void ChartPainter::paintSeries(QPainter& painter) const
         const SeriesInfo& info = InfoOf(series);
         const SeriesValues values = ValuesOf(*m_scene.calculation, series);
         QPen linePen(info.colour, pen, info.line);
+        // Long dashes, apart from the dashes of marginal cost.
+        if (info.line == Qt::CustomDashLine)
+            linePen.setDashPattern({7, 3});
         linePen.setCapStyle(info.line == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap);
         linePen.setJoinStyle(Qt::RoundJoin);
         painter.setPen(linePen);
@@ -565,6 +609,121 @@ void ChartPainter::paintMarks(QPainter& painter) const
     painter.restore();
 }
 
+std::vector<std::pair<QString, QRectF>> ChartPainter::decisionLabelBoxes() const
+{
+    std::vector<std::pair<QString, QRectF>> boxes;
+    if (isEmpty() || !m_scene.decision || m_scene.kind != ChartKind::UnitCost)
+        return boxes;
+    const Calculation& calculation = *m_scene.calculation;
+    const QFontMetrics metrics(m_look.font);
+    const QRectF area = plotArea();
+    const double height = metrics.height();
+    const double pad = Padding();
+    std::vector<QRectF> taken = markLabelBoxes();
+
+    // Each price's name at the right-hand end of its line, above it; below
+    // it, or at the left-hand end, where that is taken. From the top down, so
+    // that of two close lines the lower one's name moves below it.
+    const std::vector<PriceLine> lines = ShortRunPriceLines(calculation);
+    std::vector<std::size_t> order(lines.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return lines[a].price > lines[b].price; });
+    std::vector<QRectF> placed(lines.size());
+    for (std::size_t i : order) {
+        const double width = metrics.horizontalAdvance(lines[i].label) + 6;
+        const double y = m_mapping.y(lines[i].price);
+        const double right = area.right() - pad - width;
+        const double left = area.left() + pad;
+        placed[i] = FirstFreeBox({QRectF(right, y - 1 - height, width, height), QRectF(right, y + 1, width, height),
+                                  QRectF(left, y - 1 - height, width, height), QRectF(left, y + 1, width, height)},
+                                 taken, area);
+        taken.push_back(placed[i]);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        boxes.push_back({lines[i].label, placed[i]});
+
+    // S beside the supply's last point, inside the plot.
+    const auto supply = SupplyQuantities(calculation);
+    const auto end = supply ? ValueAt(calculation.tables, Series::MarginalCost, supply->last) : std::nullopt;
+    if (end) {
+        const QPointF centre(m_mapping.x(supply->last), m_mapping.y(*end));
+        const double gap = dotRadius() + lineWidth() * SupplyWidthFactor / 2;
+        const QString label = SupplyLabel();
+        const double width = metrics.horizontalAdvance(label) + 6;
+        const double x = centre.x() - gap - width;
+        boxes.push_back({label, FirstFreeBox({QRectF(x, centre.y() - gap - height, width, height),
+                                              QRectF(x, centre.y() + gap, width, height),
+                                              QRectF(centre.x() + gap, centre.y() - gap - height, width, height),
+                                              QRectF(centre.x() + gap, centre.y() + gap, width, height)},
+                                             taken, area)});
+    }
+    return boxes;
+}
+
+void ChartPainter::paintPriceLines(QPainter& painter) const
+{
+    if (isEmpty() || !m_scene.decision || m_scene.kind != ChartKind::UnitCost)
+        return;
+    const QRectF area = plotArea();
+    painter.save();
+    painter.setClipRect(area);
+    for (const PriceLine& line : ShortRunPriceLines(*m_scene.calculation)) {
+        // On a whole pixel row, as the grid is.
+        const double y = std::round(m_mapping.y(line.price)) + 0.5;
+        painter.setPen(QPen(PriceLineColour(line), std::max(1.0, std::round(Scaled(1.3) * m_look.lineScale))));
+        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+    }
+    painter.restore();
+}
+
+void ChartPainter::paintSupply(QPainter& painter) const
+{
+    if (isEmpty() || !m_scene.decision || m_scene.kind != ChartKind::UnitCost)
+        return;
+    const auto supply = SupplyQuantities(*m_scene.calculation);
+    if (!supply)
+        return;
+    const SeriesValues values = ValuesOf(*m_scene.calculation, Series::MarginalCost);
+    const auto fromShutdown = [&](int row) {
+        return row < supply->first ? std::numeric_limits<double>::quiet_NaN() : values(row);
+    };
+    const QColor colour = InfoOf(Series::MarginalCost).colour;
+    const double reach = lineWidth() * SupplyWidthFactor + dotRadius();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(plotArea().adjusted(-reach, -reach, reach, reach));
+    painter.setPen(QPen(colour, lineWidth() * SupplyWidthFactor, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    DrawBrokenLine(painter, m_mapping, AggregatePerColumn(fromShutdown, values.rows(), std::max(1, int(plotArea().width()))));
+    // A supply of one quantity is a point.
+    if (supply->first == supply->last && !std::isnan(values(supply->first)))
+        DrawSeriesPoint(painter, PointShape::Circle, QPointF(m_mapping.x(supply->first), m_mapping.y(values(supply->first))),
+                        dotRadius() * 1.6, colour);
+    painter.restore();
+}
+
+void ChartPainter::paintDecisionLabels(QPainter& painter) const
+{
+    const std::vector<std::pair<QString, QRectF>> boxes = decisionLabelBoxes();
+    if (boxes.empty())
+        return;
+    const ChartColours colours(m_look.palette);
+    const std::vector<PriceLine> lines = ShortRunPriceLines(*m_scene.calculation);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(m_look.font);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const QColor colour = i < lines.size() ? PriceLineColour(lines[i]) : InfoOf(Series::MarginalCost).colour;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colours.veil(210));
+        painter.drawRect(boxes[i].second);
+        painter.setPen(colour.darker(130));
+        painter.drawText(boxes[i].second, Qt::AlignCenter, boxes[i].first);
+    }
+    painter.restore();
+}
+
 void ChartPainter::paintOverlay(QPainter& painter, const ChartOverlay& overlay) const
 {
     if (isEmpty())
@@ -578,7 +737,7 @@ void ChartPainter::paintOverlay(QPainter& painter, const ChartOverlay& overlay) 
     paintGuideLabels(painter, overlay);
     painter.restore();
     if (overlay.marker)
-        paintMarker(painter, *overlay.marker);
+        paintMarker(painter, *overlay.marker, overlay.pinned);
 }
 
 void ChartPainter::paintShade(QPainter& painter, const ProfitShade& shade) const
@@ -625,14 +784,15 @@ void ChartPainter::paintGuideLabels(QPainter& painter, const ChartOverlay& overl
         label(overlay.shade->label, ShadeColour(overlay.shade->gain));
 }
 
-void ChartPainter::paintMarker(QPainter& painter, int q) const
+void ChartPainter::paintMarker(QPainter& painter, int q, bool pinned) const
 {
     const ChartColours colours(m_look.palette);
     const QRectF area = plotArea();
     const double x = m_mapping.x(q);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colours.marker, std::max(1.5, Scaled(1.2)) * m_look.lineScale, Qt::DashLine));
+    painter.setPen(QPen(colours.marker, std::max(1.5, Scaled(1.2)) * m_look.lineScale,
+                        pinned ? Qt::SolidLine : Qt::DashLine));
     painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
     for (Series series : m_series)
         if (const auto value = ValueAt(m_scene.calculation->tables, series, q))

@@ -4,6 +4,7 @@
 #include "ui/charts/chart_scales.h"
 #include "ui/charts/overlays.h"
 #include "ui/charts/series.h"
+#include "ui/charts/short_run_view.h"
 
 #include <QFont>
 #include <QPalette>
@@ -36,6 +37,11 @@ struct ChartScene {
     // The total split by input, in stacked bands under it.
     bool bands = false;
     std::vector<ChartMark> marks;
+    // The short run's averages among the series (AVC and AFC).
+    bool averages = false;
+    // The short-run decision: the shutdown and break-even prices as lines, and
+    // marginal cost drawn thicker where it is the firm's supply.
+    bool decision = false;
 };
 
 // Drawn over the chart's picture, so that it follows the marker at no cost.
@@ -43,6 +49,8 @@ struct ChartOverlay {
     std::optional<int> marker;
     std::vector<SlopeGuide> guides;
     std::optional<ProfitShade> shade;
+    // A marker pinned by a click stays when the pointer moves; drawn solid.
+    bool pinned = false;
 };
 
 // How a chart is drawn besides what it draws.
@@ -56,12 +64,15 @@ struct ChartLook {
     // that their plot areas share their edges.
     int leftMargin = 0;
     int rightMargin = 0;
+    // A grid that still reads from the back of a room: darker and wider.
+    bool strongGrid = false;
 };
 
 // Draws one chart on any QPainter (a widget's, an image's, an SVG's), within
 // the rectangle (0, 0) to `size`, in named layers from the bottom up: the
 // background, the grid, the axis labels, the bands, the previous calculation,
-// the series, their names and the marks. The overlay (shade, guides, marker)
+// the price lines of the decision, the series, the supply, the series' names,
+// the marks and the decision's labels. The overlay (shade, guides, marker)
 // is painted apart, over a picture of the rest. The layout (value scale,
 // plot area, label places) is worked out once, when the painter is made.
 class ChartPainter {
@@ -92,6 +103,10 @@ public:
     std::vector<std::pair<Series, QRectF>> seriesNameBoxes() const;
     // Where each mark's label is written, in the order of the marks.
     std::vector<QRectF> markLabelBoxes() const;
+    // The decision's texts and where they are written: each price line's
+    // label at the line's right-hand end, then S at the supply's end; clear of
+    // the marks' labels and of each other where the plot has room.
+    std::vector<std::pair<QString, QRectF>> decisionLabelBoxes() const;
     // What a series is drawn with: the points of its line after the reduction
     // to pixel columns, and its values drawn as points of their own.
     int drawnPointCount(Series series) const;
@@ -103,15 +118,18 @@ public:
     void paintAxisLabels(QPainter& painter) const;
     void paintBands(QPainter& painter) const;
     void paintPrevious(QPainter& painter) const;
+    void paintPriceLines(QPainter& painter) const;
     void paintSeries(QPainter& painter) const;
+    void paintSupply(QPainter& painter) const;
     void paintSeriesNames(QPainter& painter) const;
     void paintMarks(QPainter& painter) const;
+    void paintDecisionLabels(QPainter& painter) const;
 
     void paintOverlay(QPainter& painter, const ChartOverlay& overlay) const;
     void paintShade(QPainter& painter, const ProfitShade& shade) const;
     void paintGuides(QPainter& painter, const std::vector<SlopeGuide>& guides) const;
     void paintGuideLabels(QPainter& painter, const ChartOverlay& overlay) const;
-    void paintMarker(QPainter& painter, int q) const;
+    void paintMarker(QPainter& painter, int q, bool pinned = false) const;
 
     // The strip a marker at q covers, for repainting only that.
     QRectF markerStrip(int q) const;
@@ -123,8 +141,17 @@ public:
     // The colours of the bands of F, X, Y and Z, and of a gain and a loss.
     static QColor BandColour(int part);
     static QColor ShadeColour(bool gain);
+    // The colour of a price line of the decision: its average's.
+    static QColor PriceLineColour(const PriceLine& line);
+    // How much thicker than marginal cost the supply is drawn.
+    static constexpr double SupplyWidthFactor = 2.2;
 
 private:
+    // Whether the scene draws a series that the calculation has.
+    bool draws(const Calculation& calculation, Series series) const;
+    // Whether this chart draws the bands of the parts of its total.
+    bool drawsBands() const;
+
     ChartScene m_scene;
     ChartLook m_look;
     QSizeF m_size;

@@ -19,10 +19,11 @@ namespace tallivo {
 // While lines may be dragged, the price line (a constant price or a linear
 // demand) can be taken with the left button: the pointer shows it over the
 // line, and each move asks for the text of the field the line stands for.
-// Shift turns a demand about its intercept. While a line is held, the marker
-// stays at the quantity it had when the line was taken, so that the readout
-// and the profit rectangle there show what the move does; once the line is
-// let go, the marker follows the pointer again.
+// Shift turns a demand about its intercept. A press on the line takes it and
+// does not pin the marker. While the line is held, the marker stays where it
+// was (where the pointer took the line, or where it is pinned), so that the
+// readout and the profit rectangle there show what the move does; once the
+// line is let go, an unpinned marker follows the pointer again.
 class CostChart : public QWidget {
     Q_OBJECT
 
@@ -40,15 +41,20 @@ public:
     // Whether the price line can be taken with the mouse; off by default.
     void setLinesDraggable(bool on);
     bool isDraggingLine() const { return m_drag.has_value(); }
+    void setStrongGrid(bool strong);
 
     // How the chart is drawn at its present size: its layout and its layers.
     const ChartPainter& painter() const;
     ChartLook look() const;
 
 signals:
-    // The student points at, clicks, or steps to a quantity; it may lie
-    // outside the calculation's range, which the stack clamps.
+    // The student points at a quantity, clicks one to pin the marker there,
+    // or steps to one with the keys; it may lie outside the calculation's
+    // range, which the stack clamps. Esc on a pinned marker releases it.
+    void markerPointed(int quantity);
+    void markerPinned(int quantity);
     void markerRequested(int quantity);
+    void pinReleased();
     void contextMenuRequested(const QPoint& globalPosition);
     // A taken line moved: `text` is what `field` now holds for it.
     void lineDragged(tallivo::Field field, const QString& text);
@@ -81,6 +87,7 @@ private:
     // Where the pointer was at the last move of the drag, and what it wrote.
     QPointF m_dragPointer;
     QString m_draggedText;
+    bool m_strongGrid = false;
 
     // The layout for the present size and the scene drawn into the picture;
     // both are made again after any change to the scene, the size or the look.

@@ -43,7 +43,7 @@ QString ChangeText(double change)
 
 std::vector<SlopeGuide> SlopeGuides(const Calculation& calculation, int q)
 {
-    const CostTables& tables = calculation.tables;
+    const CalculationTables& tables = calculation.tables;
     const auto total = ValueAt(tables, Series::TotalCost, q);
     const auto before = ValueAt(tables, Series::TotalCost, q - 1);
     const auto average = ValueAt(tables, Series::AverageCost, q);
@@ -63,7 +63,7 @@ std::vector<SlopeGuide> SlopeGuides(const Calculation& calculation, int q)
 
 std::optional<ProfitShade> ProfitShadeAt(const Calculation& calculation, int q)
 {
-    const CostTables& tables = calculation.tables;
+    const CalculationTables& tables = calculation.tables;
     const auto average = ValueAt(tables, Series::AverageCost, q);
     const auto price = ValueAt(tables, Series::Price, q);
     const auto profit = ExactAt(tables, Series::Profit, q);
@@ -136,12 +136,14 @@ QString PartText(const Calculation& calculation, int part, int q)
     return value ? NumberText(*value) : BlankText();
 }
 
-QString ChartDescription(const Calculation& calculation, std::optional<int> q)
+QString ChartDescription(const Calculation& calculation, std::optional<int> q, bool averages)
 {
     if (!q)
         return Tr("No quantity is marked: use Left, Right, Home and End to move the marker.");
     QStringList values;
     for (const SeriesInfo& info : AllSeries()) {
+        if (IsShortRunAverage(info.series) && !averages)
+            continue;
         const bool blank = !ValueAt(calculation.tables, info.series, *q);
         values << QCoreApplication::translate("Series", info.spokenValue)
                       .arg(blank ? Tr("no value") : ValueText(calculation, info.series, *q));

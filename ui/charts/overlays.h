@@ -56,7 +56,8 @@ QString ComparedValueText(const Calculation& shown, const Calculation* before, S
 QString PartText(const Calculation& calculation, int part, int q);
 QString PartName(int part);
 
-// What a screen reader hears of the charts: every value at the marked quantity.
-QString ChartDescription(const Calculation& calculation, std::optional<int> q);
+// What a screen reader hears of the charts: every value at the marked
+// quantity, the short run's averages among them while they are shown.
+QString ChartDescription(const Calculation& calculation, std::optional<int> q, bool averages = false);
 
 } // namespace tallivo

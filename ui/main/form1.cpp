@@ -323,6 +323,8 @@ void Form1::buildMenus()
     mnusave = addItem(mnufile, "mnusave", tr("&Save"));
     mnusaveas = addItem(mnufile, "mnusaveas", tr("Save &as\u2026"));
     mnunote = addItem(mnufile, "mnunote", tr("Lesson &note\u2026"));
+    mnuprint = addItem(mnufile, "mnuprint", tr("&Print\u2026"));
+    mnupdf = addItem(mnufile, "mnupdf", tr("Export as P&DF\u2026"));
     mnufile->addSeparator();
     mnuexit = addItem(mnufile, "mnuexit", tr("&Exit"));
     mnuparametres = addMenu("mnuparametres", tr("&Parametres"));
@@ -336,6 +338,11 @@ void Form1::buildMenus()
     mnunormal = addItem(mnuexamples, "mnunormal", tr("&The normal situation: fixed and variable costs "));
     mnueconomies = addItem(mnuexamples, "mnueconomies", tr("&Economies of scale"));
     mnuview = addMenu("mnuview", tr("&View"));
+    // The charts' options, the very items of their context menu, so that a
+    // student finds them without a right-click.
+    mnuview->addActions({Charts->compareAction, Charts->costByInputAction, Charts->averagesAction,
+                         Charts->decisionAction});
+    mnuview->addSeparator();
     mnupresentation = addItem(mnuview, "mnupresentation", tr("&Presentation"));
     mnuhelp = addMenu("mnuhelp", tr("&Help"));
     mnusymbols = addItem(mnuhelp, "mnusymbols", tr("&Symbols in formulae"));
@@ -349,6 +356,7 @@ void Form1::buildMenus()
     mnuopen->setShortcut(QKeySequence::Open);
     mnusave->setShortcut(QKeySequence::Save);
     mnusaveas->setShortcut(QKeySequence::SaveAs);
+    mnuprint->setShortcut(QKeySequence::Print);
     mnupresentation->setShortcut(QKeySequence(Qt::Key_F5));
     menuBar()->setFont(SansFont(8.25, false));
     for (QMenu* menu : {mnufile, mnurecent, mnuparametres, issuesmnu, mnuexamples, mnuview, mnuhelp})

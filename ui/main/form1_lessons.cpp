@@ -98,8 +98,12 @@ void Form1::setUpLessons()
             lessonChanged();
         }
     });
-    const std::pair<QAction*, Remembered> viewOptions[] = {{Charts->compareAction, Remembered::Compare},
-                                                           {Charts->costByInputAction, Remembered::CostOfEachInput}};
+    // The averages before the decision, which turns them on.
+    const std::pair<QAction*, Remembered> viewOptions[] = {
+        {Charts->compareAction, Remembered::Compare},
+        {Charts->costByInputAction, Remembered::CostOfEachInput},
+        {Charts->averagesAction, Remembered::AverageVariableAndFixedCost},
+        {Charts->decisionAction, Remembered::ShortRunDecision}};
     for (const auto& [action, flag] : viewOptions) {
         action->setChecked(RememberedFlag(flag));
         connect(action, &QAction::toggled, this, [this, flag](bool on) {
@@ -114,8 +118,11 @@ void Form1::setUpLessons()
     connect(mnusave, &QAction::triggered, this, &Form1::mnusaveClick);
     connect(mnusaveas, &QAction::triggered, this, &Form1::mnusaveasClick);
     connect(mnunote, &QAction::triggered, this, &Form1::mnunoteClick);
+    connect(mnuprint, &QAction::triggered, this, &Form1::mnuprintClick);
+    connect(mnupdf, &QAction::triggered, this, &Form1::mnupdfClick);
     connect(mnupresentation, &QAction::triggered, this, &Form1::mnupresentationClick);
     mnupresentation->setChecked(Presentation());
+    Charts->setPresentation(Presentation());
     m_recentLessons = RememberedRecentLessons();
     updateRecentMenu();
 }
@@ -132,6 +139,8 @@ Lesson Form1::lesson() const
     lesson.view = m_view;
     lesson.view.compare = Charts->compareAction->isChecked();
     lesson.view.costOfEachInput = Charts->costByInputAction->isChecked();
+    lesson.view.averageVariableAndFixedCost = Charts->averagesAction->isChecked();
+    lesson.view.shortRunDecision = Charts->decisionAction->isChecked();
     lesson.view.redrawWhileEditing = mnuredraw->isChecked();
     // A marker beyond a capacity lowered since the charts were drawn is not the lesson's.
     if (const auto marker = Charts->marker(); marker && *marker <= capacity)
@@ -171,6 +180,8 @@ void Form1::applyLesson(const Lesson& lesson)
     m_lessonCapacity = capacity;
     Charts->compareAction->setChecked(lesson.view.compare);
     Charts->costByInputAction->setChecked(lesson.view.costOfEachInput);
+    Charts->averagesAction->setChecked(lesson.view.averageVariableAndFixedCost);
+    Charts->decisionAction->setChecked(lesson.view.shortRunDecision);
     mnuredraw->setChecked(lesson.view.redrawWhileEditing);
     mnuredrawClick();
     m_view = lesson.view;
@@ -350,6 +361,7 @@ void Form1::mnupresentationClick()
 {
     const bool on = mnupresentation->isChecked();
     SetPresentation(on);
+    Charts->setPresentation(on);
     RememberFlag(Remembered::Presentation, on);
     emit presentationChanged(on);
 }

@@ -52,8 +52,6 @@ void Form1::redrawLive()
     }
     clearLiveFailure();
     Charts->showLiveCalculation(*calculation);
-    if (Charts->costByInputAction->isChecked() && !(*calculation)->costByInput)
-        Status->setMessage((*calculation)->costByInput.error().message);
 }
 
 void Form1::showLiveFailure(const CostFailure& failure)

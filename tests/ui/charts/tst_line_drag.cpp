@@ -35,8 +35,8 @@ std::shared_ptr<const Calculation> Record(const InputChange& change)
 }
 
 const InputChange Starting = [](CalculationInputs&) {};
-const InputChange ConstantPrice = [](CalculationInputs& in) { in.profitMode = true; };
-const InputChange LinearDemand = [](CalculationInputs& in) { in.profitMode = in.linear = true; };
+const InputChange WithConstantPrice = [](CalculationInputs& in) { in.profitMode = true; };
+const InputChange WithLinearDemand = [](CalculationInputs& in) { in.profitMode = in.linear = true; };
 
 // 1,000 pixels for the quantities 0 to 20 (50 a quantity), 500 pixels for the
 // values 0 to 1,000 (2 a pixel).
@@ -126,15 +126,15 @@ void TestLineDrag::lineAt_data()
     const auto demand = std::optional(DraggableLine::Demand);
     const std::optional<DraggableLine> none;
     // The price 500 stands at y = 250; the demand 600 - 10q at q = 10 (x = 500) at 500 too.
-    QTest::addRow("on the price") << ConstantPrice << QPointF(500, 250) << price;
-    QTest::addRow("within reach above it") << ConstantPrice << QPointF(300, 245) << price;
-    QTest::addRow("out of reach") << ConstantPrice << QPointF(300, 240) << none;
-    QTest::addRow("at the start of the price") << ConstantPrice << QPointF(0, 252) << price;
-    QTest::addRow("past the capacity") << ConstantPrice << QPointF(1010, 250) << none;
+    QTest::addRow("on the price") << WithConstantPrice << QPointF(500, 250) << price;
+    QTest::addRow("within reach above it") << WithConstantPrice << QPointF(300, 245) << price;
+    QTest::addRow("out of reach") << WithConstantPrice << QPointF(300, 240) << none;
+    QTest::addRow("at the start of the price") << WithConstantPrice << QPointF(0, 252) << price;
+    QTest::addRow("past the capacity") << WithConstantPrice << QPointF(1010, 250) << none;
     QTest::addRow("without profit, no price") << Starting << QPointF(500, 250) << none;
-    QTest::addRow("on the demand") << LinearDemand << QPointF(500, 250) << demand;
-    QTest::addRow("on the demand at q = 0") << LinearDemand << QPointF(0, 200) << demand;
-    QTest::addRow("under the demand") << LinearDemand << QPointF(500, 262) << none;
+    QTest::addRow("on the demand") << WithLinearDemand << QPointF(500, 250) << demand;
+    QTest::addRow("on the demand at q = 0") << WithLinearDemand << QPointF(0, 200) << demand;
+    QTest::addRow("under the demand") << WithLinearDemand << QPointF(500, 262) << none;
 }
 
 void TestLineDrag::lineAt()
@@ -154,27 +154,27 @@ void TestLineDrag::dragLine_data()
     QTest::addColumn<Field>("field");
     QTest::addColumn<QString>("text");
     // A pixel is worth 2 in value: the price and i move in steps of 2.
-    QTest::addRow("price up 50 pixels") << ConstantPrice << QPointF(500, 250) << QPointF(500, 200) << false
+    QTest::addRow("price up 50 pixels") << WithConstantPrice << QPointF(500, 250) << QPointF(500, 200) << false
                                         << Field::ConstantPrice << "600";
-    QTest::addRow("price down one pixel") << ConstantPrice << QPointF(500, 250) << QPointF(480, 251) << false
+    QTest::addRow("price down one pixel") << WithConstantPrice << QPointF(500, 250) << QPointF(480, 251) << false
                                           << Field::ConstantPrice << "498";
     QTest::addRow("price taken off the line keeps its distance")
-        << ConstantPrice << QPointF(500, 254) << QPointF(500, 204) << false << Field::ConstantPrice << "600";
-    QTest::addRow("price stops at 0") << ConstantPrice << QPointF(500, 250) << QPointF(500, 900) << false
+        << WithConstantPrice << QPointF(500, 254) << QPointF(500, 204) << false << Field::ConstantPrice << "600";
+    QTest::addRow("price stops at 0") << WithConstantPrice << QPointF(500, 250) << QPointF(500, 900) << false
                                       << Field::ConstantPrice << "0";
     QTest::addRow("price shift held moves it all the same")
-        << ConstantPrice << QPointF(500, 250) << QPointF(500, 200) << true << Field::ConstantPrice << "600";
+        << WithConstantPrice << QPointF(500, 250) << QPointF(500, 200) << true << Field::ConstantPrice << "600";
     // The demand 600 - 10q passes through the pointer as it moves.
-    QTest::addRow("demand up") << LinearDemand << QPointF(500, 250) << QPointF(500, 225) << false << Field::Intercept
+    QTest::addRow("demand up") << WithLinearDemand << QPointF(500, 250) << QPointF(500, 225) << false << Field::Intercept
                                << "650";
-    QTest::addRow("demand to the right") << LinearDemand << QPointF(500, 250) << QPointF(600, 250) << false
+    QTest::addRow("demand to the right") << WithLinearDemand << QPointF(500, 250) << QPointF(600, 250) << false
                                          << Field::Intercept << "620";
-    QTest::addRow("demand below 0") << LinearDemand << QPointF(500, 250) << QPointF(500, 600) << false
+    QTest::addRow("demand below 0") << WithLinearDemand << QPointF(500, 250) << QPointF(500, 600) << false
                                     << Field::Intercept << "-100";
     // Turned about (0, 600): through 400 at q = 10, j = 20, in steps of 2 / 10.
-    QTest::addRow("demand turned down") << LinearDemand << QPointF(500, 250) << QPointF(500, 300) << true
+    QTest::addRow("demand turned down") << WithLinearDemand << QPointF(500, 250) << QPointF(500, 300) << true
                                         << Field::Slope << "20.0";
-    QTest::addRow("demand turned up past level") << LinearDemand << QPointF(500, 250) << QPointF(250, 175) << true
+    QTest::addRow("demand turned up past level") << WithLinearDemand << QPointF(500, 250) << QPointF(250, 175) << true
                                                  << Field::Slope << "-10.0";
 }
 
@@ -200,7 +200,7 @@ void TestLineDrag::dragLine()
 
 void TestLineDrag::shiftMidwayStartsFromTheLineAsItStands()
 {
-    const auto calculation = Record(LinearDemand);
+    const auto calculation = Record(WithLinearDemand);
     LineDrag drag = TakeLine(*calculation, KnownMapping(), DraggableLine::Demand, QPointF(500, 250));
     // Moved up by 100 (i = 700), then Shift: the turn is about (0, 700).
     drag = Reanchored(drag, QPointF(500, 200), true);
@@ -234,7 +234,7 @@ void TestLineDrag::drawTheSame_data()
     QTest::addRow("a new price moves the middle chart") << ChartKind::UnitCost << newPrice << false;
     QTest::addRow("a new price moves the profit") << ChartKind::Profit << newPrice << false;
     QTest::addRow("a new cost moves the total") << ChartKind::TotalCost << newCost << false;
-    QTest::addRow("the same inputs again") << ChartKind::UnitCost << ConstantPrice << true;
+    QTest::addRow("the same inputs again") << ChartKind::UnitCost << WithConstantPrice << true;
 }
 
 void TestLineDrag::drawTheSame()
@@ -242,7 +242,7 @@ void TestLineDrag::drawTheSame()
     QFETCH(ChartKind, kind);
     QFETCH(InputChange, change);
     QFETCH(bool, same);
-    const ChartScene before{kind, Record(ConstantPrice), nullptr, false, {}};
+    const ChartScene before{kind, Record(WithConstantPrice), nullptr, false, {}};
     ChartScene after = before;
     after.calculation = Record(change);
     QCOMPARE(DrawTheSame(before, after), same);

@@ -4,6 +4,7 @@
 #include "model/calculation.h"
 #include "starting_values.h"
 #include "ui/charts/overlays.h"
+#include "ui/charts/part_bands.h"
 
 #include <QTest>
 
@@ -31,7 +32,7 @@ std::shared_ptr<const Calculation> Record(const InputChange& change)
 }
 
 const InputChange Starting = [](CalculationInputs&) {};
-const InputChange ConstantPrice = [](CalculationInputs& in) { in.profitMode = true; };
+const InputChange AConstantPrice = [](CalculationInputs& in) { in.profitMode = true; };
 
 InputChange FixedPrice(const char* price, InputChange also = [](CalculationInputs&) {})
 {
@@ -55,6 +56,8 @@ private slots:
     void readoutTexts_data();
     void readoutTexts();
     void partsOfTheTotal();
+    void bandsOfTheParts_data();
+    void bandsOfTheParts();
     void exactNumbersAtTheEndsOfTheRange();
     void description();
 };
@@ -116,15 +119,15 @@ void TestOverlays::profitRectangle_data()
     QTest::addColumn<bool>("gain");
     QTest::addColumn<QString>("label");
 
-    QTest::addRow("a profit") << ConstantPrice << 10 << true << true
+    QTest::addRow("a profit") << AConstantPrice << 10 << true << true
                               << "profit = (price \u2212 average cost) \u00d7 q = 1640.7948";
-    QTest::addRow("a loss") << ConstantPrice << 1 << true << false
+    QTest::addRow("a loss") << AConstantPrice << 1 << true << false
                             << "profit = (price \u2212 average cost) \u00d7 q = -106.0000";
     QTest::addRow("on the linear demand")
         << InputChange([](CalculationInputs& in) { in.profitMode = in.linear = true; }) << 20 << true << false
         << "profit = (price \u2212 average cost) \u00d7 q = -901.5241";
     QTest::addRow("no profit, nothing to draw") << Starting << 10 << false << false << QString();
-    QTest::addRow("q = 0 has no average cost") << ConstantPrice << 0 << false << false << QString();
+    QTest::addRow("q = 0 has no average cost") << AConstantPrice << 0 << false << false << QString();
 }
 
 void TestOverlays::profitRectangle()
@@ -189,13 +192,13 @@ void TestOverlays::readoutTexts_data()
     };
     QTest::addRow("exact beyond what a double holds") << huge("0.0003") << Before(huge("0.0001")) << Series::TotalCost
                                                       << 5 << "1000000000000.0003\nwas 1000000000000.0001 (+0.0002)";
-    QTest::addRow("a price now, none before") << ConstantPrice << Before(Starting) << Series::Price << 5 << "500.0000";
-    QTest::addRow("none now, a price before") << Starting << Before(ConstantPrice) << Series::Price << 5
+    QTest::addRow("a price now, none before") << AConstantPrice << Before(Starting) << Series::Price << 5 << "500.0000";
+    QTest::addRow("none now, a price before") << Starting << Before(AConstantPrice) << Series::Price << 5
                                               << "\u2014\nwas 500.0000";
     QTest::addRow("from a constant price to the demand curve")
-        << InputChange([](CalculationInputs& in) { in.profitMode = in.linear = true; }) << Before(ConstantPrice)
+        << InputChange([](CalculationInputs& in) { in.profitMode = in.linear = true; }) << Before(AConstantPrice)
         << Series::Price << 10 << "500.0000\nwas 500.0000 (+0.0000)";
-    QTest::addRow("a profit that turns to a loss") << FixedPrice("2500", ConstantPrice) << Before(ConstantPrice)
+    QTest::addRow("a profit that turns to a loss") << FixedPrice("2500", AConstantPrice) << Before(AConstantPrice)
                                                    << Series::Profit << 10 << "-359.2052\nwas 1640.7948 (-2000.0000)";
 }
 
@@ -235,11 +238,81 @@ void TestOverlays::exactNumbersAtTheEndsOfTheRange()
 
 void TestOverlays::description()
 {
-    const auto record = Record(ConstantPrice);
+    const auto record = Record(AConstantPrice);
     QVERIFY(ChartDescription(*record, std::nullopt).startsWith("No quantity is marked"));
     QCOMPARE(ChartDescription(*record, 10),
              "At q = 10: total cost 3359.2052, average cost 335.9205, marginal cost 428.2758, price 500.0000, "
              "marginal revenue no value, profit 1640.7948.");
+}
+
+using Edges = std::array<double, 5>;
+using Shown = std::array<bool, 4>;
+Q_DECLARE_METATYPE(Edges)
+Q_DECLARE_METATYPE(Shown)
+
+void TestOverlays::bandsOfTheParts_data()
+{
+    const QString OutOfRange =
+        "Cost of X is beyond the four-decimal numbers from q = 2: its band and value are left out there.";
+    QTest::addColumn<InputChange>("change");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<Edges>("edges");
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    QTest::addColumn<QString>("missing");
+
+    // F 500, X 40, Y 22.974, Z 200.0746 at q = 2, stacked from 0.
+    QTest::addRow("every part, stacked") << Starting << 2 << Edges{0, 500, 540, 562.974, 763.0486}
+                                         << Shown{true, true, true, true} << 0.0 << 8901.5241 << "";
+    // X leaves the range at q = 2: F stands on 0, Z and Y hang from the total
+    // of -9E14 + 2,000, and X is the gap between them.
+    const InputChange outOfRange = FixedPrice("900000000000000", [](CalculationInputs& in) {
+        in.texts.xQuantity = "-900000000000000";
+        in.texts.xPrice = "1";
+        in.texts.yQuantity = "0";
+        in.texts.zQuantity = "1000";
+        in.texts.zExponent = "1";
+        in.texts.zPrice = "1";
+        in.capacity = 2;
+    });
+    QTest::addRow("X out of the range") << outOfRange << 2 << Edges{0, 9e14, -9e14, -9e14, -9e14 + 2000}
+                                        << Shown{true, false, true, true} << -9e14 << 9e14 << OutOfRange;
+    QTest::addRow("X within the range") << outOfRange << 1 << Edges{0, 9e14, 0, 0, 1000}
+                                        << Shown{true, true, true, true} << -9e14 << 9e14 << OutOfRange;
+    // Y cancels F: the bands reach 9E14 while the total stays near 0.
+    QTest::addRow("parts that cancel") << FixedPrice("900000000000000", [](CalculationInputs& in) {
+        in.texts.yQuantity = "-900000000000000";
+        in.texts.yExponent = "0";
+        in.texts.yPrice = "1";
+        in.texts.xQuantity = "0";
+        in.texts.zQuantity = "0";
+    }) << 3 << Edges{0, 9e14, 9e14, 0, 0} << Shown{true, true, true, true} << 0.0 << 9e14 << "";
+}
+
+void TestOverlays::bandsOfTheParts()
+{
+    QFETCH(InputChange, change);
+    QFETCH(int, q);
+    QFETCH(Edges, edges);
+    QFETCH(Shown, shown);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    QFETCH(QString, missing);
+
+    const auto record = Record(change);
+    const auto bands = PartBandsAt(*record, q);
+    QVERIFY(bands);
+    for (int part = 1; part <= 4; ++part) {
+        QCOMPARE(bands->shown[part - 1], shown[part - 1]);
+        if (shown[part - 1]) {
+            QCOMPARE(bands->edges[part - 1], edges[part - 1]);
+            QCOMPARE(bands->edges[part], edges[part]);
+        }
+    }
+    QCOMPARE(PartBandsRange(*record), std::optional(std::pair{lowest, highest}));
+    QVERIFY(!PartBandsAt(*record, -1) && !PartBandsAt(*record, record->capacity() + 1));
+    QCOMPARE(MissingPartsText(*record), missing);
 }
 
 QTEST_APPLESS_MAIN(TestOverlays)
