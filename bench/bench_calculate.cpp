@@ -102,11 +102,12 @@ int main(int argc, char* argv[])
     CalculationInputs inputs = testing::StartingInputs();
     inputs.capacity = 32767;
     inputs.profitMode = inputs.linear = inputs.showMR = true;
-    const double model = bench::MedianMicroseconds(200, [&] {
+    const auto modelRun = [&] {
         // As a click does, after whatever was painted before.
         ReleaseUpperVectorHalves();
         sink = (*Calculate(inputs))->tables.costgrid.cell(32767, 1).value_or(0);
-    }) / 1000.0;
+    };
+    const double model = bench::MedianMicroseconds(200, modelRun) / 1000.0;
     std::printf("model at Q=32767: %.3f ms\n", model);
 
     Form1 form;
@@ -186,11 +187,18 @@ int main(int argc, char* argv[])
     QLineEdit* zQuantity = form.Text2[4];
     zQuantity->setFocus();
     zQuantity->end(false);
-    const double stepTime = bench::MedianMicroseconds(40, [&] {
-        QTest::keyClick(zQuantity, Qt::Key_Up);
-        UntilPainted(painted, 3);
-    }) / 1000.0;
-    std::printf("step at Q=32767: %.3f ms\n", stepTime);
+    // The model is timed again in blocks between blocks of steps, so that the
+    // ratio holds whatever load the machine takes on or sheds meanwhile.
+    const auto [stepMicroseconds, modelBesideStep] = bench::BlockAlternatingMedianMicroseconds(
+        12, 5,
+        [&] {
+            QTest::keyClick(zQuantity, Qt::Key_Up);
+            UntilPainted(painted, 3);
+        },
+        modelRun);
+    const double stepTime = stepMicroseconds / 1000.0;
+    const double modelBeforeStep = modelBesideStep / 1000.0;
+    std::printf("step at Q=32767: %.3f ms (the model beside it: %.3f ms)\n", stepTime, modelBeforeStep);
 
     // A drag of the constant price line: one move of the pointer, through to
     // the charts painted again; the total cost stays as it was.
@@ -203,14 +211,19 @@ int main(int argc, char* argv[])
     SendMouse(middle, QEvent::MouseMove, onPrice, Qt::NoButton);
     SendMouse(middle, QEvent::MouseButtonPress, onPrice, Qt::LeftButton);
     int drags = 0;
-    const double dragTime = bench::MedianMicroseconds(40, [&] {
-        // Up and back down, a few pixels at a time.
-        const double offset = 6.0 * (drags++ % 2 == 0 ? -1 : 0);
-        SendMouse(middle, QEvent::MouseMove, onPrice + QPointF(0, offset), Qt::LeftButton);
-        UntilPainted(painted, 2);
-    }) / 1000.0;
+    const auto [dragMicroseconds, modelBesideDrag] = bench::BlockAlternatingMedianMicroseconds(
+        12, 5,
+        [&] {
+            // Up and back down, a few pixels at a time.
+            const double offset = 6.0 * (drags++ % 2 == 0 ? -1 : 0);
+            SendMouse(middle, QEvent::MouseMove, onPrice + QPointF(0, offset), Qt::LeftButton);
+            UntilPainted(painted, 2);
+        },
+        modelRun);
+    const double dragTime = dragMicroseconds / 1000.0;
+    const double modelBeforeDrag = modelBesideDrag / 1000.0;
     SendMouse(middle, QEvent::MouseButtonRelease, onPrice, Qt::NoButton);
-    std::printf("drag at Q=32767: %.3f ms\n", dragTime);
+    std::printf("drag at Q=32767: %.3f ms (the model beside it: %.3f ms)\n", dragTime, modelBeforeDrag);
     form.mnuredraw->trigger();
     for (CostChart* shown : {form.MSChart2, form.MSChart3})
         shown->removeEventFilter(&painted);
@@ -266,8 +279,8 @@ int main(int argc, char* argv[])
     std::printf("ratio click/model at Q=32767: %.1f\n", clickAtLargest / model);
     std::printf("ratio click/floor at Q=32767: %.1f\n", clickAtLargest / floor);
     std::printf("ratio move/model at Q=32767: %.2f\n", move / model);
-    std::printf("ratio step/model at Q=32767: %.2f\n", stepTime / model);
-    std::printf("ratio drag/model at Q=32767: %.2f\n", dragTime / model);
+    std::printf("ratio step/model at Q=32767: %.2f\n", stepTime / modelBeforeStep);
+    std::printf("ratio drag/model at Q=32767: %.2f\n", dragTime / modelBeforeDrag);
     std::printf("ratio rss after/before: %.2f\n", rssAfter / rssBefore);
     std::printf("ratio full-field edit/budget: %.2f\n", fullEdit / 100.0);
     return 0;

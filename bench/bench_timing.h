@@ -47,4 +47,21 @@ std::pair<double, double> AlternatingMedianMicroseconds(int repeats, First&& fir
     return {Median(firstTimes), Median(secondTimes)};
 }
 
+// The same in blocks of `perBlock` runs of each, so that the work after a
+// block of the other runs mostly warm, as it would alone, while a change in
+// the machine's load still touches both alike.
+template <typename First, typename Second>
+std::pair<double, double> BlockAlternatingMedianMicroseconds(int blocks, int perBlock, First&& first,
+                                                             Second&& second)
+{
+    std::vector<double> firstTimes, secondTimes;
+    for (int block = 0; block < blocks; ++block) {
+        for (int i = 0; i < perBlock; ++i)
+            firstTimes.push_back(Microseconds(first));
+        for (int i = 0; i < perBlock; ++i)
+            secondTimes.push_back(Microseconds(second));
+    }
+    return {Median(firstTimes), Median(secondTimes)};
+}
+
 } // namespace tallivo::bench
