@@ -1,7 +1,5 @@
 #include "model/key_points.h"
 
-#include <cmath>
-
 namespace tallivo {
 
 namespace {
@@ -17,11 +15,6 @@ std::optional<KeyPoint> Extreme(const CostGrid& grid, int series, bool lowest)
     return best;
 }
 
-int Sign(double value)
-{
-    return (value > 0) - (value < 0);
-}
-
 } // namespace
 
 KeyPoints FindKeyPoints(const CostTables& tables)
@@ -30,25 +23,18 @@ KeyPoints FindKeyPoints(const CostTables& tables)
     points.lowestAverageCost = Extreme(tables.unitgrid, 1, true);
     points.highestProfit = Extreme(tables.profitgrid, 1, false);
 
+    // The profit is exact, so that a loss of one ten-thousandth is a loss;
+    // its rows run from firstRow to lastRow without a gap.
     const CostGrid& profit = tables.profitgrid;
-    std::optional<KeyPoint> previous;
-    for (int q = 0; q < profit.rowCount(); ++q) {
-        const auto value = profit.cell(q, 1);
-        if (!value) {
-            previous.reset();
-            continue;
-        }
-        const KeyPoint here{q, *value};
-        std::optional<KeyPoint> found;
-        if (Sign(*value) == 0)
-            found = here;
-        else if (previous && Sign(previous->value) == -Sign(*value))
-            found = std::fabs(previous->value) <= std::fabs(*value) ? *previous : here;
-        // A quantity between two changes of sign is named once.
-        if (found && (points.breakEven.empty() || points.breakEven.back().q != found->q))
-            points.breakEven.push_back(*found);
-        previous = here;
-    }
+    if (profit.seriesCount() < 1)
+        return points;
+    const int first = profit.firstRow(1);
+    std::vector<Fixed4> exact;
+    for (int q = first; q <= profit.lastRow(1); ++q)
+        if (const auto value = profit.exact(q, 1))
+            exact.push_back(*value);
+    for (QuantityRun run : BreakEvenRuns(exact))
+        points.breakEven.push_back({run.first + first, run.last + first});
     return points;
 }
 

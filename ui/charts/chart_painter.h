@@ -19,7 +19,8 @@ class QPainter;
 
 namespace tallivo {
 
-// A labelled dot on a series, kept with a calculation: a key point.
+// A labelled dot on a series, kept with a calculation: a key point. A mark
+// without a label is a dot alone (the far end of a run named at its start).
 struct ChartMark {
     int q = 0;
     Series series = Series::TotalCost;
@@ -90,8 +91,21 @@ public:
     QStringList valueTickLabels() const;
     // Where each series' name is written, beside its last value.
     std::vector<std::pair<Series, QRectF>> seriesNameBoxes() const;
-    // Where each mark's label is written, in the order of the marks.
-    std::vector<QRectF> markLabelBoxes() const;
+    // Where each band's name (F, X, Y, Z by part 1 to 4) is written, beside
+    // the band's right-hand end, among the series' names.
+    std::vector<std::pair<int, QRectF>> bandNameBoxes() const;
+    // Where each mark's label is written with the overlay shown, in the order
+    // of the marks: clear of one another, of the overlay's texts and of the
+    // marker's line. An empty box for a mark without a label, or whose label
+    // has no room (see PlaceLabels).
+    std::vector<QRectF> markLabelBoxes(const ChartOverlay& overlay = {}) const;
+    // The marks' labels that have no room even without an overlay.
+    QStringList leftOutLabels() const;
+    // Where the overlay's texts are written: the slopes' and the shade's
+    // values, one a line in a corner of the plot clear of the marker's line,
+    // and the slopes' names at their ends (an empty box where one has no room).
+    std::vector<QRectF> guideTextBoxes(const ChartOverlay& overlay) const;
+    std::vector<QRectF> guideNameBoxes(const ChartOverlay& overlay) const;
     // What a series is drawn with: the points of its line after the reduction
     // to pixel columns, and its values drawn as points of their own.
     int drawnPointCount(Series series) const;
@@ -111,6 +125,7 @@ public:
     void paintShade(QPainter& painter, const ProfitShade& shade) const;
     void paintGuides(QPainter& painter, const std::vector<SlopeGuide>& guides) const;
     void paintGuideLabels(QPainter& painter, const ChartOverlay& overlay) const;
+    void paintMarkLabels(QPainter& painter, const ChartOverlay& overlay) const;
     void paintMarker(QPainter& painter, int q) const;
 
     // The strip a marker at q covers, for repainting only that.
@@ -118,12 +133,36 @@ public:
     // The radius of a series' point, which a pointer may also stand off the plot by.
     double dotRadius() const;
 
-    // The colours of the bands of F, X, Y and Z, and of a gain and a loss.
+    // The fills of the bands of F, X, Y and Z (parts 1 to 4), apart in
+    // lightness as well as in hue; their names; a gain's and a loss's colour
+    // (a loss is hatched besides); the colours of the average-cost ray and the
+    // marginal-cost chord, drawn each in a line style of its own.
     static QColor BandColour(int part);
+    static QString BandName(int part);
     static QColor ShadeColour(bool gain);
+    static QColor GuideColour(Series series);
+    static Qt::PenStyle GuideLine(Series series);
+    static QString GuideName(Series series);
 
 private:
+    // A name in the right-hand margin, at the height of what it names.
+    struct EndName {
+        QString text;
+        QColor colour;
+        double y;
+        std::optional<Series> series; // or the band of `part`
+        int part = 0;
+    };
+    struct OverlayTexts {
+        std::vector<QRectF> guideTexts;
+        std::vector<QRectF> guideNames;
+        std::vector<QRectF> markLabels;
+    };
     double lineWidth() const;
+    double markerWidth() const;
+    std::vector<EndName> endNames() const;
+    std::vector<QRectF> endNameBoxes() const;
+    OverlayTexts overlayTexts(const ChartOverlay& overlay) const;
 
     ChartScene m_scene;
     ChartLook m_look;

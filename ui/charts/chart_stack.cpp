@@ -2,6 +2,7 @@
 
 #include "model/table_text.h"
 #include "ui/charts/cost_chart.h"
+#include "ui/charts/key_point_marks.h"
 #include "ui/charts/overlays.h"
 #include "ui/common/design_scale.h"
 #include "ui/common/message_box.h"
@@ -131,7 +132,14 @@ ChartStack::ChartStack(QWidget* parent)
     compareNote->setFont(SansFont(8.25, false, true));
     compareNote->hide();
     column->addWidget(compareNote);
+    keyPointNote = new QLabel(this);
+    keyPointNote->setObjectName(QStringLiteral("KeyPointNote"));
+    keyPointNote->setFont(SansFont(8.25, false, true));
+    keyPointNote->setWordWrap(true);
+    keyPointNote->hide();
+    column->addWidget(keyPointNote);
     MSChart1->installEventFilter(this);
+    MSChart2->installEventFilter(this);
     MSChart3->installEventFilter(this);
     m_readoutPanel->installEventFilter(this);
 
@@ -166,6 +174,8 @@ bool ChartStack::eventFilter(QObject* watched, QEvent* event)
         updateOverlays();
     if (watched == m_readoutPanel && event->type() == QEvent::Resize)
         fitReadout();
+    if ((watched == MSChart2 || watched == MSChart3) && event->type() == QEvent::Resize)
+        tellLeftOutLabels();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -196,19 +206,26 @@ void ChartStack::updateScenes()
 {
     if (!m_calculation)
         return;
-    const KeyPoints& points = m_calculation->keyPoints;
-    std::vector<ChartMark> unit, profit;
-    if (points.lowestAverageCost)
-        unit.push_back({points.lowestAverageCost->q, Series::AverageCost, tr("lowest average cost")});
-    if (points.highestProfit)
-        profit.push_back({points.highestProfit->q, Series::Profit, tr("highest profit")});
-    for (const KeyPoint& point : points.breakEven)
-        profit.push_back({point.q, Series::Profit, tr("break-even")});
     const bool bands = costByInputAction->isChecked();
     MSChart1->setScene({ChartKind::TotalCost, m_calculation, m_compared, bands, {}});
-    MSChart2->setScene({ChartKind::UnitCost, m_calculation, m_compared, false, std::move(unit)});
-    MSChart3->setScene({ChartKind::Profit, m_calculation, m_compared, false, std::move(profit)});
+    MSChart2->setScene({ChartKind::UnitCost, m_calculation, m_compared, false,
+                        KeyPointMarks(*m_calculation, ChartKind::UnitCost)});
+    MSChart3->setScene({ChartKind::Profit, m_calculation, m_compared, false,
+                        KeyPointMarks(*m_calculation, ChartKind::Profit)});
     alignPlotAreas();
+    tellLeftOutLabels();
+}
+
+void ChartStack::tellLeftOutLabels()
+{
+    // A key point whose label has no room on its chart is named under the charts.
+    if (!m_calculation)
+        return;
+    QStringList left = MSChart2->painter().leftOutLabels();
+    if (m_calculation->inputs.profitMode)
+        left << MSChart3->painter().leftOutLabels();
+    keyPointNote->setText(left.isEmpty() ? QString() : tr("Not labelled for want of room: %1.").arg(left.join(tr("; "))));
+    keyPointNote->setVisible(!left.isEmpty());
 }
 
 std::optional<int> ChartStack::inRange(std::optional<int> quantity) const
@@ -382,7 +399,7 @@ QRect ChartStack::pictureRegion() const
 {
     QRect region;
     for (const QWidget* widget : std::initializer_list<const QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11,
-                                                                       MSChart3, m_readoutPanel, compareNote})
+                                                                       MSChart3, m_readoutPanel, compareNote, keyPointNote})
         if (widget->isVisible())
             region |= widget->geometry();
     return region;
@@ -399,7 +416,8 @@ void ChartStack::paintStack(QPainter& painter, const QRectF& target) const
     painter.scale(scale, scale);
     painter.fillRect(QRect(QPoint(0, 0), region.size()), palette().color(QPalette::Window));
     for (const QWidget* widget :
-         std::initializer_list<const QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11, MSChart3, compareNote}) {
+         std::initializer_list<const QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11, MSChart3, compareNote,
+                                               keyPointNote}) {
         if (!widget->isVisible())
             continue;
         const QPoint at = widget->pos() - region.topLeft();

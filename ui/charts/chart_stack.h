@@ -62,6 +62,8 @@ public:
     QAction* costByInputAction = nullptr;
     // Says what the dashed lines are, while they are drawn.
     QLabel* compareNote;
+    // Names the key points whose labels have no room on their charts.
+    QLabel* keyPointNote;
 
     // What the context menu's items put out.
     QString tableText() const;
@@ -91,6 +93,7 @@ private:
     void arrangeReadout(int columns);
     void updateReadout();
     void describeCharts();
+    void tellLeftOutLabels();
     void compareToggled(bool on);
     void costByInputToggled(bool on);
     void tellWhyTheSplitIsMissing();

@@ -31,7 +31,8 @@ struct SlopeGuide {
 std::vector<SlopeGuide> SlopeGuides(const Calculation& calculation, int q);
 
 // Profit as the rectangle between price and average cost from 0 to q, in
-// data coordinates; a gain when the profit is not negative.
+// data coordinates; a gain when the profit is not negative. Its label says
+// "profit" for a gain and "loss" for a loss.
 struct ProfitShade {
     QRectF area;
     bool gain = true;
@@ -56,7 +57,8 @@ QString ComparedValueText(const Calculation& shown, const Calculation* before, S
 QString PartText(const Calculation& calculation, int part, int q);
 QString PartName(int part);
 
-// What a screen reader hears of the charts: every value at the marked quantity.
+// What a screen reader hears of the charts: every value at the marked
+// quantity, then every key point.
 QString ChartDescription(const Calculation& calculation, std::optional<int> q);
 
 } // namespace tallivo

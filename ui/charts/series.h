@@ -54,11 +54,11 @@ const CostGrid& GridOf(const CostTables& tables, Series series);
 std::optional<double> ValueAt(const CostTables& tables, Series series, int q);
 std::optional<Fixed4> ExactAt(const CostTables& tables, Series series, int q);
 
-// The quantity axis runs from 0 to one past the capacity: the blank row after
-// the capacity keeps its place, unlabelled, as the chart component gives it.
+// The quantity axis runs from 0 to the capacity: the grid's blank row after
+// the capacity takes no room.
 inline int AxisEnd(int capacity)
 {
-    return capacity + 1;
+    return capacity;
 }
 
 } // namespace tallivo

@@ -5,6 +5,7 @@
 #include "model/calculation.h"
 #include "starting_values.h"
 #include "ui/charts/chart_painter.h"
+#include "ui/charts/key_point_marks.h"
 #include "ui/common/design_scale.h"
 
 #include <QPainter>
@@ -57,22 +58,6 @@ QColor OnWhite(const QColor& colour)
     const double a = colour.alphaF();
     const auto mix = [a](int c) { return int(std::lround(255 * (1 - a) + c * a)); };
     return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
-}
-
-// The key points' marks of a calculation, as the stack gives them.
-std::vector<ChartMark> MarksOf(const Calculation& calculation, ChartKind kind)
-{
-    std::vector<ChartMark> marks;
-    const KeyPoints& points = calculation.keyPoints;
-    if (kind == ChartKind::UnitCost && points.lowestAverageCost)
-        marks.push_back({points.lowestAverageCost->q, Series::AverageCost, "lowest average cost"});
-    if (kind == ChartKind::Profit) {
-        if (points.highestProfit)
-            marks.push_back({points.highestProfit->q, Series::Profit, "highest profit"});
-        for (const KeyPoint& point : points.breakEven)
-            marks.push_back({point.q, Series::Profit, "break-even"});
-    }
-    return marks;
 }
 
 } // namespace
@@ -196,16 +181,20 @@ void TestChartPainter::markLabelsStayInsideThePlot_data()
     QTest::addColumn<ChartKind>("kind");
     QTest::addColumn<int>("q");
     QTest::addColumn<int>("width");
-    QTest::addColumn<bool>("beside"); // room for the label beside its dot
+    QTest::addColumn<bool>("placed"); // room for the label in the plot
 
     // Fixed costs only: the average falls all the way, lowest at the capacity.
     QTest::addRow("lowest average cost at the right edge") << InputChange([](CalculationInputs& in) {
         in.texts.xQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
     }) << ChartKind::UnitCost << 20 << 900 << true;
-    // Too narrow for the label on either side of the dot: it stays in the plot all the same.
+    // Too narrow for the label on either side of the dot: it goes over it, moved into the plot.
     QTest::addRow("lowest average cost in a narrow chart") << InputChange([](CalculationInputs& in) {
         in.texts.xQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
-    }) << ChartKind::UnitCost << 20 << 160 << false;
+    }) << ChartKind::UnitCost << 20 << 160 << true;
+    // A plot narrower than the label: it is left out, and named as such.
+    QTest::addRow("lowest average cost in a chart narrower than it") << InputChange([](CalculationInputs& in) {
+        in.texts.xQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
+    }) << ChartKind::UnitCost << 20 << 120 << false;
     // No fixed cost: no profit at q = 0.
     QTest::addRow("break-even at the left edge") << InputChange([](CalculationInputs& in) {
         in.texts.fQuantity = "0";
@@ -230,25 +219,32 @@ void TestChartPainter::markLabelsStayInsideThePlot()
     QFETCH(ChartKind, kind);
     QFETCH(int, q);
     QFETCH(int, width);
-    QFETCH(bool, beside);
+    QFETCH(bool, placed);
 
     const auto record = Record(change);
-    const std::vector<ChartMark> marks = MarksOf(*record, kind);
+    const std::vector<ChartMark> marks = KeyPointMarks(*record, kind);
     const auto at = std::find_if(marks.begin(), marks.end(), [q](const ChartMark& mark) { return mark.q == q; });
     QVERIFY(at != marks.end());
     const ChartPainter chart({kind, record, nullptr, false, marks}, Look(), QSize(width, ChartSize.height()));
     const std::vector<QRectF> boxes = chart.markLabelBoxes();
     QCOMPARE(boxes.size(), marks.size());
-    const QImage image = Painted([&](QPainter& p) { chart.paintMarks(p); });
+    const QImage image = Painted([&](QPainter& p) {
+        chart.paintMarks(p);
+        chart.paintMarkLabels(p, {});
+    });
+    const std::size_t mine = std::size_t(at - marks.begin());
+    QCOMPARE(!boxes[mine].isEmpty(), placed);
+    QCOMPARE(chart.leftOutLabels().contains(at->label), !placed);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (boxes[i].isEmpty())
+            continue;
         QVERIFY2(chart.plotArea().contains(boxes[i]), qPrintable(marks[i].label));
         // Beside its dot, clear of the dot's column or of its row.
         const QPointF dot = PixelOf(chart.mapping(), marks[i].q, *ValueAt(record->tables, marks[i].series, marks[i].q));
         const double r = chart.dotRadius();
         const bool overColumn = boxes[i].left() < dot.x() + r && dot.x() - r < boxes[i].right();
         const bool overRow = boxes[i].top() < dot.y() + r && dot.y() - r < boxes[i].bottom();
-        if (beside)
-            QVERIFY2(!overColumn && !overRow, qPrintable(marks[i].label));
+        QVERIFY2(!overColumn || !overRow, qPrintable(marks[i].label));
         // Its text is drawn there.
         int dark = 0;
         for (int y = int(boxes[i].top()); y < int(boxes[i].bottom()); ++y)
@@ -321,8 +317,42 @@ void TestChartPainter::slopesAreDrawnFromTheFirstStep()
     const QImage image = Painted([&](QPainter& p) { chart.paintGuides(p, overlay.guides); });
     // The ray of the average cost at q = 1, 606, reaches 606 x 8 at q = 8;
     // the chord of the marginal cost runs from the total at 0 to the total at 1.
-    QVERIFY(ColouredPixelsNear(image, PixelOf(chart.mapping(), 8, 606 * 8), 2, ColourOf(Series::AverageCost)) > 2);
-    QVERIFY(ColouredPixelsNear(image, PixelOf(chart.mapping(), 0.5, 553), 2, ColourOf(Series::MarginalCost)) > 2);
+    // Each is drawn broken, so some stretch of it is looked at.
+    const QColor ray = ChartPainter::GuideColour(Series::AverageCost);
+    const QColor chord = ChartPainter::GuideColour(Series::MarginalCost);
+    int rayPixels = 0;
+    for (double q = 7; q <= 9; q += 0.25)
+        rayPixels += ColouredPixelsNear(image, PixelOf(chart.mapping(), q, 606 * q), 1, ray);
+    QVERIFY(rayPixels > 6);
+    int chordPixels = 0;
+    for (double q = 0.25; q <= 0.75; q += 0.125)
+        chordPixels += ColouredPixelsNear(image, PixelOf(chart.mapping(), q, 500 + 106 * q), 1, chord);
+    QVERIFY(chordPixels > 3);
+    // In colours and line styles of their own: apart from the total (solid)
+    // and the earlier total (dashed), both red, and from each other.
+    QVERIFY(!NearColour(ray, chord, 60));
+    for (Series series : {Series::AverageCost, Series::MarginalCost}) {
+        QVERIFY(!NearColour(ChartPainter::GuideColour(series), ColourOf(Series::TotalCost), 60));
+        QVERIFY(ChartPainter::GuideLine(series) != InfoOf(Series::TotalCost).line);
+        QVERIFY(ChartPainter::GuideLine(series) != Qt::DashLine);
+    }
+    QVERIFY(ChartPainter::GuideLine(Series::AverageCost) != ChartPainter::GuideLine(Series::MarginalCost));
+
+    // Each is named at its end, inside the plot, clear of the other texts and of the marker.
+    const std::vector<QRectF> names = chart.guideNameBoxes(overlay);
+    const std::vector<QRectF> values = chart.guideTextBoxes(overlay);
+    QCOMPARE(names.size(), std::size_t(2));
+    const double markerX = chart.mapping().x(1);
+    for (const QRectF& name : names) {
+        QVERIFY(!name.isEmpty());
+        QVERIFY(chart.plotArea().contains(name));
+        QVERIFY(name.right() < markerX || name.left() > markerX);
+        for (const QRectF& value : values)
+            QVERIFY(!name.intersects(value));
+    }
+    QVERIFY(!names[0].intersects(names[1]));
+    // The ray leaves the plot at its top: its name stands near there.
+    QVERIFY(names[0].top() < chart.plotArea().top() + 3 * names[0].height());
 }
 
 void TestChartPainter::markerIsDrawnOnEverySeries()
@@ -350,10 +380,8 @@ void TestChartPainter::mappingGoesBothWays()
     const PlotMapping& map = chart.mapping();
     for (const double value : {-500.0, 0.0, 1234.5678, 2000.0})
         QVERIFY(std::fabs(map.value(map.y(value)) - value) < 1e-9);
-    for (int q = 0; q <= 21; ++q)
+    for (int q = 0; q <= 20; ++q)
         QCOMPARE(map.quantityAt(map.x(q)), q);
-    // The axis runs one place past the capacity, for the blank row.
-    QCOMPARE(map.x(21), chart.plotArea().right());
 }
 
 void TestChartPainter::lineScaleThickensTheLines()

@@ -493,7 +493,7 @@ void TestChartStack::profitRectangle_data()
     QTest::addColumn<bool>("gain");
 
     QTest::addRow("a profit, green") << 10 << "profit = (price \u2212 average cost) \u00d7 q = 1640.7948" << true;
-    QTest::addRow("a loss, red") << 1 << "profit = (price \u2212 average cost) \u00d7 q = -106.0000" << false;
+    QTest::addRow("a loss, red") << 1 << "loss = (average cost \u2212 price) \u00d7 q = 106.0000" << false;
 }
 
 void TestChartStack::profitRectangle()
@@ -514,8 +514,9 @@ void TestChartStack::profitRectangle()
     const auto shade = form->MSChart2->overlay().shade;
     QVERIFY(shade);
     QCOMPARE(shade->label, label);
-    // The figure agrees with the profit grid to within the rounding of the average.
-    const double figure = QString(label).section("= ", -1).toDouble();
+    // The figure agrees with the profit grid to within the rounding of the
+    // average; a loss is written as its size.
+    const double figure = (gain ? 1 : -1) * QString(label).section("= ", -1).toDouble();
     QCOMPARE(figure, *ValueOf(form->MSChart3, Series::Profit, q));
 
     const QImage image = Picture(form->MSChart2);
