@@ -99,20 +99,20 @@ std::vector<std::optional<QRectF>> PlaceLabels(std::span<const WantedLabel> want
     std::vector<std::optional<QRectF>> placed(wanted.size());
     for (std::size_t i : order) {
         const WantedLabel& label = wanted[i];
-        // Nearer places first: every side at the gap, then every side a step further.
-        for (int step = 0; step <= MostSteps && !placed[i]; ++step) {
-            for (LabelSide side : label.sides) {
-                const double away = step * ((Vertical(side) ? label.size.height() : label.size.width() / 4) + spacing);
-                const QRectF at = AtSide(label, side, away);
-                for (const QRectF& box : {at, IntoArea(at, Vertical(side), area)})
-                    if (free(box)) {
-                        placed[i] = box;
+        // Nearer places first: every side at the gap, then moved into the
+        // area, then all of that a step further from the anchor.
+        for (int step = 0; step <= MostSteps && !placed[i]; ++step)
+            for (const bool moved : {false, true})
+                for (LabelSide side : label.sides) {
+                    if (placed[i])
                         break;
-                    }
-                if (placed[i])
-                    break;
-            }
-        }
+                    const double away =
+                        step * ((Vertical(side) ? label.size.height() : label.size.width() / 4) + spacing);
+                    const QRectF at = AtSide(label, side, away);
+                    const QRectF box = moved ? IntoArea(at, Vertical(side), area) : at;
+                    if (free(box))
+                        placed[i] = box;
+                }
         if (placed[i])
             taken.push_back(*placed[i]);
     }
