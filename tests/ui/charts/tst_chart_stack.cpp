@@ -5,6 +5,7 @@
 #include "model/calculation.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
+#include "ui/common/design_scale.h"
 #include "ui/main/form1.h"
 
 #include <QApplication>
@@ -23,6 +24,25 @@
 
 using namespace tallivo;
 using namespace tallivo::testing;
+
+namespace {
+
+// The width of what is drawn darker than `threshold` in the rectangle.
+int InkWidth(const QImage& image, const QRect& where, int threshold)
+{
+    int left = -1;
+    int right = -1;
+    for (int x = where.left(); x <= where.right(); ++x)
+        for (int y = where.top(); y <= where.bottom(); ++y)
+            if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < threshold) {
+                left = left < 0 ? x : left;
+                right = x;
+                break;
+            }
+    return left < 0 ? 0 : right - left + 1;
+}
+
+} // namespace
 
 class TestChartStack : public MainWindowTest {
     Q_OBJECT
@@ -54,6 +74,7 @@ private slots:
     void comparisonWithThePreviousCalculation();
     void costOfEachInput();
     void costOfEachInputThatCannotBeSplit();
+    void chartTextsGrowWithTheDesktopFont();
 
 private:
     void calculate() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
@@ -599,6 +620,52 @@ void TestChartStack::costOfEachInputThatCannotBeSplit()
     form->Charts->setMarker(2);
     QCOMPARE(form->Charts->readoutValues().mid(7), (QStringList{"\u2014", "\u2014", "\u2014", "\u2014"}));
     QCOMPARE(form->Charts->readoutValues()[1], "-900000000000000.0000");
+}
+
+void TestChartStack::chartTextsGrowWithTheDesktopFont()
+{
+    // A window made under the desktop's font, as the program reads it at
+    // start-up: the panel's texts, the charts' texts and the room around
+    // the charts' texts grow alike.
+    struct Measured {
+        int panel;    // the ink of "Fixed amount"
+        int values;   // the ink of the value axis's labels, the widest "10,000"
+        double below; // the room under the plot
+    };
+    const QFont saved = QApplication::font();
+    const auto measure = [&](double points) {
+        QFont font = saved;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        SetSystemFontSize(points);
+        form = ShowMainWindow();
+        form->resize(1800, 1100);
+        QTest::qWaitForWindowExposed(form.get());
+        calculate();
+        const QImage label = form->Label1->grab().toImage();
+        const QImage chart = Picture(form->MSChart1);
+        const QRectF area = form->MSChart1->painter().plotArea();
+        // Left of the ticks (4 pixels long at 9 points, 6 at 14): the labels
+        // end 8 and 12 pixels left of the plot.
+        const QRect values(0, int(area.top()) - 10, int(area.left()) - 7, int(area.height()) + 20);
+        const Measured measured{InkWidth(label, label.rect(), 110), InkWidth(chart, values, 170),
+                                form->MSChart1->height() - area.bottom()};
+        form.reset();
+        QApplication::setFont(saved);
+        SetSystemFontSize(saved.pointSizeF());
+        return measured;
+    };
+    const Measured usual = measure(9);
+    const Measured large = measure(14);
+    QVERIFY(usual.panel > 0 && usual.values > 0);
+    const double panelGrowth = double(large.panel) / usual.panel;
+    const double valueGrowth = double(large.values) / usual.values;
+    const double roomGrowth = large.below / usual.below;
+    const QString figures = QString("panel %1, values %2, room %3").arg(panelGrowth).arg(valueGrowth).arg(roomGrowth);
+    QVERIFY2(panelGrowth > 1.3, qPrintable(figures));
+    QVERIFY2(std::abs(valueGrowth / panelGrowth - 1) < 0.1, qPrintable(figures));
+    QVERIFY2(roomGrowth > 0.9 * panelGrowth, qPrintable(figures));
+    form = ShowMainWindow();
 }
 
 QTEST_MAIN(TestChartStack)
