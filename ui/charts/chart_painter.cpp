@@ -248,6 +248,14 @@ QString ChartPainter::BandName(int part)
     return QCoreApplication::translate("ChartPainter", names[(part - 1) % 4]);
 }
 
+QColor ChartPainter::BandNameColour(int part)
+{
+    // Dark enough to read on white, the palest band's too.
+    QColor colour = BandColour(part).darker(260);
+    colour.setAlpha(255);
+    return colour;
+}
+
 QColor ChartPainter::ShadeColour(bool gain)
 {
     return gain ? QColor(0, 140, 50) : QColor(215, 25, 28);
@@ -330,7 +338,7 @@ std::vector<ChartPainter::EndName> ChartPainter::endNames() const
         for (int part = 1; part <= parts.seriesCount(); ++part) {
             const double value = parts.cell(last, part).value_or(0);
             if (value != 0)
-                names.push_back({BandName(part), BandColour(part).darker(200), m_mapping.y(below + value / 2),
+                names.push_back({BandName(part), BandNameColour(part), m_mapping.y(below + value / 2),
                                  std::nullopt, part});
             below += value;
         }

@@ -139,6 +139,7 @@ public:
     // marginal-cost chord, drawn each in a line style of its own.
     static QColor BandColour(int part);
     static QString BandName(int part);
+    static QColor BandNameColour(int part);
     static QColor ShadeColour(bool gain);
     static QColor GuideColour(Series series);
     static Qt::PenStyle GuideLine(Series series);

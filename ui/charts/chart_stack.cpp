@@ -139,13 +139,13 @@ ChartStack::ChartStack(QWidget* parent)
     keyPointNote->hide();
     column->addWidget(keyPointNote);
     MSChart1->installEventFilter(this);
-    MSChart2->installEventFilter(this);
     MSChart3->installEventFilter(this);
     m_readoutPanel->installEventFilter(this);
 
     for (CostChart* chart : {MSChart1, MSChart2, MSChart3}) {
         connect(chart, &CostChart::markerRequested, this, [this](int quantity) { setMarker(quantity); });
         connect(chart, &CostChart::contextMenuRequested, this, [this](const QPoint& at) { m_menu->popup(at); });
+        connect(chart, &CostChart::layoutChanged, this, &ChartStack::tellLeftOutLabels);
     }
 
     m_menu = new QMenu(this);
@@ -174,8 +174,6 @@ bool ChartStack::eventFilter(QObject* watched, QEvent* event)
         updateOverlays();
     if (watched == m_readoutPanel && event->type() == QEvent::Resize)
         fitReadout();
-    if ((watched == MSChart2 || watched == MSChart3) && event->type() == QEvent::Resize)
-        tellLeftOutLabels();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -213,7 +211,6 @@ void ChartStack::updateScenes()
     MSChart3->setScene({ChartKind::Profit, m_calculation, m_compared, false,
                         KeyPointMarks(*m_calculation, ChartKind::Profit)});
     alignPlotAreas();
-    tellLeftOutLabels();
 }
 
 void ChartStack::tellLeftOutLabels()

@@ -104,6 +104,7 @@ void CostChart::invalidate()
     m_painter.reset();
     m_pictureValid = false;
     update();
+    emit layoutChanged();
 }
 
 void CostChart::paintEvent(QPaintEvent*)

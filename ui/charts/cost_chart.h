@@ -38,6 +38,9 @@ signals:
     // outside the calculation's range, which the stack clamps.
     void markerRequested(int quantity);
     void contextMenuRequested(const QPoint& globalPosition);
+    // The scene, the size or the look changed: so may the layout, and which
+    // labels have room.
+    void layoutChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

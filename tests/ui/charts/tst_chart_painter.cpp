@@ -439,7 +439,7 @@ void TestChartPainter::bandsAreNamedAndApartWithoutColour()
         int written = 0;
         for (int y = int(box.top()); y < int(box.bottom()); ++y)
             for (int x = int(box.left()); x < int(box.right()); ++x)
-                written += NearColour(image.pixelColor(x, y), ChartPainter::BandColour(part).darker(200), 60) ? 1 : 0;
+                written += NearColour(image.pixelColor(x, y), ChartPainter::BandNameColour(part), 60) ? 1 : 0;
         QVERIFY2(written > 3, qPrintable(ChartPainter::BandName(part)));
         below += *record->costByInput->cell(20, part);
     }

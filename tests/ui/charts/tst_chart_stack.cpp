@@ -3,6 +3,7 @@
 #include "main_window_test.h"
 #include "modal_answer.h"
 #include "model/calculation.h"
+#include "starting_values.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/common/design_scale.h"
@@ -75,6 +76,7 @@ private slots:
     void costOfEachInput();
     void costOfEachInputThatCannotBeSplit();
     void chartTextsGrowWithTheDesktopFont();
+    void labelsWithoutRoomAreNamedUnderTheCharts();
 
 private:
     void calculate() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
@@ -666,6 +668,27 @@ void TestChartStack::chartTextsGrowWithTheDesktopFont()
     QVERIFY2(std::abs(valueGrowth / panelGrowth - 1) < 0.1, qPrintable(figures));
     QVERIFY2(roomGrowth > 0.9 * panelGrowth, qPrintable(figures));
     form = ShowMainWindow();
+}
+
+void TestChartStack::labelsWithoutRoomAreNamedUnderTheCharts()
+{
+    // Charts too narrow for the key points' labels name them in a line under
+    // the charts, and say nothing of them once they have room.
+    CalculationInputs inputs = testing::StartingInputs();
+    inputs.profitMode = true;
+    ChartStack stack;
+    stack.resize(120, 700);
+    stack.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stack));
+    stack.showCalculation(*Calculate(inputs));
+    QTRY_VERIFY(stack.keyPointNote->isVisible());
+    const QStringList left = stack.MSChart2->painter().leftOutLabels() + stack.MSChart3->painter().leftOutLabels();
+    QVERIFY(!left.isEmpty());
+    for (const QString& label : left)
+        QVERIFY2(stack.keyPointNote->text().contains(label), qPrintable(stack.keyPointNote->text()));
+    stack.resize(1400, 900);
+    QTRY_VERIFY(!stack.keyPointNote->isVisible());
+    QVERIFY(stack.MSChart2->painter().leftOutLabels().isEmpty());
 }
 
 QTEST_MAIN(TestChartStack)
