@@ -215,6 +215,29 @@ ChartPainter::ChartPainter(ChartScene scene, ChartLook look, QSizeF size)
 
     const double widest = std::max(1, metrics.horizontalAdvance(QuantityLabel(capacity).trimmed()));
     m_quantityTicks = QuantityTicks(AxisEnd(capacity), m_mapping.pixelsPerQuantity(), widest);
+
+    // Each drawn stretch of a line cut into pieces a few pixels long.
+    const double half = lineWidth() / 2 + 1;
+    for (Series series : m_series) {
+        const SeriesValues values = ValuesOf(calculation, series);
+        const QList<QPointF> points = AggregatePerColumn(values, values.rows(), std::max(1, int(area.width())));
+        std::optional<QPointF> before;
+        for (const QPointF& point : points) {
+            if (std::isnan(point.y())) {
+                before.reset();
+                continue;
+            }
+            const QPointF here(m_mapping.x(point.x()), m_mapping.y(point.y()));
+            const QPointF from = before.value_or(here);
+            const int pieces = std::max(1, int(std::ceil(QLineF(from, here).length() / 6)));
+            for (int i = 0; i < pieces; ++i) {
+                const QPointF a = from + (here - from) * (double(i) / pieces);
+                const QPointF b = from + (here - from) * (double(i + 1) / pieces);
+                m_seriesFootprint.push_back(QRectF(a, b).normalized().adjusted(-half, -half, half, half));
+            }
+            before = here;
+        }
+    }
 }
 
 double ChartPainter::lineWidth() const
@@ -429,6 +452,7 @@ ChartPainter::OverlayTexts ChartPainter::overlayTexts(const ChartOverlay& overla
     // The names at the slopes' ends and the marks' labels, placed together.
     LabelObstacles obstacles;
     obstacles.boxes = texts.guideTexts;
+    obstacles.preferClear = m_seriesFootprint;
     if (overlay.marker)
         // The line and the dots on it.
         obstacles.lines.push_back({m_mapping.x(*overlay.marker), dotRadius() * 1.25 + 1});

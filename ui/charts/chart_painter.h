@@ -172,6 +172,9 @@ private:
     ValueScale m_scale;
     PlotMapping m_mapping;
     std::vector<int> m_quantityTicks;
+    // Small boxes along the series' lines as drawn, which labels keep clear
+    // of where they can.
+    std::vector<QRectF> m_seriesFootprint;
 };
 
 } // namespace tallivo

@@ -95,24 +95,41 @@ std::vector<std::optional<QRectF>> PlaceLabels(std::span<const WantedLabel> want
                 return false;
         return true;
     };
+    // The boxes to keep clear of, by their left edges, so that only those
+    // near a place are looked at.
+    std::vector<QRectF> soft = obstacles.preferClear;
+    std::sort(soft.begin(), soft.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+    double widest = 0;
+    for (const QRectF& box : soft)
+        widest = std::max(widest, box.width());
+    const auto clearOfSoft = [&](const QRectF& box) {
+        auto it = std::lower_bound(soft.begin(), soft.end(), box.left() - widest - spacing,
+                                   [](const QRectF& a, double left) { return a.left() < left; });
+        for (; it != soft.end() && it->left() < box.right() + spacing; ++it)
+            if (Touches(box, *it, spacing))
+                return false;
+        return true;
+    };
 
     std::vector<std::optional<QRectF>> placed(wanted.size());
     for (std::size_t i : order) {
         const WantedLabel& label = wanted[i];
         // Nearer places first: every side at the gap, then moved into the
-        // area, then all of that a step further from the anchor.
-        for (int step = 0; step <= MostSteps && !placed[i]; ++step)
-            for (const bool moved : {false, true})
-                for (LabelSide side : label.sides) {
-                    if (placed[i])
-                        break;
-                    const double away =
-                        step * ((Vertical(side) ? label.size.height() : label.size.width() / 4) + spacing);
-                    const QRectF at = AtSide(label, side, away);
-                    const QRectF box = moved ? IntoArea(at, Vertical(side), area) : at;
-                    if (free(box))
-                        placed[i] = box;
-                }
+        // area, then all of that a step further from the anchor; all of
+        // them clear of the soft obstacles first.
+        for (const bool soften : {false, true})
+            for (int step = 0; step <= MostSteps && !placed[i]; ++step)
+                for (const bool moved : {false, true})
+                    for (LabelSide side : label.sides) {
+                        if (placed[i])
+                            break;
+                        const double away =
+                            step * ((Vertical(side) ? label.size.height() : label.size.width() / 4) + spacing);
+                        const QRectF at = AtSide(label, side, away);
+                        const QRectF box = moved ? IntoArea(at, Vertical(side), area) : at;
+                        if (free(box) && (soften || clearOfSoft(box)))
+                            placed[i] = box;
+                    }
         if (placed[i])
             taken.push_back(*placed[i]);
     }

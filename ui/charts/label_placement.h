@@ -5,8 +5,9 @@
 //
 // Use: describe each label by the point it names, the size of its box and
 // the sides it may take, in the order preferred; give what labels must keep
-// clear of (the boxes of texts already placed, the dots, the marker's line)
-// and the area they must stay in; PlaceLabels answers, label by label, the
+// clear of (the boxes of texts already placed, the dots, the marker's line),
+// what they should keep clear of where they can (the series' lines), and the
+// area they must stay in; PlaceLabels answers, label by label, the
 // box it takes or none when it cannot be placed. A label left out should
 // still be told in words elsewhere (the readout, the accessible description).
 //
@@ -54,11 +55,15 @@ struct VerticalLine {
 struct LabelObstacles {
     std::vector<QRectF> boxes;
     std::vector<VerticalLine> lines;
+    // Kept clear of where any tried place is, else covered: small boxes
+    // along what a label would hide, such as a series' line.
+    std::vector<QRectF> preferClear;
 };
 
 // One answer for each wanted label, in the order given: its box, inside
 // `area`, clear of every obstacle and of every other box by at least
-// `spacing`; or none where no tried place is free.
+// `spacing` (and of `preferClear` where it can be); or none where no tried
+// place is free.
 std::vector<std::optional<QRectF>> PlaceLabels(std::span<const WantedLabel> wanted, const LabelObstacles& obstacles,
                                                const QRectF& area, double spacing = 1);
 

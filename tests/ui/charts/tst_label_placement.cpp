@@ -30,6 +30,7 @@ private slots:
     void preferredSideFirst();
     void priorityGetsThePlace();
     void leftOutWithoutRoom();
+    void seriesLinesAvoidedWhereTheyCanBe();
 };
 
 void TestLabelPlacement::placedBoxesKeepClear_data()
@@ -126,6 +127,23 @@ void TestLabelPlacement::leftOutWithoutRoom()
     QVERIFY(!covered[0]);
     const auto crossed = PlaceLabels(std::vector{At(200, 100, 0, QSizeF(390, 14))}, {{}, {{200, 2}}}, Area);
     QVERIFY(!crossed[0]);
+}
+
+void TestLabelPlacement::seriesLinesAvoidedWhereTheyCanBe()
+{
+    // A line rising through the point to the upper right, in small pieces,
+    // as the painter gives a series: the label goes where it hides none of it.
+    LabelObstacles line;
+    for (int x = 0; x < 400; x += 4)
+        line.preferClear.push_back(QRectF(x, 200 - x / 2.0 - 2, 4, 4));
+    const auto beside = PlaceLabels(std::vector{At(200, 100)}, line, Area);
+    QVERIFY(beside[0]);
+    for (const QRectF& piece : line.preferClear)
+        QVERIFY(!beside[0]->intersects(piece));
+    QVERIFY(beside[0]->left() >= 200 - 5 - 80 && beside[0]->right() <= 200 + 5 + 80);
+    // Covered all over: the first place all the same.
+    const LabelObstacles everywhere{{}, {}, {QRectF(Area)}};
+    QCOMPARE(*PlaceLabels(std::vector{At(100, 100)}, everywhere, Area)[0], QRectF(105, 81, 80, 14));
 }
 
 QTEST_APPLESS_MAIN(TestLabelPlacement)
