@@ -115,10 +115,11 @@ std::vector<std::optional<QRectF>> PlaceLabels(std::span<const WantedLabel> want
     for (std::size_t i : order) {
         const WantedLabel& label = wanted[i];
         // Nearer places first: every side at the gap, then moved into the
-        // area, then all of that a step further from the anchor; all of
-        // them clear of the soft obstacles first.
+        // area, then all of that a step further from the anchor. Clear of
+        // the soft obstacles first, but no further than a step: a label far
+        // from its point would be read as another's.
         for (const bool soften : {false, true})
-            for (int step = 0; step <= MostSteps && !placed[i]; ++step)
+            for (int step = 0; step <= (soften ? MostSteps : 1) && !placed[i]; ++step)
                 for (const bool moved : {false, true})
                     for (LabelSide side : label.sides) {
                         if (placed[i])
