@@ -16,8 +16,8 @@ struct Calculation {
     CostParameters parameters;
     CostTables tables;
     KeyPoints keyPoints;
-    // The total split by input (see CostByInput), which can fail where the
-    // tables did not.
+    // The total split by input (see CostByInput); the cost of X may be
+    // blank from a quantity on.
     std::expected<CostGrid, CostFailure> costByInput;
 
     int capacity() const { return parameters.Q; }

@@ -31,6 +31,8 @@ std::expected<CostGrid, CostFailure> CostByInput(const CostParameters& p)
     const auto fixed = Fixed4::fromDouble(p.F);
     if (!fixed)
         return Fail(0);
+    // X's cells are one run from q = 0: once X leaves the range, it is blank.
+    bool xFits = true;
     for (int row = 0; row <= Q; ++row) {
         const auto q = static_cast<std::int16_t>(row);
         // The power rule at q = 0, the ordinary power above, as in the table.
@@ -42,10 +44,10 @@ std::expected<CostGrid, CostFailure> CostByInput(const CostParameters& p)
         if (!cost)
             return std::unexpected(CostRowFailure(p, row, cost.error(), *yPower, *zPower));
         const auto x = subtract(cost->fixedAndX, *fixed);
-        if (!x)
-            return Fail(row);
+        xFits = xFits && x.has_value();
         parts.set(row, 1, *fixed);
-        parts.set(row, 2, *x);
+        if (xFits)
+            parts.set(row, 2, *x);
         parts.set(row, 3, cost->y);
         parts.set(row, 4, cost->z);
     }

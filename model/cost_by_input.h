@@ -12,15 +12,16 @@ namespace tallivo {
 // the rounded F + X less the rounded F; Y rounded; Z as rounded. At every
 // quantity they add up exactly to the total cost. Series 1 to 4 hold F, X, Y
 // and Z, all exact; rows 0 .. Q hold the quantities and row Q+1 is blank, as
-// in the cost table. The split can fail where the total does not: F + X may
-// fit where X alone does not.
+// in the cost table. F + X may fit where X alone does not: from the first
+// such quantity on, X is blank and the other parts go on (the bands and the
+// readout name it). The split fails only where the total does.
 std::expected<CostGrid, CostFailure> CostByInput(const CostParameters& parameters);
 
 // The same from what the window holds, as Calculate reads it.
 std::expected<CostGrid, CostFailure> CostByInput(const CalculationInputs& inputs);
 
 // The tables and the cost of each input, made in one pass over the
-// quantities; the parts fail on their own, the tables do not wait for them.
+// quantities.
 struct TablesAndParts {
     CostParameters parameters;
     CostTables tables;

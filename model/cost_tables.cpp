@@ -38,15 +38,16 @@ std::optional<Fixed4> CostGrid::exact(int row, int series) const
     return Fixed4::fromCount(std::int64_t(m_cells[indexOf(row, series)]));
 }
 
-std::optional<std::pair<double, double>> CostGrid::extremes(int series) const
+std::optional<std::pair<double, double>> CostGrid::extremes(int series, int lastRow) const
 {
     const Run& run = m_runs[series - 1];
-    if (run.last < run.first)
+    const int last = std::min(run.last, lastRow);
+    if (last < run.first)
         return std::nullopt;
     const auto scan = [&](auto valueOf) {
         auto low = valueOf(m_cells[indexOf(run.first, series)]);
         auto high = low;
-        for (int row = run.first + 1; row <= run.last; ++row) {
+        for (int row = run.first + 1; row <= last; ++row) {
             const auto value = valueOf(m_cells[indexOf(row, series)]);
             low = std::min(low, value);
             high = std::max(high, value);
@@ -161,8 +162,8 @@ unsigned UnitGridExact(bool linearPrice)
     return 0b1010 | (linearPrice ? 0b0100 : 0);
 }
 
-// Splits each row's total by input, as CostByInput describes, until one part
-// does not fit; the tables go on without it.
+// Splits each row's total by input, as CostByInput describes; the cost of X
+// stops where it does not fit, the other parts and the tables go on.
 class PartsSplitter {
 public:
     PartsSplitter(const CostParameters& p, std::expected<CostGrid, CostFailure>& parts)
@@ -182,12 +183,11 @@ public:
         if (!m_parts)
             return;
         const auto x = subtract(row.fixedAndX, m_fixed);
-        if (!x) {
-            fail(q);
-            return;
-        }
+        if (!x)
+            m_xFits = false;
         m_parts->set(q, 1, m_fixed);
-        m_parts->set(q, 2, *x);
+        if (m_xFits)
+            m_parts->set(q, 2, *x);
         m_parts->set(q, 3, row.y);
         m_parts->set(q, 4, row.z);
     }
@@ -202,6 +202,8 @@ private:
 
     std::expected<CostGrid, CostFailure>& m_parts;
     Fixed4 m_fixed;
+    // X's cells are one run from q = 0: once X leaves the range, it is blank.
+    bool m_xFits = true;
 };
 
 // The tables, and with `Split` the cost of each input into `parts` in the

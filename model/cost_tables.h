@@ -65,8 +65,10 @@ public:
         const std::uint64_t bits = m_cells[indexOf(row, series)];
         return isExact(series) ? Fixed4::fromCount(std::int64_t(bits)).toDouble() : std::bit_cast<double>(bits);
     }
-    // The lowest and the highest number of a series, none for a blank series.
-    std::optional<std::pair<double, double>> extremes(int series) const;
+    // The lowest and the highest number of a series in rows 0 .. lastRow,
+    // none where the series has no number there.
+    std::optional<std::pair<double, double>> extremes(int series,
+                                                      int lastRow = std::numeric_limits<int>::max()) const;
     // The rows that hold numbers, first to last; none when first > last.
     int firstRow(int series) const { return m_runs[series - 1].first; }
     int lastRow(int series) const { return m_runs[series - 1].last; }

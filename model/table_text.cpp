@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 
-#include <charconv>
 
 namespace tallivo {
 
@@ -14,7 +13,6 @@ struct Column {
     const CostGrid* grid;
     int series;
     const char* name;
-    bool exact; // a four-decimal value rather than a double
 };
 
 bool Filled(const Column& column)
@@ -25,28 +23,17 @@ bool Filled(const Column& column)
     return false;
 }
 
-void AppendExact(std::string& out, double value)
-{
-    // The cell holds a Fixed4's double, which gives its count back exactly up
-    // to 2^52 ten-thousandths; beyond, the double is all there is. Reading it
-    // back as a count would overflow at the very ends of the range.
-    char buffer[48];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
-    out.append(buffer, result.ptr);
-}
-
-
 } // namespace
 
-std::string TableText(const CostTables& tables, bool priceIsConstant)
+std::string TableText(const CostTables& tables)
 {
     const Column all[] = {
-        {&tables.costgrid, 1, QT_TRANSLATE_NOOP("TableText", "Total cost"), true},
-        {&tables.unitgrid, 1, QT_TRANSLATE_NOOP("TableText", "Average cost"), false},
-        {&tables.unitgrid, 2, QT_TRANSLATE_NOOP("TableText", "Marginal cost"), true},
-        {&tables.unitgrid, 3, QT_TRANSLATE_NOOP("TableText", "Price"), !priceIsConstant},
-        {&tables.unitgrid, 4, QT_TRANSLATE_NOOP("TableText", "Marginal revenue"), true},
-        {&tables.profitgrid, 1, QT_TRANSLATE_NOOP("TableText", "Profit"), true},
+        {&tables.costgrid, 1, QT_TRANSLATE_NOOP("TableText", "Total cost")},
+        {&tables.unitgrid, 1, QT_TRANSLATE_NOOP("TableText", "Average cost")},
+        {&tables.unitgrid, 2, QT_TRANSLATE_NOOP("TableText", "Marginal cost")},
+        {&tables.unitgrid, 3, QT_TRANSLATE_NOOP("TableText", "Price")},
+        {&tables.unitgrid, 4, QT_TRANSLATE_NOOP("TableText", "Marginal revenue")},
+        {&tables.profitgrid, 1, QT_TRANSLATE_NOOP("TableText", "Profit")},
     };
     std::vector<Column> columns;
     for (const Column& column : all)
@@ -63,12 +50,12 @@ std::string TableText(const CostTables& tables, bool priceIsConstant)
         out += std::to_string(q);
         for (const Column& column : columns) {
             out += '\t';
-            if (const auto value = column.grid->cell(q, column.series)) {
-                if (column.exact)
-                    AppendExact(out, *value);
-                else
-                    out += PlainDouble(*value);
-            }
+            // A four-decimal cell from its count: its double is exact only
+            // up to 2^52 ten-thousandths.
+            if (const auto exact = column.grid->exact(q, column.series))
+                out += Fixed4Text(*exact);
+            else if (const auto value = column.grid->cell(q, column.series))
+                out += PlainDouble(*value);
         }
         out += '\n';
     }

@@ -9,9 +9,10 @@ namespace tallivo {
 // The whole calculation as tab-separated text, one line per quantity from 0
 // to the capacity under a header that names the columns the calculation
 // filled. Numbers use a full stop and no grouping, whatever the locale. The
-// exact four-decimal values show exactly four decimals; averages and a
-// constant price, which are doubles, the shortest digits that read back to
-// the same double, in plain decimals (PlainDouble). Blank cells stay empty.
-std::string TableText(const CostTables& tables, bool priceIsConstant);
+// exact four-decimal values show exactly four decimals, from their counts at
+// every magnitude (Fixed4Text); averages and a constant price, which are
+// doubles, the shortest digits that read back to the same double, in plain
+// decimals (PlainDouble). Blank cells stay empty.
+std::string TableText(const CostTables& tables);
 
 } // namespace tallivo

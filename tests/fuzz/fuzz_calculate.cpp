@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -57,9 +58,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (int q = 0; q <= capacity; ++q) {
         __int128 sum = 0;
-        for (int part = 1; part <= 4; ++part)
+        for (int part : {1, 3, 4})
             sum += parts->exact(q, part)->count();
-        fuzz::Check(sum == tables.costgrid.exact(q, 1)->count(), "parts that do not add up to the total", q);
+        const __int128 total = tables.costgrid.exact(q, 1)->count();
+        // The cost of X is blank exactly where it leaves the range of counts.
+        if (const auto x = parts->exact(q, 2))
+            fuzz::Check(sum + x->count() == total, "parts that do not add up to the total", q);
+        else
+            fuzz::Check(total - sum > std::numeric_limits<std::int64_t>::max()
+                            || total - sum < std::numeric_limits<std::int64_t>::min(),
+                        "a cost of X left out that fits", q);
     }
     return 0;
 }

@@ -38,7 +38,7 @@ class TestCalculation : public QObject {
 private slots:
     void recordHoldsWhatItWasMadeFrom_data();
     void recordHoldsWhatItWasMadeFrom();
-    void splitCanFailWhereTheTotalDoesNot();
+    void costOfXStopsWhereItLeavesTheRange();
     void exactCountsBeyondWhatADoubleHolds();
     void exactAndDoubleSeries();
     void failureIsTheTablesFailure();
@@ -109,7 +109,7 @@ void TestCalculation::recordHoldsWhatItWasMadeFrom()
     }
 }
 
-void TestCalculation::splitCanFailWhereTheTotalDoesNot()
+void TestCalculation::costOfXStopsWhereItLeavesTheRange()
 {
     // F = 9E14 and X = -9E14 per unit: F + X fits at every quantity up to 2,
     // but X alone passes the range at q = 2.
@@ -123,10 +123,16 @@ void TestCalculation::splitCanFailWhereTheTotalDoesNot()
     const auto calculation = Calculate(inputs);
     QVERIFY(calculation);
     QCOMPARE((*calculation)->tables.costgrid.exact(2, 1), std::optional(Fixed4::fromCount(-9'000'000'000'000'000'000)));
+    // X is blank from there on; F, Y and Z go on.
     const auto& parts = (*calculation)->costByInput;
-    QVERIFY(!parts);
-    QCOMPARE(parts.error().message, "The cost of an input is too large to compute (at q = 2)");
-    QCOMPARE(CostByInput(inputs).error().message, parts.error().message);
+    QVERIFY(parts);
+    QCOMPARE(parts->exact(1, 2), std::optional(Fixed4::fromCount(-9'000'000'000'000'000'000)));
+    QCOMPARE(parts->exact(2, 2), std::nullopt);
+    QCOMPARE(parts->lastRow(2), 1);
+    for (int part : {1, 3, 4})
+        QCOMPARE(parts->lastRow(part), 2);
+    QCOMPARE(parts->exact(2, 1), std::optional(Fixed4::fromCount(9'000'000'000'000'000'000)));
+    QVERIFY(SameGrid(*CostByInput(inputs), *parts));
 }
 
 void TestCalculation::exactCountsBeyondWhatADoubleHolds()

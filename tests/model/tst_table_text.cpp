@@ -13,8 +13,7 @@ namespace {
 
 QStringList Lines(const CalculationInputs& inputs)
 {
-    const bool constant = inputs.profitMode && !inputs.linear;
-    const QString text = QString::fromStdString(TableText(*CalculateTables(inputs), constant));
+    const QString text = QString::fromStdString(TableText(*CalculateTables(inputs)));
     Q_ASSERT(text.endsWith('\n'));
     return text.chopped(1).split('\n');
 }
@@ -30,7 +29,9 @@ private slots:
     void constantPriceInPlainDecimals_data();
     void constantPriceInPlainDecimals();
     void averagesReadBackExactly();
-    void endsOfTheRangeArePrinted();
+    void exactAtEveryMagnitude_data();
+    void exactAtEveryMagnitude();
+    void fixedCostBeyondTheDoublesDigits();
 };
 
 void TestTableText::linearDemandWithEveryColumn()
@@ -84,26 +85,55 @@ void TestTableText::averagesReadBackExactly()
     CalculationInputs inputs = StartingInputs();
     inputs.capacity = 300;
     const CostTables tables = *CalculateTables(inputs);
-    const QStringList lines = QString::fromStdString(TableText(tables, false)).split('\n');
+    const QStringList lines = QString::fromStdString(TableText(tables)).split('\n');
     for (int q = 1; q <= 300; ++q) {
         const QByteArray average = lines[q + 1].split('\t')[2].toLatin1();
         QCOMPARE(std::strtod(average.constData(), nullptr), *tables.unitgrid.cell(q, 1));
     }
 }
 
-void TestTableText::endsOfTheRangeArePrinted()
+void TestTableText::exactAtEveryMagnitude_data()
 {
-    // A double of the largest counts, scaled back, passes 2^63: the digits
-    // must come from the double itself.
-    CostTables tables{CostGrid(3, 1), CostGrid(3, 3), CostGrid(3, 1)};
-    tables.costgrid.set(0, 1, Fixed4::fromCount(std::numeric_limits<std::int64_t>::max()).toDouble());
-    tables.costgrid.set(1, 1, Fixed4::fromCount(std::numeric_limits<std::int64_t>::min()).toDouble());
-    tables.costgrid.set(2, 1, 1.0); // the blank last row is not printed
-    const QStringList lines = QString::fromStdString(TableText(tables, true)).split('\n');
-    QCOMPARE(lines[0], "q\tTotal cost");
-    QCOMPARE(lines[1], "0\t922337203685477.6250");
-    QCOMPARE(lines[2], "1\t-922337203685477.6250");
-    QCOMPARE(lines.size(), 4);
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QString>("cell");
+    // From 2^52 ten-thousandths on, a count's double is no longer exact to
+    // four decimals; the text must come from the count.
+    QTest::addRow("2^52 ten-thousandths") << (qint64(1) << 52) << "450359962737.0496";
+    QTest::addRow("2^52 + 1") << qint64(4503599627370497) << "450359962737.0497";
+    QTest::addRow("2^53 + 1") << qint64(9007199254740993) << "900719925474.0993";
+    QTest::addRow("2^60 + 3, negative") << -qint64((1LL << 60) + 3) << "-115292150460684.6979";
+    QTest::addRow("largest count") << std::numeric_limits<qint64>::max() << "922337203685477.5807";
+    QTest::addRow("most negative count") << std::numeric_limits<qint64>::min() << "-922337203685477.5808";
+}
+
+void TestTableText::exactAtEveryMagnitude()
+{
+    QFETCH(qint64, count);
+    QFETCH(QString, cell);
+    CostTables tables{CostGrid(2, 1, 0b1), CostGrid(2, 3, 0b010), CostGrid(2, 1, 0b1)};
+    tables.costgrid.set(0, 1, Fixed4::fromCount(count));
+    tables.unitgrid.set(0, 2, Fixed4::fromCount(count));
+    tables.profitgrid.set(0, 1, Fixed4::fromCount(count));
+    const QStringList lines = QString::fromStdString(TableText(tables)).split('\n');
+    QCOMPARE(lines[0], "q\tTotal cost\tMarginal cost\tProfit");
+    QCOMPARE(lines[1], "0\t" + cell + "\t" + cell + "\t" + cell);
+    QCOMPARE(lines.size(), 3); // the blank last row is not printed
+}
+
+void TestTableText::fixedCostBeyondTheDoublesDigits()
+{
+    // The fixed cost's count is that of its double, 922337203685476.9664;
+    // the double itself would print as 922337203685477.0000.
+    CalculationInputs inputs = StartingInputs();
+    const std::string one("1"), price("922337203685477"), zero("0");
+    inputs.texts.fQuantity = one;
+    inputs.texts.fPrice = price;
+    inputs.texts.xQuantity = inputs.texts.yQuantity = inputs.texts.zQuantity = zero;
+    inputs.capacity = 1;
+    const QStringList lines = Lines(inputs);
+    QCOMPARE(lines[1], "0\t922337203685476.9664\t\t");
+    // The average is a double, written in its shortest digits.
+    QCOMPARE(lines[2], "1\t922337203685476.9664\t922337203685477\t0.0000");
 }
 
 QTEST_APPLESS_MAIN(TestTableText)

@@ -3,6 +3,7 @@
 #include "model/number_reading.h"
 #include "ui/charts/column_aggregation.h"
 #include "ui/charts/label_placement.h"
+#include "ui/charts/part_bands.h"
 #include "ui/common/design_scale.h"
 
 #include <QCoreApplication>
@@ -181,22 +182,23 @@ ChartPainter::ChartPainter(ChartScene scene, ChartLook look, QSizeF size)
         if (HasSeries(calculation.tables, series))
             m_series.push_back(series);
 
-    // The axis holds what is drawn: the calculation, and the previous one while comparing.
+    // The axis holds what is drawn: the calculation, the previous one over
+    // the quantities both have, and the bands of the parts.
     double lowest = std::numeric_limits<double>::infinity();
     double highest = -lowest;
-    const auto take = [&](const Calculation& drawn) {
-        for (Series series : SeriesOf(m_scene.kind)) {
-            if (!HasSeries(drawn.tables, series))
-                continue;
-            if (const auto extremes = GridOf(drawn.tables, series).extremes(InfoOf(series).column)) {
-                lowest = std::min(lowest, extremes->first);
-                highest = std::max(highest, extremes->second);
-            }
+    const auto take = [&](const std::optional<std::pair<double, double>>& extremes) {
+        if (extremes) {
+            lowest = std::min(lowest, extremes->first);
+            highest = std::max(highest, extremes->second);
         }
     };
-    take(calculation);
-    if (m_scene.previous)
-        take(*m_scene.previous);
+    for (const Calculation* drawn : {&calculation, m_scene.previous.get()})
+        if (drawn)
+            for (Series series : SeriesOf(m_scene.kind))
+                if (HasSeries(drawn->tables, series))
+                    take(GridOf(drawn->tables, series).extremes(InfoOf(series).column, calculation.capacity()));
+    if (drawsBands())
+        take(PartBandsRange(calculation));
     m_scale = FitValueScale(lowest, highest);
 
     const QFontMetrics metrics(m_look.font);
@@ -317,7 +319,7 @@ int ChartPainter::rightRoom() const
     int names = 0;
     for (Series series : SeriesOf(m_scene.kind))
         names = std::max(names, metrics.horizontalAdvance(ShortName(series)));
-    if (m_scene.bands)
+    if (drawsBands())
         for (int part = 1; part <= 4; ++part)
             names = std::max(names, metrics.horizontalAdvance(BandName(part)));
     return std::max({2 * Padding(m_look.font), lastLabel / 2 + Padding(m_look.font), names + 2 * Padding(m_look.font)});
@@ -353,19 +355,13 @@ std::vector<ChartPainter::EndName> ChartPainter::endNames() const
             names.push_back({ShortName(series), InfoOf(series).colour.darker(115), m_mapping.y(values(row)), series});
     }
     // Each band is named at the middle of its right-hand end; a part that
-    // is nothing there has no band to name.
-    if (m_scene.bands && m_scene.kind == ChartKind::TotalCost && m_scene.calculation->costByInput) {
-        const CostGrid& parts = *m_scene.calculation->costByInput;
-        const int last = m_scene.calculation->capacity();
-        double below = 0;
-        for (int part = 1; part <= parts.seriesCount(); ++part) {
-            const double value = parts.cell(last, part).value_or(0);
-            if (value != 0)
-                names.push_back({BandName(part), BandNameColour(part), m_mapping.y(below + value / 2),
-                                 std::nullopt, part});
-            below += value;
-        }
-    }
+    // is not shown there, or is nothing there, has no band to name.
+    if (const auto bands = drawsBands() ? PartBandsAt(*m_scene.calculation, m_scene.calculation->capacity())
+                                        : std::nullopt)
+        for (int part = 1; part <= 4; ++part)
+            if (bands->shown[part - 1] && bands->edges[part] != bands->edges[part - 1])
+                names.push_back({BandName(part), BandNameColour(part),
+                                 m_mapping.y((bands->edges[part - 1] + bands->edges[part]) / 2), std::nullopt, part});
     return names;
 }
 
@@ -554,7 +550,8 @@ void ChartPainter::paintGrid(QPainter& painter) const
 {
     const QRectF area = plotArea();
     painter.save();
-    painter.setPen(QPen(ChartColours(m_look.palette).grid, 1));
+    const ChartColours colours(m_look.palette);
+    painter.setPen(m_look.strongGrid ? QPen(Blend(colours.grid, colours.axis, 0.5), 2) : QPen(colours.grid, 1));
     for (double tick : m_scale.ticks) {
         const double y = std::round(m_mapping.y(tick)) + 0.5;
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
@@ -603,35 +600,49 @@ void ChartPainter::paintAxisLabels(QPainter& painter) const
     painter.restore();
 }
 
+bool ChartPainter::drawsBands() const
+{
+    return !isEmpty() && m_scene.bands && m_scene.kind == ChartKind::TotalCost && m_scene.calculation->costByInput;
+}
+
 void ChartPainter::paintBands(QPainter& painter) const
 {
-    if (isEmpty() || !m_scene.bands || m_scene.kind != ChartKind::TotalCost || !m_scene.calculation->costByInput)
+    if (!drawsBands())
         return;
-    const CostGrid& parts = *m_scene.calculation->costByInput;
-    // The parts of the total, stacked from 0, one band each, sampled once a
+    // The parts of the total, one band each (see PartBandsAt), sampled once a
     // pixel column over the quantities 0 .. Q.
     const int last = m_scene.calculation->capacity();
     const int columns = std::max(1, std::min(last, int(m_mapping.x(last) - m_mapping.x(0))));
     std::vector<int> sampled;
-    for (int column = 0; column <= columns; ++column)
+    std::vector<std::optional<PartBands>> bands;
+    for (int column = 0; column <= columns; ++column) {
         sampled.push_back(int(std::lround(double(column) / columns * last)));
+        bands.push_back(PartBandsAt(*m_scene.calculation, sampled.back()));
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(plotArea());
     painter.setPen(Qt::NoPen);
-    std::vector<double> below(sampled.size(), 0.0);
-    for (int part = 1; part <= parts.seriesCount(); ++part) {
-        std::vector<double> above(below.size());
-        QPolygonF band;
-        for (std::size_t column = 0; column < sampled.size(); ++column) {
-            above[column] = below[column] + parts.cell(sampled[column], part).value_or(0);
-            band << QPointF(m_mapping.x(sampled[column]), m_mapping.y(above[column]));
-        }
-        for (std::size_t column = sampled.size(); column-- > 0;)
-            band << QPointF(m_mapping.x(sampled[column]), m_mapping.y(below[column]));
+    for (int part = 1; part <= 4; ++part) {
         painter.setBrush(BandColour(part));
-        painter.drawPolygon(band);
-        below = std::move(above);
+        // One polygon for each run of columns where the part is shown.
+        const auto shown = [&](std::size_t column) { return bands[column] && bands[column]->shown[part - 1]; };
+        for (std::size_t first = 0; first < sampled.size();) {
+            if (!shown(first)) {
+                ++first;
+                continue;
+            }
+            std::size_t end = first;
+            while (end < sampled.size() && shown(end))
+                ++end;
+            QPolygonF band;
+            for (std::size_t column = first; column < end; ++column)
+                band << QPointF(m_mapping.x(sampled[column]), m_mapping.y(bands[column]->edges[part]));
+            for (std::size_t column = end; column-- > first;)
+                band << QPointF(m_mapping.x(sampled[column]), m_mapping.y(bands[column]->edges[part - 1]));
+            painter.drawPolygon(band);
+            first = end;
+        }
     }
     painter.restore();
 }
@@ -649,9 +660,10 @@ void ChartPainter::paintPrevious(QPainter& painter) const
         if (!HasSeries(previous.tables, series))
             continue;
         painter.setPen(QPen(InfoOf(series).colour, std::max(1.0, lineWidth() / 2), Qt::DashLine));
+        // Over the quantities both calculations have.
         const SeriesValues values = ValuesOf(previous, series);
-        DrawBrokenLine(painter, m_mapping,
-                       AggregatePerColumn(values, values.rows(), std::max(1, int(plotArea().width()))));
+        const int rows = std::min(values.rows(), m_scene.calculation->capacity() + 1);
+        DrawBrokenLine(painter, m_mapping, AggregatePerColumn(values, rows, std::max(1, int(plotArea().width()))));
     }
     painter.restore();
 }
@@ -748,7 +760,7 @@ void ChartPainter::paintOverlay(QPainter& painter, const ChartOverlay& overlay) 
     paintMarkLabels(painter, overlay);
     painter.restore();
     if (overlay.marker)
-        paintMarker(painter, *overlay.marker);
+        paintMarker(painter, *overlay.marker, overlay.pinned);
 }
 
 void ChartPainter::paintShade(QPainter& painter, const ProfitShade& shade) const
@@ -807,14 +819,14 @@ void ChartPainter::paintGuideLabels(QPainter& painter, const ChartOverlay& overl
         label(texts.guideTexts[line], overlay.shade->label, ShadeColour(overlay.shade->gain));
 }
 
-void ChartPainter::paintMarker(QPainter& painter, int q) const
+void ChartPainter::paintMarker(QPainter& painter, int q, bool pinned) const
 {
     const ChartColours colours(m_look.palette);
     const QRectF area = plotArea();
     const double x = m_mapping.x(q);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colours.marker, markerWidth(), Qt::DashLine));
+    painter.setPen(QPen(colours.marker, markerWidth(), pinned ? Qt::SolidLine : Qt::DashLine));
     painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
     for (Series series : m_series)
         if (const auto value = ValueAt(m_scene.calculation->tables, series, q))

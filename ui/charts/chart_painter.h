@@ -44,6 +44,8 @@ struct ChartOverlay {
     std::optional<int> marker;
     std::vector<SlopeGuide> guides;
     std::optional<ProfitShade> shade;
+    // A marker pinned by a click stays when the pointer moves; drawn solid.
+    bool pinned = false;
 };
 
 // How a chart is drawn besides what it draws.
@@ -57,6 +59,8 @@ struct ChartLook {
     // that their plot areas share their edges.
     int leftMargin = 0;
     int rightMargin = 0;
+    // A grid that still reads from the back of a room: darker and wider.
+    bool strongGrid = false;
 };
 
 // Draws one chart on any QPainter (a widget's, an image's, an SVG's), within
@@ -126,7 +130,7 @@ public:
     void paintGuides(QPainter& painter, const std::vector<SlopeGuide>& guides) const;
     void paintGuideLabels(QPainter& painter, const ChartOverlay& overlay) const;
     void paintMarkLabels(QPainter& painter, const ChartOverlay& overlay) const;
-    void paintMarker(QPainter& painter, int q) const;
+    void paintMarker(QPainter& painter, int q, bool pinned = false) const;
 
     // The strip a marker at q covers, for repainting only that.
     QRectF markerStrip(int q) const;
@@ -164,6 +168,8 @@ private:
     std::vector<EndName> endNames() const;
     std::vector<QRectF> endNameBoxes() const;
     OverlayTexts overlayTexts(const ChartOverlay& overlay) const;
+    // Whether this chart draws the bands of the parts of its total.
+    bool drawsBands() const;
 
     ChartScene m_scene;
     ChartLook m_look;

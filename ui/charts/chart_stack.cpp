@@ -1,9 +1,12 @@
 #include "ui/charts/chart_stack.h"
 
+#include "model/break_even.h"
 #include "model/table_text.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/charts/key_point_marks.h"
 #include "ui/charts/overlays.h"
+#include "ui/charts/part_bands.h"
+#include "ui/charts/readout_columns.h"
 #include "ui/common/design_scale.h"
 #include "ui/common/message_box.h"
 
@@ -13,6 +16,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
@@ -23,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tallivo {
 
@@ -66,6 +71,26 @@ QString MiddleChartCaption(const CalculationInputs& inputs)
                            : ChartStack::tr("Average costs (red) and marginal costs (green)");
 }
 
+// Whether the calculation filled the series' column at some quantity.
+bool Filled(const Calculation& calculation, Series series)
+{
+    const CostGrid& grid = GridOf(calculation.tables, series);
+    const int column = InfoOf(series).column;
+    return HasSeries(calculation.tables, series) && grid.firstRow(column) <= grid.lastRow(column);
+}
+
+// The texts of a column's lowest and highest value, the widest a value of it
+// can be written: the same digits but for rounding.
+QStringList ExtremeTexts(const CostGrid& grid, int column, int lastRow)
+{
+    if (column > grid.seriesCount())
+        return {};
+    const auto extremes = grid.extremes(column, lastRow);
+    if (!extremes)
+        return {};
+    return {NumberText(extremes->first), NumberText(extremes->second)};
+}
+
 // A label's text where the label stands, as it shows it.
 void PaintLabel(QPainter& painter, const QLabel* label, const QPoint& at)
 {
@@ -93,7 +118,8 @@ ChartStack::ChartStack(QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(Twips(30));
     for (QWidget* widget : std::initializer_list<QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11, MSChart3}) {
-        KeepRoomWhenHidden(widget);
+        if (widget != Label11 && widget != MSChart3)
+            KeepRoomWhenHidden(widget);
         column->addWidget(widget, qobject_cast<CostChart*>(widget) ? 1 : 0);
     }
 
@@ -118,7 +144,8 @@ ChartStack::ChartStack(QWidget* parent)
             auto* label = new QLabel(line == 0 ? names[i] : BlankText(), m_readoutPanel);
             label->setFont(line == 0 ? SansFont(8.25, true) : SansFont(8.25, false));
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            // The columns share the charts' width rather than widen the window.
+            // The columns share the charts' width rather than widen the
+            // window; fitReadout gives each the width of its texts.
             label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             label->setMinimumWidth(1);
             label->setObjectName(QStringLiteral("Readout_%1_%2").arg(i).arg(line));
@@ -132,6 +159,12 @@ ChartStack::ChartStack(QWidget* parent)
     compareNote->setFont(SansFont(8.25, false, true));
     compareNote->hide();
     column->addWidget(compareNote);
+    partsNote = new QLabel(this);
+    partsNote->setObjectName(QStringLiteral("PartsNote"));
+    partsNote->setFont(SansFont(8.25, false, true));
+    partsNote->setWordWrap(true);
+    partsNote->hide();
+    column->addWidget(partsNote);
     keyPointNote = new QLabel(this);
     keyPointNote->setObjectName(QStringLiteral("KeyPointNote"));
     keyPointNote->setFont(SansFont(8.25, false, true));
@@ -143,7 +176,16 @@ ChartStack::ChartStack(QWidget* parent)
     m_readoutPanel->installEventFilter(this);
 
     for (CostChart* chart : {MSChart1, MSChart2, MSChart3}) {
+        connect(chart, &CostChart::markerPointed, this, [this](int quantity) {
+            if (!m_pinned)
+                setMarker(quantity);
+        });
+        connect(chart, &CostChart::markerPinned, this, [this](int quantity) {
+            setMarker(quantity);
+            setPinned(true);
+        });
         connect(chart, &CostChart::markerRequested, this, [this](int quantity) { setMarker(quantity); });
+        connect(chart, &CostChart::pinReleased, this, [this] { setPinned(false); });
         connect(chart, &CostChart::contextMenuRequested, this, [this](const QPoint& at) { m_menu->popup(at); });
         connect(chart, &CostChart::layoutChanged, this, &ChartStack::tellLeftOutLabels);
     }
@@ -177,6 +219,31 @@ bool ChartStack::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+bool ChartStack::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        keepRoomForTexts();
+    return handled;
+}
+
+void ChartStack::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    keepRoomForTexts();
+}
+
+void ChartStack::keepRoomForTexts()
+{
+    // Captions that wrap and a readout of several bands need more height than
+    // their minimum of one line: the stack asks for what its width needs, so
+    // that the window grows rather than cut a text.
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalMinimumSize().height();
+    if (needed != minimumHeight())
+        setMinimumHeight(needed);
+}
+
 void ChartStack::showCalculation(std::shared_ptr<const Calculation> calculation)
 {
     // While comparing, the calculation on screen becomes the one compared with.
@@ -185,10 +252,9 @@ void ChartStack::showCalculation(std::shared_ptr<const Calculation> calculation)
     Label9->setText(MiddleChartCaption(m_calculation->inputs));
     updateScenes();
     compareNote->setVisible(m_compared != nullptr);
-    if (costByInputAction->isChecked())
-        tellWhyTheSplitIsMissing();
     // The marker keeps its quantity, within the new range.
     m_marker = inRange(m_marker);
+    measureReadout();
     updateReadout();
     MSChart1->show();
     Label7->show();
@@ -211,6 +277,15 @@ void ChartStack::updateScenes()
     MSChart3->setScene({ChartKind::Profit, m_calculation, m_compared, false,
                         KeyPointMarks(*m_calculation, ChartKind::Profit)});
     alignPlotAreas();
+    updatePartsNote();
+}
+
+void ChartStack::updatePartsNote()
+{
+    const QString missing =
+        m_calculation && costByInputAction->isChecked() ? MissingPartsText(*m_calculation) : QString();
+    partsNote->setText(missing);
+    partsNote->setVisible(!missing.isEmpty());
 }
 
 void ChartStack::tellLeftOutLabels()
@@ -242,17 +317,27 @@ void ChartStack::setMarker(std::optional<int> quantity)
     updateReadout();
 }
 
-void ChartStack::setLineScale(double scale)
+void ChartStack::setPinned(bool pinned)
 {
-    for (CostChart* chart : {MSChart1, MSChart2, MSChart3})
-        chart->setLineScale(scale);
+    if (pinned == m_pinned)
+        return;
+    m_pinned = pinned;
+    updateOverlays();
+}
+
+void ChartStack::setPresentation(bool on)
+{
+    for (CostChart* chart : {MSChart1, MSChart2, MSChart3}) {
+        chart->setLineScale(on ? 2.0 : 1.0);
+        chart->setStrongGrid(on);
+    }
     alignPlotAreas();
 }
 
 void ChartStack::updateOverlays()
 {
-    ChartOverlay total{m_marker, {}, std::nullopt};
-    ChartOverlay unit{m_marker, {}, std::nullopt};
+    ChartOverlay total{m_marker, {}, std::nullopt, m_pinned};
+    ChartOverlay unit{m_marker, {}, std::nullopt, m_pinned};
     if (m_calculation) {
         if (m_marker)
             total.guides = SlopeGuides(*m_calculation, *m_marker);
@@ -265,15 +350,17 @@ void ChartStack::updateOverlays()
     }
     MSChart1->setOverlay(std::move(total));
     MSChart2->setOverlay(std::move(unit));
-    MSChart3->setOverlay({m_marker, {}, std::nullopt});
+    MSChart3->setOverlay({m_marker, {}, std::nullopt, m_pinned});
 }
 
 void ChartStack::alignPlotAreas()
 {
     int left = 0;
     int right = 0;
+    // The profit chart is shown only with the profit analysis.
+    const bool profit = m_calculation && m_calculation->inputs.profitMode;
     for (const CostChart* chart : {MSChart1, MSChart2, MSChart3})
-        if (!chart->painter().isEmpty()) {
+        if (!chart->painter().isEmpty() && (chart != MSChart3 || profit)) {
             left = std::max(left, chart->painter().valueLabelRoom());
             right = std::max(right, chart->painter().rightRoom());
         }
@@ -281,43 +368,105 @@ void ChartStack::alignPlotAreas()
         chart->setSideMargins(left, right);
 }
 
+std::vector<int> ChartStack::readoutShown() const
+{
+    // q, the series the calculation filled, and the parts of the total only
+    // with their bands.
+    std::vector<int> shown{0};
+    int index = 1;
+    for (const SeriesInfo& info : AllSeries()) {
+        if (m_calculation && Filled(*m_calculation, info.series))
+            shown.push_back(index);
+        ++index;
+    }
+    if (costByInputAction && costByInputAction->isChecked())
+        for (int part = 0; part < PartCount; ++part)
+            shown.push_back(index + part);
+    return shown;
+}
+
+void ChartStack::measureReadout()
+{
+    // The widest text each value can take for this calculation: the texts of
+    // its lowest and highest values and, while comparing, a line of the
+    // widest earlier value and the widest change the two allow.
+    m_readoutWidths.assign(m_readout.size(), 0);
+    if (!m_calculation)
+        return;
+    const int capacity = m_calculation->capacity();
+    const auto widest = [](const QFontMetrics& metrics, const QStringList& texts) {
+        int width = 0;
+        for (const QString& text : texts)
+            width = std::max(width, metrics.horizontalAdvance(text));
+        return width;
+    };
+    m_readoutWidths[0] = m_readout[0][1]->fontMetrics().horizontalAdvance(QLocale().toString(capacity));
+    std::size_t index = 1;
+    for (const SeriesInfo& info : AllSeries()) {
+        const QFontMetrics metrics = m_readout[index][1]->fontMetrics();
+        const CostGrid& grid = m_calculation->tables.*info.grid;
+        const QStringList now = ExtremeTexts(grid, info.column, capacity);
+        int width = widest(metrics, now);
+        if (m_compared) {
+            const CostGrid& before = m_compared->tables.*info.grid;
+            const QStringList was = ExtremeTexts(before, info.column, capacity);
+            const auto range = [&](const CostGrid& g) {
+                const auto e = info.column <= g.seriesCount() ? g.extremes(info.column, capacity) : std::nullopt;
+                return e ? std::max(std::fabs(e->first), std::fabs(e->second)) : 0.0;
+            };
+            if (!was.isEmpty()) {
+                const QString change = QStringLiteral("+") + NumberText(range(grid) + range(before));
+                for (const QString& text : was)
+                    width = std::max(width, metrics.size(0, tr("\nwas %1 (%2)").arg(text, change)).width());
+            }
+        }
+        m_readoutWidths[index++] = width;
+    }
+    if (m_calculation->costByInput)
+        for (int part = 1; part <= PartCount; ++part, ++index)
+            m_readoutWidths[index] = widest(m_readout[index][1]->fontMetrics(),
+                                            ExtremeTexts(*m_calculation->costByInput, part, capacity));
+}
+
 void ChartStack::fitReadout()
 {
-    // As many columns as their texts fit, in at most two bands: the window is
-    // meant to be seen maximized, and a restored one keeps its room for the charts.
-    int widest = 0;
-    for (const auto& pair : m_readout)
-        widest = std::max({widest, pair[0]->sizeHint().width(), pair[1]->sizeHint().width(),
-                           pair[1]->fontMetrics().horizontalAdvance(QStringLiteral("-000,000,000.0000"))});
-    const int perColumn = widest + Twips(240);
-    const int all = int(m_readout.size());
-    arrangeReadout(std::clamp(m_readoutPanel->width() / std::max(1, perColumn), (readoutShown() + 1) / 2, all));
+    // Each column as wide as its widest name or value, as many a band as fit
+    // the width, and as many bands as that needs: a value is shown whole.
+    const std::vector<int> shown = readoutShown();
+    std::vector<int> widths;
+    for (int i : shown) {
+        const auto& [name, value] = m_readout[std::size_t(i)];
+        const int stable = std::size_t(i) < m_readoutWidths.size() ? m_readoutWidths[std::size_t(i)] : 0;
+        widths.push_back(std::max({stable, name->fontMetrics().size(0, name->text()).width(),
+                                   value->fontMetrics().size(0, value->text()).width()}) + 2 * value->margin()
+                         + 1);
+    }
+    arrangeReadout(shown, ReadoutColumns(widths, m_readoutPanel->width(), Twips(240)));
 }
 
-int ChartStack::readoutShown() const
+void ChartStack::arrangeReadout(const std::vector<int>& shown, const std::vector<int>& columnWidths)
 {
-    // The parts of the total are shown only with their bands.
-    const int all = int(m_readout.size());
-    return costByInputAction && costByInputAction->isChecked() ? all : all - PartCount;
-}
-
-void ChartStack::arrangeReadout(int columns)
-{
-    auto* grid = static_cast<QGridLayout*>(m_readoutPanel->layout());
-    const int shown = readoutShown();
-    columns = std::min(columns, shown);
-    if (columns == m_readoutColumns && shown == m_readoutShown)
+    if (shown == m_arrangedShown && columnWidths == m_arrangedColumns)
         return;
-    m_readoutColumns = columns;
-    m_readoutShown = shown;
-    for (int i = 0; i < int(m_readout.size()); ++i)
-        for (int line = 0; line < 2; ++line) {
-            QLabel* label = m_readout[i][line];
+    m_arrangedShown = shown;
+    m_arrangedColumns = columnWidths;
+    auto* grid = static_cast<QGridLayout*>(m_readoutPanel->layout());
+    for (const auto& pair : m_readout)
+        for (QLabel* label : pair) {
             grid->removeWidget(label);
-            label->setVisible(i < shown);
-            if (i < shown)
-                grid->addWidget(label, (i / columns) * 2 + line, i % columns);
+            label->hide();
         }
+    const std::size_t columns = columnWidths.size();
+    for (std::size_t k = 0; k < shown.size(); ++k)
+        for (int line = 0; line < 2; ++line) {
+            QLabel* label = m_readout[std::size_t(shown[k])][std::size_t(line)];
+            grid->addWidget(label, int(k / columns) * 2 + line, int(k % columns));
+            label->show();
+        }
+    // The width beyond the texts is shared in proportion, so that each
+    // column keeps at least its own.
+    for (int column = 0; column < grid->columnCount(); ++column)
+        grid->setColumnStretch(column, std::size_t(column) < columns ? columnWidths[std::size_t(column)] : 0);
 }
 
 void ChartStack::updateReadout()
@@ -366,37 +515,59 @@ void ChartStack::compareToggled(bool on)
     m_compared.reset();
     compareNote->hide();
     updateScenes();
+    measureReadout();
     updateReadout();
 }
 
-void ChartStack::costByInputToggled(bool on)
+void ChartStack::costByInputToggled(bool)
 {
     // The bands belong to the calculation shown, so they come and go at once.
     updateScenes();
-    if (on)
-        tellWhyTheSplitIsMissing();
-    fitReadout();
     updateReadout();
 }
 
-void ChartStack::tellWhyTheSplitIsMissing()
+QStringList ChartStack::findings() const
 {
-    if (m_calculation && !m_calculation->costByInput)
-        ShowMessage(this, m_calculation->costByInput.error().message);
+    QStringList lines;
+    if (!m_calculation)
+        return lines;
+    const auto value = [&](Series series, int q) {
+        return tr("%1 %2").arg(ReadoutName(series).toLower(), ValueText(*m_calculation, series, q));
+    };
+    const KeyPoints& points = m_calculation->keyPoints;
+    if (!MSChart2->isHidden() && points.lowestAverageCost)
+        lines << tr("lowest average cost at q = %1: %2")
+                     .arg(QLocale().toString(points.lowestAverageCost->q),
+                          value(Series::AverageCost, points.lowestAverageCost->q));
+    if (MSChart3->isHidden())
+        return lines;
+    if (points.highestProfit)
+        lines << tr("highest profit at q = %1: %2")
+                     .arg(QLocale().toString(points.highestProfit->q), value(Series::Profit, points.highestProfit->q));
+    // A break-even run is one line, with the profit at both its ends.
+    for (const QuantityRun& run : points.breakEven)
+        lines << (run.first == run.last
+                      ? tr("%1: %2").arg(BreakEvenLabel(run, m_calculation->capacity()), value(Series::Profit, run.first))
+                      : tr("%1: %2 at q = %3, %4 at q = %5")
+                            .arg(BreakEvenLabel(run, m_calculation->capacity()), value(Series::Profit, run.first),
+                                 QLocale().toString(run.first), ValueText(*m_calculation, Series::Profit, run.last),
+                                 QLocale().toString(run.last)));
+    return lines;
 }
 
 QString ChartStack::tableText() const
 {
     if (!m_calculation)
         return QString();
-    return QString::fromStdString(TableText(m_calculation->tables, m_calculation->priceIsConstant()));
+    return QString::fromStdString(TableText(m_calculation->tables));
 }
 
 QRect ChartStack::pictureRegion() const
 {
     QRect region;
     for (const QWidget* widget : std::initializer_list<const QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11,
-                                                                       MSChart3, m_readoutPanel, compareNote, keyPointNote})
+                                                                       MSChart3, m_readoutPanel, compareNote,
+                                                                       partsNote, keyPointNote})
         if (widget->isVisible())
             region |= widget->geometry();
     return region;
@@ -412,9 +583,8 @@ void ChartStack::paintStack(QPainter& painter, const QRectF& target) const
     painter.translate(target.center() - QPointF(region.width(), region.height()) * scale / 2);
     painter.scale(scale, scale);
     painter.fillRect(QRect(QPoint(0, 0), region.size()), palette().color(QPalette::Window));
-    for (const QWidget* widget :
-         std::initializer_list<const QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11, MSChart3, compareNote,
-                                               keyPointNote}) {
+    for (const QWidget* widget : std::initializer_list<const QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11,
+                                                                       MSChart3, compareNote, partsNote, keyPointNote}) {
         if (!widget->isVisible())
             continue;
         const QPoint at = widget->pos() - region.topLeft();
@@ -435,6 +605,63 @@ void ChartStack::paintStack(QPainter& painter, const QRectF& target) const
                 if (label->isVisibleTo(m_readoutPanel))
                     PaintLabel(painter, label, m_readoutPanel->pos() + label->pos() - region.topLeft());
     painter.restore();
+}
+
+void ChartStack::paintPage(QPainter& painter, const QRectF& target) const
+{
+    struct Part {
+        const QLabel* caption;
+        const CostChart* chart;
+    };
+    std::vector<Part> parts;
+    for (const Part part : {Part{Label7, MSChart1}, Part{Label9, MSChart2}, Part{Label11, MSChart3}})
+        if (part.chart->isVisible() && !part.chart->painter().isEmpty())
+            parts.push_back(part);
+    if (parts.empty())
+        return;
+    const double gap = 4;
+    double captions = 0;
+    std::vector<double> captionHeights;
+    for (const Part& part : parts) {
+        const QFontMetricsF metrics(part.caption->font());
+        const double height = metrics.boundingRect(QRectF(0, 0, target.width(), 1000),
+                                                   Qt::AlignCenter | Qt::TextWordWrap, part.caption->text())
+                                  .height();
+        captionHeights.push_back(height);
+        captions += height + gap;
+    }
+    const double chartHeight = std::max(40.0, (target.height() - captions) / double(parts.size()));
+    const QSizeF size(target.width(), chartHeight);
+    // Laid out once to learn the room their labels need, then again with the
+    // largest, so that one quantity stands at one place in every chart.
+    int left = 0;
+    int right = 0;
+    for (const Part& part : parts) {
+        const ChartPainter trial(part.chart->scene(), part.chart->look(), size);
+        left = std::max(left, trial.valueLabelRoom());
+        right = std::max(right, trial.rightRoom());
+    }
+    double y = target.top();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const QRectF captionBox(target.left(), y, target.width(), captionHeights[i]);
+        painter.save();
+        painter.setFont(parts[i].caption->font());
+        painter.setPen(parts[i].caption->palette().color(QPalette::WindowText));
+        painter.drawText(captionBox, Qt::AlignCenter | Qt::TextWordWrap, parts[i].caption->text());
+        painter.restore();
+        y += captionHeights[i] + gap / 2;
+        ChartLook look = parts[i].chart->look();
+        look.leftMargin = left;
+        look.rightMargin = right;
+        const ChartPainter page(parts[i].chart->scene(), look, size);
+        painter.save();
+        painter.translate(target.left(), y);
+        painter.setClipRect(QRectF(QPointF(0, 0), size));
+        page.paint(painter);
+        page.paintOverlay(painter, parts[i].chart->overlay());
+        painter.restore();
+        y += chartHeight + gap / 2;
+    }
 }
 
 QImage ChartStack::picture() const

@@ -20,9 +20,10 @@ class CostChart;
 // The three charts of the main window, one above the other with their
 // captions, sharing one quantity marker and one readout of the values there.
 // It shows one calculation at a time: it fills, labels, marks and shows or
-// hides its charts from that record alone. A hidden chart keeps its room, and
-// the three plot areas share their left and right edges, so that one quantity
-// stands at one place in all three.
+// hides its charts from that record alone. The charts shown share the room:
+// the profit chart, hidden without the profit analysis, gives its room to the
+// other two. The plot areas share their left and right edges, so that one
+// quantity stands at one place in all three.
 class ChartStack : public QWidget {
     Q_OBJECT
 
@@ -48,11 +49,15 @@ public:
     // is brought to the nearer end.
     void setMarker(std::optional<int> quantity);
     std::optional<int> marker() const { return m_marker; }
+    // A click pins the marker: the pointer no longer moves it, the keys and
+    // another click still do. Esc releases it.
+    bool markerPinned() const { return m_pinned; }
     // Each name in the readout and the value under it.
     QStringList readoutNames() const { return readoutLine(0); }
     QStringList readoutValues() const { return readoutLine(1); }
-    // Every line and dot of the charts this much thicker: 1 on a desk.
-    void setLineScale(double scale);
+    // For a projector at the back of a room: every line and dot twice as
+    // thick and a stronger grid.
+    void setPresentation(bool on);
 
     QMenu* contextMenu() const { return m_menu; }
     QAction* copyTableAction;
@@ -64,6 +69,12 @@ public:
     QLabel* compareNote;
     // Names the key points whose labels have no room on their charts.
     QLabel* keyPointNote;
+    // Names a part of the total that the bands and the readout leave out.
+    QLabel* partsNote;
+
+    // The key points of the calculation shown, one sentence each, as a
+    // handout prints them.
+    QStringList findings() const;
 
     // What the context menu's items put out.
     QString tableText() const;
@@ -76,11 +87,17 @@ public:
     // are shown, with their shade, slopes and marker, the note on the dashed
     // lines and the readout, scaled into `target` (keeping its proportions).
     void paintStack(QPainter& painter, const QRectF& target) const;
+    // Paints the captions and charts that are shown, with their overlays,
+    // laid out afresh for the target's size rather than scaled: on a page the
+    // texts keep their own size, as a reader holds paper closer than a screen.
+    void paintPage(QPainter& painter, const QRectF& target) const;
     // The part of the stack that paintStack paints, in the stack's pixels.
     QRect pictureRegion() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::optional<int> inRange(std::optional<int> quantity) const;
@@ -88,29 +105,36 @@ private:
     void updateOverlays();
     void alignPlotAreas();
     QStringList readoutLine(int line) const;
-    int readoutShown() const;
+    std::vector<int> readoutShown() const;
+    void measureReadout();
     void fitReadout();
-    void arrangeReadout(int columns);
+    void arrangeReadout(const std::vector<int>& shown, const std::vector<int>& columnWidths);
     void updateReadout();
+    void setPinned(bool pinned);
+    void keepRoomForTexts();
     void describeCharts();
     void tellLeftOutLabels();
     void compareToggled(bool on);
     void costByInputToggled(bool on);
-    void tellWhyTheSplitIsMissing();
+    void updatePartsNote();
     void copyTable();
     void copyPicture();
     void savePictureAs();
 
     QMenu* m_menu;
     QWidget* m_readoutPanel;
-    int m_readoutColumns = 0;
-    int m_readoutShown = 0;
     // q, each series, then the four parts of the total: each a name over a value.
     std::vector<std::array<QLabel*, 2>> m_readout;
+    // The widest text of each, over every quantity of the calculation, so
+    // that the columns stay put while the marker moves.
+    std::vector<int> m_readoutWidths;
+    std::vector<int> m_arrangedShown;
+    std::vector<int> m_arrangedColumns;
 
     std::shared_ptr<const Calculation> m_calculation;
     std::shared_ptr<const Calculation> m_compared;
     std::optional<int> m_marker;
+    bool m_pinned = false;
 };
 
 } // namespace tallivo

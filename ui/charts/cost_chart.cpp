@@ -43,6 +43,7 @@ CostChart::CostChart(ChartKind kind, QWidget* parent)
 
 void CostChart::setScene(ChartScene scene)
 {
+    // A chart shows what it was made for, whatever the scene says.
     scene.kind = m_scene.kind;
     m_scene = std::move(scene);
     invalidate();
@@ -50,7 +51,8 @@ void CostChart::setScene(ChartScene scene)
 
 void CostChart::setOverlay(ChartOverlay overlay)
 {
-    const bool onlyTheMarker = overlay.guides == m_overlay.guides && overlay.shade == m_overlay.shade;
+    const bool onlyTheMarker = overlay.guides == m_overlay.guides && overlay.shade == m_overlay.shade
+                            && overlay.pinned == m_overlay.pinned;
     if (onlyTheMarker && overlay.marker == m_overlay.marker)
         return;
     if (onlyTheMarker && m_painter) {
@@ -87,9 +89,17 @@ void CostChart::setLineScale(double scale)
     invalidate();
 }
 
+void CostChart::setStrongGrid(bool strong)
+{
+    if (strong == m_strongGrid)
+        return;
+    m_strongGrid = strong;
+    invalidate();
+}
+
 ChartLook CostChart::look() const
 {
-    return {font(), palette(), m_lineScale, m_leftMargin, m_rightMargin};
+    return {font(), palette(), m_lineScale, m_leftMargin, m_rightMargin, m_strongGrid};
 }
 
 const ChartPainter& CostChart::painter() const
@@ -143,14 +153,14 @@ void CostChart::mouseMoveEvent(QMouseEvent* event)
     const QRectF area = layout.plotArea();
     const double x = event->position().x();
     if (!layout.isEmpty() && x >= area.left() - layout.dotRadius() && x <= area.right() + layout.dotRadius())
-        emit markerRequested(layout.mapping().quantityAt(x));
+        emit markerPointed(layout.mapping().quantityAt(x));
 }
 
 void CostChart::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && !painter().isEmpty()) {
         setFocus(Qt::MouseFocusReason);
-        emit markerRequested(painter().mapping().quantityAt(event->position().x()));
+        emit markerPinned(painter().mapping().quantityAt(event->position().x()));
     }
     QWidget::mousePressEvent(event);
 }
@@ -174,6 +184,14 @@ void CostChart::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_End:
         request(m_scene.calculation ? m_scene.calculation->capacity() : 0);
+        break;
+    case Qt::Key_Escape:
+        // Only a pinned marker takes Esc; otherwise it goes on to the window.
+        if (m_overlay.pinned) {
+            emit pinReleased();
+            break;
+        }
+        QWidget::keyPressEvent(event);
         break;
     case Qt::Key_F10:
         // Shift+F10 opens the context menu, as the Menu key does.

@@ -28,15 +28,20 @@ public:
     void setSideMargins(int left, int right);
     // Thicker lines for a class: 1 by default.
     void setLineScale(double scale);
+    void setStrongGrid(bool strong);
 
     // How the chart is drawn at its present size: its layout and its layers.
     const ChartPainter& painter() const;
     ChartLook look() const;
 
 signals:
-    // The student points at, clicks, or steps to a quantity; it may lie
-    // outside the calculation's range, which the stack clamps.
+    // The student points at a quantity, clicks one to pin the marker there,
+    // or steps to one with the keys; it may lie outside the calculation's
+    // range, which the stack clamps. Esc on a pinned marker releases it.
+    void markerPointed(int quantity);
+    void markerPinned(int quantity);
     void markerRequested(int quantity);
+    void pinReleased();
     void contextMenuRequested(const QPoint& globalPosition);
     // The scene, the size or the look changed: so may the layout, and which
     // labels have room.
@@ -61,6 +66,7 @@ private:
     int m_leftMargin = 0;
     int m_rightMargin = 0;
     double m_lineScale = 1;
+    bool m_strongGrid = false;
 
     // The layout for the present size and the scene drawn into the picture;
     // both are made again after any change to the scene, the size or the look.

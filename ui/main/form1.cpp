@@ -315,6 +315,8 @@ void Form1::buildMenus()
     mnusave = addItem(mnufile, "mnusave", tr("&Save"));
     mnusaveas = addItem(mnufile, "mnusaveas", tr("Save &as\u2026"));
     mnunote = addItem(mnufile, "mnunote", tr("Lesson &note\u2026"));
+    mnuprint = addItem(mnufile, "mnuprint", tr("&Print\u2026"));
+    mnupdf = addItem(mnufile, "mnupdf", tr("Export as P&DF\u2026"));
     mnufile->addSeparator();
     mnuexit = addItem(mnufile, "mnuexit", tr("&Exit"));
     mnuparametres = addMenu("mnuparametres", tr("&Parametres"));
@@ -339,6 +341,7 @@ void Form1::buildMenus()
     mnuopen->setShortcut(QKeySequence::Open);
     mnusave->setShortcut(QKeySequence::Save);
     mnusaveas->setShortcut(QKeySequence::SaveAs);
+    mnuprint->setShortcut(QKeySequence::Print);
     mnupresentation->setShortcut(QKeySequence(Qt::Key_F5));
     menuBar()->setFont(SansFont(8.25, false));
     for (QMenu* menu : {mnufile, mnurecent, mnuparametres, issuesmnu, mnuexamples, mnuview, mnuhelp})

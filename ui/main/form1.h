@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/cost_tables.h"
+#include "ui/main/handout.h"
 #include "model/lesson_file.h"
 
 #include <QMainWindow>
@@ -94,6 +95,8 @@ public:
     QAction* mnusave;
     QAction* mnusaveas;
     QAction* mnunote;
+    QAction* mnuprint;
+    QAction* mnupdf;
     QAction* mnuexit;
     QMenu* mnuparametres;
     QAction* mnuquantity;
@@ -144,6 +147,14 @@ private:
     QLineEdit* fieldOf(Field field) const;
     // What a calculation reads from the window: the fields, the shared values and the flags.
     CalculationInputs fieldValues() const;
+    // What a handout prints of the window as it stands: calculated first when
+    // no chart is shown yet, or nothing when that calculation fails.
+    std::optional<Handout> handout();
+public:
+    // Writes the handout as a PDF at the path; a failure is told to the
+    // student and leaves no file. The Export item asks for the path first.
+    bool exportHandout(const QString& path);
+private:
     // What Calculate does: the fields through the model to the charts, or the
     // failure told; true when the charts now show the fields.
     bool calculateAndShow();
@@ -174,6 +185,8 @@ private:
     void mnusaveClick();
     void mnusaveasClick();
     void mnunoteClick();
+    void mnuprintClick();
+    void mnupdfClick();
     void mnupresentationClick();
     void mnuexitClick();
     void mnuquantityClick();

@@ -113,8 +113,11 @@ void Form1::setUpLessons()
     connect(mnusave, &QAction::triggered, this, &Form1::mnusaveClick);
     connect(mnusaveas, &QAction::triggered, this, &Form1::mnusaveasClick);
     connect(mnunote, &QAction::triggered, this, &Form1::mnunoteClick);
+    connect(mnuprint, &QAction::triggered, this, &Form1::mnuprintClick);
+    connect(mnupdf, &QAction::triggered, this, &Form1::mnupdfClick);
     connect(mnupresentation, &QAction::triggered, this, &Form1::mnupresentationClick);
     mnupresentation->setChecked(Presentation());
+    Charts->setPresentation(Presentation());
     m_recentLessons = RememberedRecentLessons();
     updateRecentMenu();
 }
@@ -346,6 +349,7 @@ void Form1::mnupresentationClick()
 {
     const bool on = mnupresentation->isChecked();
     SetPresentation(on);
+    Charts->setPresentation(on);
     RememberFlag(Remembered::Presentation, on);
     emit presentationChanged(on);
 }

@@ -223,7 +223,7 @@ std::expected<int, QString> WriteHandoutPdf(const QString& path, const Handout& 
     int pages = 0;
     {
         QPdfWriter writer(&file);
-        writer.setResolution(300);
+        writer.setResolution(handout.chartsResolution);
         writer.setPageSize(pageSize);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setTitle(handout.title);

@@ -29,7 +29,10 @@ struct Handout {
     QStringList inputs;       // the formula captions, as the panel writes them
     QString priceModel;
     QString capacity;
-    QSizeF chartsSize;        // the charts' size on screen, for their proportions
+    QSizeF chartsSize;        // the charts' proportions on the page
+    // The dots per inch the charts are laid out for. A PDF is written at this
+    // resolution, so that their fonts keep their size against their lines.
+    int chartsResolution = 96;
     std::function<void(QPainter&, const QRectF&)> paintCharts;
     QStringList readout;      // "name: value" at the marker
     QStringList findings;     // key points and the verdict

@@ -109,6 +109,7 @@ private slots:
     void markerIsDrawnOnEverySeries();
     void mappingGoesBothWays();
     void lineScaleThickensTheLines();
+    void strongGridIsDarkerAndWider();
     void anEmptyChartDrawsItsBackgroundOnly();
 };
 
@@ -668,6 +669,34 @@ void TestChartPainter::lineScaleThickensTheLines()
     const int usual = thickness(1);
     QVERIFY(usual >= 1);
     QVERIFY2(thickness(3) >= 2 * usual, qPrintable(QString("%1 and %2").arg(usual).arg(thickness(3))));
+}
+
+void TestChartPainter::strongGridIsDarkerAndWider()
+{
+    const auto record = Record([](CalculationInputs&) {});
+    // The darkest grid pixel across a quantity's grid line, and how many
+    // pixels of the column beside the plot's middle are grid.
+    const auto grid = [&](bool strong) {
+        ChartLook look = Look();
+        look.strongGrid = strong;
+        const ChartPainter chart({ChartKind::TotalCost, record, nullptr, false, {}}, look, ChartSize);
+        const QImage image = Painted([&](QPainter& p) { chart.paintGrid(p); });
+        const int y = int(chart.plotArea().center().y());
+        const int x = PixelOf(chart.mapping(), 10, 0).x();
+        int darkest = 255;
+        int wide = 0;
+        for (int dx = -3; dx <= 3; ++dx) {
+            const int grey = qGray(image.pixel(x + dx, y));
+            darkest = std::min(darkest, grey);
+            wide += grey < 250 ? 1 : 0;
+        }
+        return std::pair{darkest, wide};
+    };
+    const auto [usualShade, usualWidth] = grid(false);
+    const auto [strongShade, strongWidth] = grid(true);
+    QVERIFY(usualWidth >= 1);
+    QVERIFY2(strongShade < usualShade - 40, qPrintable(QString("%1 against %2").arg(strongShade).arg(usualShade)));
+    QVERIFY(strongWidth > usualWidth);
 }
 
 void TestChartPainter::anEmptyChartDrawsItsBackgroundOnly()

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
@@ -65,6 +66,7 @@ private slots:
     void copiedTable_data();
     void copiedTable();
     void copiedPicture();
+    void stackPaintedIntoAnyRectangle();
     void savedPictures_data();
     void savedPictures();
     void savingThroughTheDialog();
@@ -74,7 +76,13 @@ private slots:
     void profitRectangle();
     void comparisonWithThePreviousCalculation();
     void costOfEachInput();
-    void costOfEachInputThatCannotBeSplit();
+    void costOfEachInputWhenAPartLeavesTheRange();
+    void costOfEachInputWhenPartsCancel();
+    void readoutShowsEveryValueWhole_data();
+    void readoutShowsEveryValueWhole();
+    void comparisonAcrossACapacityChange();
+    void clickPinsTheMarker();
+    void shownChartsShareTheRoom();
     void chartTextsGrowWithTheDesktopFont();
     void labelsWithoutRoomAreNamedUnderTheCharts();
 
@@ -253,10 +261,12 @@ void TestChartStack::readoutAtAChosenQuantity()
 
 void TestChartStack::readoutWithoutProfit()
 {
+    // Only the columns the calculation filled: no price, marginal revenue
+    // or profit of dashes.
     calculate();
     form->Charts->setMarker(3);
-    QCOMPARE(form->Charts->readoutValues(),
-             (QStringList{"3", "967.6846", "322.5615", "204.6360", "\u2014", "\u2014", "\u2014"}));
+    QCOMPARE(form->Charts->readoutNames(), (QStringList{"q", "Total cost", "Average cost", "Marginal cost"}));
+    QCOMPARE(form->Charts->readoutValues(), (QStringList{"3", "967.6846", "322.5615", "204.6360"}));
 }
 
 void TestChartStack::arrowKeysStopAtBothEnds()
@@ -415,6 +425,45 @@ void TestChartStack::copiedPicture()
     const QPoint marker = PixelOf(form->MSChart1, 10, form->MSChart1->painter().valueScale().high * 0.97);
     QCOMPARE(image.pixelColor(marker + offset), screen.pixelColor(marker));
     QVERIFY(image.pixelColor(marker + offset).lightness() < 200);
+    // Each chart is in it as the class sees it: the marker, the slopes over
+    // the totals, the profit rectangle, all pixel for pixel.
+    QVERIFY(!form->MSChart1->overlay().guides.empty());
+    QVERIFY(form->MSChart2->overlay().shade);
+    for (CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3}) {
+        const QImage shown = Picture(chart);
+        const QImage copied = image.copy(QRect(chart->geometry().topLeft() - expected.topLeft(), chart->size()));
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                differing += NearColour(shown.pixelColor(x, y), copied.pixelColor(x, y), 8) ? 0 : 1;
+        QVERIFY2(differing == 0, qPrintable(QString("%1: %2 pixels").arg(chart->objectName()).arg(differing)));
+    }
+}
+
+void TestChartStack::stackPaintedIntoAnyRectangle()
+{
+    form->mnuprofit->trigger();
+    calculate();
+    form->Charts->setMarker(10);
+    // Half the size, away from the corner, on a page of another colour.
+    const QSize whole = form->Charts->pictureRegion().size();
+    const QRectF target(40, 30, whole.width() / 2.0, whole.height() / 2.0);
+    QImage page(whole, QImage::Format_RGB32);
+    page.fill(Qt::magenta);
+    QPainter painter(&page);
+    form->Charts->paintStack(painter, target);
+    painter.end();
+    const QRect inside = target.toAlignedRect();
+    for (const QPoint outside : {QPoint(20, 20), QPoint(inside.right() + 5, inside.center().y()),
+                                 QPoint(inside.center().x(), inside.bottom() + 5)})
+        QCOMPARE(page.pixelColor(outside), QColor(Qt::magenta));
+    // Scaled, the picture is what the stack paints at its own size.
+    const QImage full = form->Charts->picture();
+    for (const QPointF at : {QPointF(0.3, 0.2), QPointF(0.5, 0.5), QPointF(0.8, 0.7)}) {
+        const QPoint small = (target.topLeft() + QPointF(at.x() * target.width(), at.y() * target.height())).toPoint();
+        QVERIFY(page.pixelColor(small) != QColor(Qt::magenta));
+    }
+    QVERIFY(NearColour(page.pixelColor(inside.topLeft() + QPoint(2, 2)), full.pixelColor(4, 4), 10));
 }
 
 void TestChartStack::savedPictures_data()
@@ -499,9 +548,14 @@ void TestChartStack::slopesAtTheMarkedQuantity()
     const double slope = (guides[1].to.y() - guides[1].from.y()) / (guides[1].to.x() - guides[1].from.x());
     QVERIFY(std::fabs(slope - (total - before)) < 1e-9);
     QVERIFY(guides[1].from.x() < 9 && guides[1].to.x() > 10);
-    // Drawn: the ray in red across the plot, half-way to q.
+    // Drawn: the ray in its own colour across the plot, about half-way to q
+    // (it is broken, so a stretch of it is looked at).
     const QImage image = Picture(form->MSChart1);
-    QVERIFY(ColouredPixelsNear(image, PixelOf(form->MSChart1, 5, total / 2), 2, ColourOf(Series::AverageCost)) > 2);
+    int ray = 0;
+    for (double q = 4; q <= 6; q += 0.25)
+        ray += ColouredPixelsNear(image, PixelOf(form->MSChart1, q, total / 10 * q), 2,
+                                  ChartPainter::GuideColour(Series::AverageCost), 60);
+    QVERIFY2(ray > 6, qPrintable(QString::number(ray)));
 
     form->Charts->setMarker(0);
     QVERIFY(form->MSChart1->overlay().guides.empty());
@@ -587,11 +641,12 @@ void TestChartStack::costOfEachInput()
 {
     calculate();
     form->Charts->setMarker(2);
-    QCOMPARE(form->Charts->readoutNames().size(), 7);
+    QCOMPARE(form->Charts->readoutNames().size(), 4);
     form->Charts->costByInputAction->setChecked(true);
     QVERIFY(form->MSChart1->scene().bands);
-    QCOMPARE(form->Charts->readoutNames().mid(7), (QStringList{"Fixed cost F", "Cost of X", "Cost of Y", "Cost of Z"}));
-    QCOMPARE(form->Charts->readoutValues().mid(7), (QStringList{"500.0000", "40.0000", "22.9740", "200.0746"}));
+    QVERIFY(!form->Charts->partsNote->isVisible());
+    QCOMPARE(form->Charts->readoutNames().mid(4), (QStringList{"Fixed cost F", "Cost of X", "Cost of Y", "Cost of Z"}));
+    QCOMPARE(form->Charts->readoutValues().mid(4), (QStringList{"500.0000", "40.0000", "22.9740", "200.0746"}));
     // The bands fill the area under the total: below the line at q = 10 the
     // picture is tinted, not white.
     const QPoint under = PixelOf(form->MSChart1, 10, *ValueOf(form->MSChart1, Series::TotalCost, 10) / 2);
@@ -600,13 +655,24 @@ void TestChartStack::costOfEachInput()
     QCOMPARE(ValueOf(form->MSChart1, Series::TotalCost, 2), std::optional<double>(763.0486));
     form->Charts->costByInputAction->setChecked(false);
     QVERIFY(!form->MSChart1->scene().bands);
-    QCOMPARE(form->Charts->readoutNames().size(), 7);
+    QCOMPARE(form->Charts->readoutNames().size(), 4);
 }
 
-void TestChartStack::costOfEachInputThatCannotBeSplit()
+namespace {
+
+// Whether the picture at a point holds a band's tint rather than the plot's white.
+bool Tinted(const QImage& image, QPoint at)
 {
-    // F + X fits at q = 2 where X alone does not: the total is drawn, the
-    // split is not, and the student is told why.
+    const QColor colour = image.pixelColor(at);
+    return colour.lightness() < 250;
+}
+
+} // namespace
+
+void TestChartStack::costOfEachInputWhenAPartLeavesTheRange()
+{
+    // F + X fits at q = 2 where X alone does not: X is left out from there,
+    // F, Y and Z are drawn, and one line under the charts says so.
     Type(form->Text1[1], "900000000000000");
     Type(form->Text2[0], "-900000000000000");
     Type(form->Text2[1], "1");
@@ -614,14 +680,221 @@ void TestChartStack::costOfEachInputThatCannotBeSplit()
     Type(form->Text2[4], "0");
     SetCapacity(*form, "2");
     calculate();
-    QVERIFY(form->MSChart1->isVisible());
-    auto message = AcceptNextMessage();
+    QVERIFY(!form->Charts->partsNote->isVisible());
     form->Charts->costByInputAction->setChecked(true);
-    QTRY_VERIFY(message->seen);
-    QCOMPARE(message->text, "The cost of an input is too large to compute (at q = 2)");
+    QVERIFY(form->Charts->partsNote->isVisible());
+    QCOMPARE(form->Charts->partsNote->text(),
+             "Cost of X is beyond the four-decimal numbers from q = 2: its band and value are left out there.");
+    form->Charts->setMarker(1);
+    QCOMPARE(form->Charts->readoutValues().mid(4),
+             (QStringList{"900000000000000.0000", "-900000000000000.0000", "0.0000", "0.0000"}));
     form->Charts->setMarker(2);
-    QCOMPARE(form->Charts->readoutValues().mid(7), (QStringList{"\u2014", "\u2014", "\u2014", "\u2014"}));
+    QCOMPARE(form->Charts->readoutValues().mid(4), (QStringList{"900000000000000.0000", "\u2014", "0.0000", "0.0000"}));
     QCOMPARE(form->Charts->readoutValues()[1], "-900000000000000.0000");
+    // The value axis holds the F band, up to 9E14, and the total, down to -9E14.
+    const ValueScale& scale = form->MSChart1->painter().valueScale();
+    QVERIFY(scale.high >= 9e14 && scale.low <= -9e14);
+    // The F band is drawn at every quantity, half-way up it.
+    const QImage image = Picture(form->MSChart1);
+    for (int q : {0, 1, 2})
+        QVERIFY2(Tinted(image, PixelOf(form->MSChart1, q, 4.5e14) + QPoint(q == 2 ? -2 : 2, 0)),
+                 qPrintable(QString("q = %1").arg(q)));
+    // The line goes with the bands and is in the picture while shown.
+    QVERIFY(form->Charts->pictureRegion().contains(form->Charts->partsNote->geometry()));
+    form->Charts->costByInputAction->setChecked(false);
+    QVERIFY(!form->Charts->partsNote->isVisible());
+}
+
+void TestChartStack::costOfEachInputWhenPartsCancel()
+{
+    // F = 9E14 and Y = -9E14 at every quantity: the total is small, the
+    // bands reach 9E14. The axis holds the bands, so they stand on it and
+    // leave the plot above them white.
+    Type(form->Text1[1], "900000000000000");
+    Type(form->Text2[2], "-900000000000000");
+    Type(form->Text3, "0");
+    Type(form->Text2[3], "1");
+    calculate();
+    form->Charts->costByInputAction->setChecked(true);
+    QVERIFY(!form->Charts->partsNote->isVisible());
+    CostChart* chart = form->MSChart1;
+    const ValueScale& scale = chart->painter().valueScale();
+    QVERIFY2(scale.high >= 9e14 && scale.high < 2e15, qPrintable(QString::number(scale.high)));
+    const QImage image = Picture(chart);
+    // Between two quantities, off the grid's lines.
+    QVERIFY(Tinted(image, PixelOf(chart, 10.5, 4.5e14)));
+    const QPoint above = PixelOf(chart, 10.5, (9e14 + scale.high) / 2);
+    QVERIFY2(above.y() < PixelOf(chart, 10.5, 9e14).y() - 3, "no room above the bands");
+    QVERIFY2(!Tinted(image, above), qPrintable(image.pixelColor(above).name()));
+}
+
+void TestChartStack::readoutShowsEveryValueWhole_data()
+{
+    QTest::addColumn<QSize>("size");
+    // An empty size stands for the restored design size, at least the minimum.
+    QTest::addRow("restored") << QSize();
+    QTest::addRow("1280 x 720") << QSize(1280, 720);
+    QTest::addRow("1920 x 1080") << QSize(1920, 1080);
+}
+
+void TestChartStack::readoutShowsEveryValueWhole()
+{
+    QFETCH(QSize, size);
+    // Compare on at capacity 32,767, then a much larger price of F: "was"
+    // lines of ten-digit numbers and their changes, in every column.
+    form->mnuprofit->trigger();
+    form->Charts->compareAction->setChecked(true);
+    SetCapacity(*form, "32767");
+    calculate();
+    Type(form->Text1[1], "9000000");
+    calculate();
+    form->resize(size.isEmpty() ? TwipsRect(Form1::DesignTwips).size().expandedTo(form->minimumSize()) : size);
+    const auto* readout = form->Charts->findChild<QWidget*>("Readout");
+    for (int q : {32767, 16000, 0}) {
+        form->Charts->setMarker(q);
+        // A new arrangement of the readout reaches the window's layout in
+        // posted events, as it does on screen.
+        QTRY_VERIFY(readout->height() >= readout->minimumSizeHint().height());
+        const QStringList values = form->Charts->readoutValues();
+        QCOMPARE(values.size(), 6); // q, the three costs, price and profit
+        if (q == 32767)
+            QVERIFY2(values[1].endsWith("\nwas 1107898189.2940 (+8999500.0000)"), qPrintable(values[1]));
+        QList<QRect> boxes;
+        for (QLabel* label : readout->findChildren<QLabel*>()) {
+            if (!label->isVisible())
+                continue;
+            const QSize text = label->fontMetrics().size(0, label->text());
+            const QString where = QString("%1 at q = %2: '%3' (%4 wide) in %5")
+                                      .arg(label->objectName())
+                                      .arg(q)
+                                      .arg(label->text())
+                                      .arg(text.width())
+                                      .arg(label->contentsRect().width());
+            QVERIFY2(text.width() <= label->contentsRect().width(), qPrintable(where));
+            QVERIFY2(text.height() <= label->contentsRect().height(), qPrintable(where));
+            // Within the readout and the window, over no other label.
+            QVERIFY2(readout->rect().contains(label->geometry()), qPrintable(where));
+            for (const QRect& other : boxes)
+                QVERIFY2(!other.intersects(label->geometry()), qPrintable(where));
+            boxes << label->geometry();
+        }
+        QVERIFY(form->rect().contains(QRect(readout->mapTo(form.get(), QPoint()), readout->size())));
+    }
+}
+
+void TestChartStack::comparisonAcrossACapacityChange()
+{
+    // After 32,767 the axes fit what is drawn at 20: the earlier calculation
+    // over q = 0 .. 20 only, which here equals the new one, so the axes are
+    // those of the new calculation alone.
+    form->mnuprofit->trigger();
+    form->Charts->compareAction->setChecked(true);
+    SetCapacity(*form, "32767");
+    calculate();
+    SetCapacity(*form, "20");
+    calculate();
+    QCOMPARE(form->Charts->compared()->capacity(), 32767);
+    std::vector<QStringList> comparing;
+    for (CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
+        comparing.push_back(chart->painter().valueTickLabels());
+    QCOMPARE(comparing[0].back(), "10000");
+    // The earlier totals are drawn, dashed, over the quantities both have.
+    const QImage image = Picture(form->MSChart1);
+    const auto before = ValueAt(form->Charts->compared()->tables, Series::TotalCost, 18);
+    QVERIFY(ColouredPixelsNear(image, PixelOf(form->MSChart1, 18, *before), 2, ColourOf(Series::TotalCost)) > 0);
+    form->Charts->compareAction->setChecked(false);
+    std::size_t i = 0;
+    for (CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
+        QCOMPARE(comparing[i++], chart->painter().valueTickLabels());
+}
+
+namespace {
+
+void MoveOver(CostChart* chart, int q)
+{
+    QMouseEvent move(QEvent::MouseMove, PixelOf(chart, q, 0) + QPoint(1, -20), chart->mapToGlobal(QPoint()),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(chart, &move);
+}
+
+// The gaps in the marker's line at q, down the plot: the breaks of a
+// dashed line, none in a solid one (but where a series' dot is drawn on it).
+int MarkerGaps(CostChart* chart, int q)
+{
+    const QImage image = Picture(chart);
+    const QRectF area = chart->painter().plotArea();
+    const int x = PixelOf(chart, q, 0).x();
+    int gaps = 0;
+    bool before = true;
+    for (int y = int(area.top()) + 1; y < int(area.bottom()); ++y) {
+        const QColor c = image.pixelColor(x, y);
+        const bool dark = c.lightness() < 150 && c.saturation() < 40;
+        gaps += before && !dark ? 1 : 0;
+        before = dark;
+    }
+    return gaps;
+}
+
+} // namespace
+
+void TestChartStack::clickPinsTheMarker()
+{
+    calculate();
+    CostChart* chart = form->MSChart1;
+    MoveOver(chart, 7);
+    QCOMPARE(form->Charts->marker(), std::optional<int>(7));
+    QVERIFY(!form->Charts->markerPinned());
+    const int following = MarkerGaps(form->MSChart2, 7);
+    // A click pins it: moving the pointer leaves it there.
+    QTest::mouseClick(form->MSChart2, Qt::LeftButton, {}, PixelOf(form->MSChart2, 12, 0) + QPoint(1, -20));
+    QCOMPARE(form->Charts->marker(), std::optional<int>(12));
+    QVERIFY(form->Charts->markerPinned());
+    MoveOver(chart, 3);
+    MoveOver(form->MSChart2, 4);
+    QCOMPARE(form->Charts->marker(), std::optional<int>(12));
+    QCOMPARE(form->Charts->readoutValues().front(), "12");
+    // Pinned, the marker is drawn as a solid line, in every chart.
+    for (CostChart* each : {form->MSChart1, form->MSChart2})
+        QVERIFY(each->overlay().pinned);
+    const int pinned = MarkerGaps(form->MSChart2, 12);
+    QVERIFY2(pinned <= 4 && following >= 10, qPrintable(QString("%1 %2").arg(pinned).arg(following)));
+    // The keys move it, pinned or not.
+    QTest::keyClick(form->MSChart2, Qt::Key_Right);
+    QCOMPARE(form->Charts->marker(), std::optional<int>(13));
+    QVERIFY(form->Charts->markerPinned());
+    // Another click moves the pin.
+    QTest::mouseClick(chart, Qt::LeftButton, {}, PixelOf(chart, 5, 0) + QPoint(1, -20));
+    QCOMPARE(form->Charts->marker(), std::optional<int>(5));
+    MoveOver(chart, 9);
+    QCOMPARE(form->Charts->marker(), std::optional<int>(5));
+    // Esc releases it where it is; the pointer moves it again.
+    QTest::keyClick(chart, Qt::Key_Escape);
+    QVERIFY(!form->Charts->markerPinned());
+    QVERIFY(!chart->overlay().pinned);
+    QCOMPARE(form->Charts->marker(), std::optional<int>(5));
+    MoveOver(chart, 9);
+    QCOMPARE(form->Charts->marker(), std::optional<int>(9));
+    QTest::keyClick(chart, Qt::Key_Left);
+    QCOMPARE(form->Charts->marker(), std::optional<int>(8));
+    QVERIFY(!form->Charts->markerPinned());
+}
+
+void TestChartStack::shownChartsShareTheRoom()
+{
+    // Without the profit analysis the two charts shown take the profit
+    // chart's room: no empty band between the middle chart and the readout.
+    calculate();
+    const auto* readout = form->Charts->findChild<QWidget*>("Readout");
+    QVERIFY(!form->MSChart3->isVisible());
+    const int gap = readout->geometry().top() - form->MSChart2->geometry().bottom();
+    QVERIFY2(gap < form->Label11->fontMetrics().height(), qPrintable(QString::number(gap)));
+    const int two = form->MSChart1->height();
+    // With it, the three share the same room.
+    form->mnuprofit->trigger();
+    calculate();
+    QVERIFY(form->MSChart3->isVisible());
+    QVERIFY(form->MSChart1->height() < two * 3 / 4);
+    QVERIFY(std::abs(form->MSChart3->height() - form->MSChart1->height()) <= 2);
 }
 
 void TestChartStack::chartTextsGrowWithTheDesktopFont()

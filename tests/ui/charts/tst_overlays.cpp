@@ -4,6 +4,7 @@
 #include "model/calculation.h"
 #include "starting_values.h"
 #include "ui/charts/overlays.h"
+#include "ui/charts/part_bands.h"
 
 #include <QTest>
 
@@ -55,6 +56,8 @@ private slots:
     void readoutTexts_data();
     void readoutTexts();
     void partsOfTheTotal();
+    void bandsOfTheParts_data();
+    void bandsOfTheParts();
     void exactNumbersAtTheEndsOfTheRange();
     void description();
 };
@@ -245,6 +248,76 @@ void TestOverlays::description()
     QCOMPARE(ChartDescription(*record, 10),
              "At q = 10: total cost 3359.2052, average cost 335.9205, marginal cost 428.2758, price 500.0000, "
              "marginal revenue no value, profit 1640.7948." + keyPoints);
+}
+
+using Edges = std::array<double, 5>;
+using Shown = std::array<bool, 4>;
+Q_DECLARE_METATYPE(Edges)
+Q_DECLARE_METATYPE(Shown)
+
+void TestOverlays::bandsOfTheParts_data()
+{
+    const QString OutOfRange =
+        "Cost of X is beyond the four-decimal numbers from q = 2: its band and value are left out there.";
+    QTest::addColumn<InputChange>("change");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<Edges>("edges");
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    QTest::addColumn<QString>("missing");
+
+    // F 500, X 40, Y 22.974, Z 200.0746 at q = 2, stacked from 0.
+    QTest::addRow("every part, stacked") << Starting << 2 << Edges{0, 500, 540, 562.974, 763.0486}
+                                         << Shown{true, true, true, true} << 0.0 << 8901.5241 << "";
+    // X leaves the range at q = 2: F stands on 0, Z and Y hang from the total
+    // of -9E14 + 2,000, and X is the gap between them.
+    const InputChange outOfRange = FixedPrice("900000000000000", [](CalculationInputs& in) {
+        in.texts.xQuantity = "-900000000000000";
+        in.texts.xPrice = "1";
+        in.texts.yQuantity = "0";
+        in.texts.zQuantity = "1000";
+        in.texts.zExponent = "1";
+        in.texts.zPrice = "1";
+        in.capacity = 2;
+    });
+    QTest::addRow("X out of the range") << outOfRange << 2 << Edges{0, 9e14, -9e14, -9e14, -9e14 + 2000}
+                                        << Shown{true, false, true, true} << -9e14 << 9e14 << OutOfRange;
+    QTest::addRow("X within the range") << outOfRange << 1 << Edges{0, 9e14, 0, 0, 1000}
+                                        << Shown{true, true, true, true} << -9e14 << 9e14 << OutOfRange;
+    // Y cancels F: the bands reach 9E14 while the total stays near 0.
+    QTest::addRow("parts that cancel") << FixedPrice("900000000000000", [](CalculationInputs& in) {
+        in.texts.yQuantity = "-900000000000000";
+        in.texts.yExponent = "0";
+        in.texts.yPrice = "1";
+        in.texts.xQuantity = "0";
+        in.texts.zQuantity = "0";
+    }) << 3 << Edges{0, 9e14, 9e14, 0, 0} << Shown{true, true, true, true} << 0.0 << 9e14 << "";
+}
+
+void TestOverlays::bandsOfTheParts()
+{
+    QFETCH(InputChange, change);
+    QFETCH(int, q);
+    QFETCH(Edges, edges);
+    QFETCH(Shown, shown);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    QFETCH(QString, missing);
+
+    const auto record = Record(change);
+    const auto bands = PartBandsAt(*record, q);
+    QVERIFY(bands);
+    for (int part = 1; part <= 4; ++part) {
+        QCOMPARE(bands->shown[part - 1], shown[part - 1]);
+        if (shown[part - 1]) {
+            QCOMPARE(bands->edges[part - 1], edges[part - 1]);
+            QCOMPARE(bands->edges[part], edges[part]);
+        }
+    }
+    QCOMPARE(PartBandsRange(*record), std::optional(std::pair{lowest, highest}));
+    QVERIFY(!PartBandsAt(*record, -1) && !PartBandsAt(*record, record->capacity() + 1));
+    QCOMPARE(MissingPartsText(*record), missing);
 }
 
 QTEST_APPLESS_MAIN(TestOverlays)

@@ -524,7 +524,7 @@ void TestForm1::calculateWithStartingValues()
     QStringList labels;
     for (int q = 0; q <= 20; ++q)
         labels << QString::number(q).prepend(' ');
-    for (const CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
+    for (const CostChart* chart : {form->MSChart1, form->MSChart2})
         QCOMPARE(chart->painter().quantityTickLabels(), labels);
     QCOMPARE(form->MSChart2->painter().series(),
              (std::vector<Series>{Series::AverageCost, Series::MarginalCost, Series::Price}));

@@ -26,7 +26,7 @@ Handout HandoutAt(int capacity)
     inputs.profitMode = true;
     const auto calculation = Calculate(inputs);
     Q_ASSERT(calculation);
-    const std::string text = TableText((*calculation)->tables, true);
+    const std::string text = TableText((*calculation)->tables);
     const std::vector<int> keys{3, capacity - 1};
     Handout handout;
     handout.title = QStringLiteral("Tallivo analysis");

@@ -265,7 +265,8 @@ void TestLessons::fileAndViewMenus()
     QStringList file;
     for (const QAction* action : form->mnufile->actions())
         file << (action->isSeparator() ? QStringLiteral("|") : action->text());
-    QCOMPARE(file, (QStringList{"&Open\u2026", "Open &recent", "&Save", "Save &as\u2026", "Lesson &note\u2026", "|", "&Exit"}));
+    QCOMPARE(file, (QStringList{"&Open\u2026", "Open &recent", "&Save", "Save &as\u2026", "Lesson &note\u2026",
+                                "&Print\u2026", "Export as P&DF\u2026", "|", "&Exit"}));
     QCOMPARE(form->mnuopen->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(form->mnusave->shortcut(), QKeySequence(QKeySequence::Save));
     QCOMPARE(form->mnusaveas->shortcut(), QKeySequence(QKeySequence::SaveAs));

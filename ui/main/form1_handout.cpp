@@ -1,0 +1,133 @@
+// The main window's handouts: printed through a preview, or written as a PDF.
+
+#include "ui/main/form1.h"
+
+#include "model/handout_rows.h"
+#include "ui/charts/chart_stack.h"
+#include "ui/charts/cost_chart.h"
+#include "ui/common/message_box.h"
+#include "ui/common/settings.h"
+#include "ui/main/formula_caption.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRadioButton>
+
+namespace tallivo {
+
+std::optional<Handout> Form1::handout()
+{
+    // A handout shows the charts, so there must be some: the fields as they
+    // stand are calculated when nothing is shown yet.
+    if (!Charts->calculation() && !calculateAndShow())
+        return std::nullopt;
+    const std::shared_ptr<const Calculation> shown = Charts->calculation();
+    const CalculationInputs& inputs = shown->inputs;
+
+    Handout h;
+    h.title = m_lessonPath.isEmpty() ? tr("Tallivo analysis") : QFileInfo(m_lessonPath).completeBaseName();
+    h.date = QDate::currentDate();
+    h.note = m_note;
+    for (const FormulaCaption* caption : {Label8, Label20, Label21, Label22})
+        h.inputs << caption->caption();
+    // The price model the charts were drawn with, not the one the fields hold now.
+    if (!inputs.profitMode)
+        h.priceModel = tr("No selling price: costs only.");
+    else if (!inputs.linear)
+        h.priceModel = tr("Constant selling price P = %1.").arg(QLocale().toString(shown->parameters.P, 'g', 17));
+    else
+        h.priceModel = tr("Linear demand P = i - jq with i = %1 and j = %2.")
+                           .arg(QString::fromStdString(inputs.texts.intercept), QString::fromStdString(inputs.texts.slope));
+    if (inputs.linear && inputs.showMR)
+        h.priceModel += QLatin1Char(' ') + tr("The marginal revenue is shown.");
+    h.capacity = tr("Production capacity: %1.").arg(QLocale().toString(shown->capacity()));
+    // The charts are laid out afresh for the page, taking its room up to a
+    // little taller than wide.
+    h.chartsSize = QSizeF(10, 11);
+    h.chartsResolution = Charts->logicalDpiY();
+    const ChartStack* charts = Charts;
+    h.paintCharts = [charts](QPainter& painter, const QRectF& area) { charts->paintPage(painter, area); };
+
+    const QStringList names = Charts->readoutNames();
+    const QStringList values = Charts->readoutValues();
+    if (Charts->marker())
+        for (qsizetype i = 0; i < std::min(names.size(), values.size()); ++i)
+            h.readout << tr("%1: %2").arg(names[i], QString(values[i]).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    h.findings = Charts->findings();
+
+    std::vector<int> keyQuantities;
+    const KeyPoints& points = shown->keyPoints;
+    for (const auto& point : {points.lowestAverageCost, points.highestProfit})
+        if (point)
+            keyQuantities.push_back(point->q);
+    for (const QuantityRun& run : points.breakEven)
+        keyQuantities.insert(keyQuantities.end(), {run.first, run.last});
+    if (Charts->marker())
+        keyQuantities.push_back(*Charts->marker());
+    const int capacity = shown->capacity();
+    h.tableHeading = HandoutListsEveryQuantity(capacity)
+        ? tr("The table: every quantity from 0 to %1").arg(QLocale().toString(capacity))
+        : tr("The table: %1 evenly spaced quantities from 0 to %2, and the quantities of the key points")
+              .arg(HandoutSampleCount)
+              .arg(QLocale().toString(capacity));
+    h.table = SelectTableRows(Charts->tableText().toStdString(), HandoutQuantities(capacity, keyQuantities));
+    return h;
+}
+
+void Form1::mnuprintClick()
+{
+    const auto content = handout();
+    if (!content)
+        return;
+    // At the screen's resolution, as the charts are laid out; a printer still
+    // draws their lines and texts as vectors.
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPageSize(LocaleDefaultPageSize(QLocale()));
+    printer.setDocName(content->title);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("PrintPreview"));
+    preview.setWindowTitle(tr("Print handout"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&content](QPrinter* device) { PaintHandout(*device, *content); });
+    preview.exec();
+}
+
+void Form1::mnupdfClick()
+{
+    const auto content = handout();
+    if (!content)
+        return;
+    QFileDialog dialog(this, tr("Export handout as PDF"), QString(), tr("PDF documents (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("ExportPdfDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    const QString name = m_lessonPath.isEmpty() ? tr("handout.pdf") : QFileInfo(m_lessonPath).completeBaseName() + QStringLiteral(".pdf");
+    dialog.selectFile(QDir(RememberedLessonFolder()).filePath(name));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    exportHandout(dialog.selectedFiles().first());
+}
+
+bool Form1::exportHandout(const QString& path)
+{
+    const auto content = handout();
+    if (!content)
+        return false;
+    const auto written = WriteHandoutPdf(path, *content, LocaleDefaultPageSize(QLocale()));
+    if (!written) {
+        ShowMessage(this, written.error());
+        return false;
+    }
+    return true;
+}
+
+} // namespace tallivo
