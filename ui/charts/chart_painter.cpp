@@ -425,33 +425,44 @@ ChartPainter::OverlayTexts ChartPainter::overlayTexts(const ChartOverlay& overla
     const QFontMetrics metrics(m_look.font);
     const QRectF area = plotArea();
 
-    // The values of the slopes and the shade, one a line, in the top-left
-    // corner, or the top-right one while the marker's line crosses that.
+    // The values of the slopes and the shade, one a line, in a corner of the
+    // plot: the first of top-left, top-right, bottom-right and bottom-left
+    // that hides no line, else the first clear of the marker's line.
     QStringList lines;
     for (const SlopeGuide& guide : overlay.guides)
         lines << guide.label;
     if (overlay.shade)
         lines << overlay.shade->label;
-    double blockWidth = 0;
+    QSizeF block(0, lines.size() * (metrics.height() + 3.0));
     for (const QString& line : lines)
-        blockWidth = std::max(blockWidth, metrics.horizontalAdvance(line) + 6.0);
-    const double clearance = markerWidth() + 4;
-    const bool rightCorner = overlay.marker && m_mapping.x(*overlay.marker) < area.left() + 4 + blockWidth + clearance;
-    double y = area.top() + 2;
+        block.setWidth(std::max(block.width(), metrics.horizontalAdvance(line) + 6.0));
+    LabelObstacles marker;
+    if (overlay.marker)
+        // The line and the dots on it.
+        marker.lines.push_back({m_mapping.x(*overlay.marker), dotRadius() * 1.25 + 1});
+    marker.preferClear = m_seriesFootprint;
+    const QRectF inner = area.adjusted(2, 2, -2, -2);
+    const std::pair<QPointF, LabelSide> corners[] = {{inner.topLeft(), LabelSide::BelowRight},
+                                                     {inner.topRight(), LabelSide::BelowLeft},
+                                                     {inner.bottomRight(), LabelSide::AboveLeft},
+                                                     {inner.bottomLeft(), LabelSide::AboveRight}};
+    std::optional<QRectF> where;
+    for (const bool cover : {false, true})
+        for (const auto& [corner, side] : corners)
+            if (!where && !lines.isEmpty())
+                where = PlaceLabels(std::vector{WantedLabel{corner, block, 0, {side}, 0, cover}}, marker, inner)[0];
+    const QRectF at = where.value_or(QRectF(inner.topLeft(), block));
+    const bool right = at.center().x() > area.center().x();
+    double y = at.top();
     for (const QString& line : lines) {
         const double width = metrics.horizontalAdvance(line) + 6;
-        const double x = rightCorner ? area.right() - 4 - width : area.left() + 4;
-        texts.guideTexts.emplace_back(x, y, width, metrics.height() + 2);
+        texts.guideTexts.emplace_back(right ? at.right() - width : at.left(), y, width, metrics.height() + 2);
         y += metrics.height() + 3;
     }
 
     // The names at the slopes' ends and the marks' labels, placed together.
-    LabelObstacles obstacles;
+    LabelObstacles obstacles = marker;
     obstacles.boxes = texts.guideTexts;
-    obstacles.preferClear = m_seriesFootprint;
-    if (overlay.marker)
-        // The line and the dots on it.
-        obstacles.lines.push_back({m_mapping.x(*overlay.marker), dotRadius() * 1.25 + 1});
     const double markRadius = dotRadius() * 1.3 + 1;
     std::vector<WantedLabel> wanted;
     for (const SlopeGuide& guide : overlay.guides) {

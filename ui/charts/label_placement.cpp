@@ -119,7 +119,7 @@ std::vector<std::optional<QRectF>> PlaceLabels(std::span<const WantedLabel> want
         // the soft obstacles first, but no further than a step: a label far
         // from its point would be read as another's.
         for (const bool soften : {false, true})
-            for (int step = 0; step <= (soften ? MostSteps : 1) && !placed[i]; ++step)
+            for (int step = 0; step <= (soften ? MostSteps : 1) && !placed[i] && (!soften || label.mayCover); ++step)
                 for (const bool moved : {false, true})
                     for (LabelSide side : label.sides) {
                         if (placed[i])

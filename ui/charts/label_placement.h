@@ -43,6 +43,9 @@ struct WantedLabel {
     // Higher priorities are placed first and so get the preferred places;
     // equal priorities go in the order given.
     int priority = 0;
+    // Whether the label may cover the soft obstacles (`preferClear`) when
+    // no place clear of them is free, rather than be left out.
+    bool mayCover = true;
 };
 
 // A vertical line over the whole area (the marker's), as wide as twice
