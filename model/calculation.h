@@ -2,11 +2,22 @@
 
 #include "model/cost_tables.h"
 #include "model/key_points.h"
+#include "model/short_run.h"
+
+#include <QString>
 
 #include <expected>
 #include <memory>
 
 namespace tallivo {
+
+// The tables of a calculation: the model's three grids, and beside them the
+// short run's averages, so that the charts draw them as they draw the rest.
+struct CalculationTables : CostTables {
+    // 1: average variable cost, 2: average fixed cost, rows 0 .. Q+1 like the
+    // other grids and blank at 0 and Q+1; no series without the short run.
+    CostGrid shortrungrid;
+};
 
 // One calculation, whole and immutable: what it was made from, its tables,
 // the points worth marking and the cost of each input. The main window, the
@@ -14,11 +25,17 @@ namespace tallivo {
 struct Calculation {
     CalculationInputs inputs;
     CostParameters parameters;
-    CostTables tables;
+    CalculationTables tables;
     KeyPoints keyPoints;
     // The total split by input (see CostByInput); the cost of X may be
     // blank from a quantity on.
     std::expected<CostGrid, CostFailure> costByInput;
+    // The firm's short-run decision: FC, VC, AVC, AFC, the shutdown and
+    // break-even points and, with the profit analysis, the best quantity. A
+    // variable cost beyond the range fails it where the tables did not.
+    std::expected<ShortRun, ShortRunFailure> shortRun;
+    // The decision in words (ShortRunVerdict), or the failure's sentence.
+    QString verdict;
 
     int capacity() const { return parameters.Q; }
     // A constant price is a double; a price on the linear demand is exact.

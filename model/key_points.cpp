@@ -1,18 +1,22 @@
 #include "model/key_points.h"
 
+#include "model/short_run.h"
+
 namespace tallivo {
 
 namespace {
 
-std::optional<KeyPoint> Extreme(const CostGrid& grid, int series, bool lowest)
+// The exact values of a series from row 0 on, up to its first blank.
+std::vector<Fixed4> ExactFromZero(const CostGrid& grid, int series)
 {
-    std::optional<KeyPoint> best;
+    std::vector<Fixed4> values;
     for (int q = 0; q < grid.rowCount(); ++q) {
-        const auto value = grid.cell(q, series);
-        if (value && (!best || (lowest ? *value < best->value : *value > best->value)))
-            best = KeyPoint{q, *value};
+        const auto value = grid.exact(q, series);
+        if (!value)
+            break;
+        values.push_back(*value);
     }
-    return best;
+    return values;
 }
 
 } // namespace
@@ -20,21 +24,15 @@ std::optional<KeyPoint> Extreme(const CostGrid& grid, int series, bool lowest)
 KeyPoints FindKeyPoints(const CostTables& tables)
 {
     KeyPoints points;
-    points.lowestAverageCost = Extreme(tables.unitgrid, 1, true);
-    points.highestProfit = Extreme(tables.profitgrid, 1, false);
+    // Compared exactly, on the totals and the profits themselves: two
+    // averages, or two large profits, may share a double and still differ.
+    if (const auto lowest = LowestAverage(ExactFromZero(tables.costgrid, 1)))
+        points.lowestAverageCost = KeyPoint{lowest->q, lowest->average};
+    if (const auto highest = HighestProfit(ExactFromZero(tables.profitgrid, 1)))
+        points.highestProfit = KeyPoint{highest->q, highest->profit.toDouble()};
 
-    // The profit is exact, so that a loss of one ten-thousandth is a loss;
-    // its rows run from firstRow to lastRow without a gap.
-    const CostGrid& profit = tables.profitgrid;
-    if (profit.seriesCount() < 1)
-        return points;
-    const int first = profit.firstRow(1);
-    std::vector<Fixed4> exact;
-    for (int q = first; q <= profit.lastRow(1); ++q)
-        if (const auto value = profit.exact(q, 1))
-            exact.push_back(*value);
-    for (QuantityRun run : BreakEvenRuns(exact))
-        points.breakEven.push_back({run.first + first, run.last + first});
+    // Exact, so that a loss of one ten-thousandth is a loss.
+    points.breakEven = BreakEvenRuns(ExactFromZero(tables.profitgrid, 1));
     return points;
 }
 

@@ -25,11 +25,13 @@ bool Filled(const Column& column)
 
 } // namespace
 
-std::string TableText(const CostTables& tables)
+std::string TableText(const CostTables& tables, const CostGrid* shortRunAverages)
 {
     const Column all[] = {
         {&tables.costgrid, 1, QT_TRANSLATE_NOOP("TableText", "Total cost")},
         {&tables.unitgrid, 1, QT_TRANSLATE_NOOP("TableText", "Average cost")},
+        {shortRunAverages, 1, QT_TRANSLATE_NOOP("TableText", "Average variable cost")},
+        {shortRunAverages, 2, QT_TRANSLATE_NOOP("TableText", "Average fixed cost")},
         {&tables.unitgrid, 2, QT_TRANSLATE_NOOP("TableText", "Marginal cost")},
         {&tables.unitgrid, 3, QT_TRANSLATE_NOOP("TableText", "Price")},
         {&tables.unitgrid, 4, QT_TRANSLATE_NOOP("TableText", "Marginal revenue")},
@@ -37,7 +39,7 @@ std::string TableText(const CostTables& tables)
     };
     std::vector<Column> columns;
     for (const Column& column : all)
-        if (column.series <= column.grid->seriesCount() && Filled(column))
+        if (column.grid && column.series <= column.grid->seriesCount() && Filled(column))
             columns.push_back(column);
 
     std::string out = "q";

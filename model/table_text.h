@@ -13,6 +13,8 @@ namespace tallivo {
 // every magnitude (Fixed4Text); averages and a constant price, which are
 // doubles, the shortest digits that read back to the same double, in plain
 // decimals (PlainDouble). Blank cells stay empty.
-std::string TableText(const CostTables& tables);
+// The short run's average variable and fixed cost (series 1 and 2 of
+// `shortRunAverages`, when given) follow the average cost, written as it is.
+std::string TableText(const CostTables& tables, const CostGrid* shortRunAverages = nullptr);
 
 } // namespace tallivo

@@ -50,6 +50,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const CostTables& tables = (*calculation)->tables;
     fuzz::CheckTables(tables, capacity, inputs.linear && inputs.showMR, inputs.linear);
+    // The short run, where it could be formed: VC is TC - FC, the shutdown
+    // and break-even points are the lowest averages, exactly, and the grid
+    // the charts draw holds the averages; a failure says why.
+    const Calculation& record = **calculation;
+    fuzz::Check(!record.verdict.isEmpty(), "a short run without a verdict");
+    if (record.shortRun) {
+        const ShortRun& run = *record.shortRun;
+        const std::int64_t fixedCost = tables.costgrid.exact(0, 1)->count();
+        fuzz::Check(run.costs.fixedCost.count() == fixedCost, "a fixed cost that is not the total at 0");
+        for (int q = 1; q <= capacity; ++q) {
+            const __int128 total = tables.costgrid.exact(q, 1)->count();
+            const __int128 variable = run.costs.variableCost[std::size_t(q)].count();
+            fuzz::Check(variable == total - fixedCost, "a variable cost that is not TC - FC", q);
+            fuzz::Check(variable * run.shutdown.q >= __int128(run.shutdown.total.count()) * q,
+                        "an average variable cost below the shutdown price", q);
+            fuzz::Check(total * run.breakEven.q >= __int128(run.breakEven.total.count()) * q,
+                        "an average cost below the break-even price", q);
+            fuzz::Check(record.tables.shortrungrid.cell(q, 1) == run.costs.averageVariableCost[std::size_t(q)]
+                            && record.tables.shortrungrid.cell(q, 2) == run.costs.averageFixedCost[std::size_t(q)],
+                        "averages on the chart that are not the short run's", q);
+        }
+        fuzz::Check(record.keyPoints.lowestAverageCost->q == run.breakEven.q,
+                    "a lowest average cost that is not the break-even point");
+    }
     // Where the split could be made, its parts add up to the total at every quantity.
     const auto& parts = (*calculation)->costByInput;
     if (!parts) {

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <cfloat>
+#include <cmath>
 #include <functional>
 
 using namespace tallivo;
@@ -42,6 +44,9 @@ private slots:
     void exactCountsBeyondWhatADoubleHolds();
     void exactAndDoubleSeries();
     void failureIsTheTablesFailure();
+    void shortRunInTheRecord_data();
+    void shortRunInTheRecord();
+    void shortRunThatCannotBeFormed();
 };
 
 void TestCalculation::recordHoldsWhatItWasMadeFrom_data()
@@ -185,6 +190,118 @@ void TestCalculation::failureIsTheTablesFailure()
     QVERIFY(!calculation);
     QCOMPARE(calculation.error().message, CalculateTables(inputs).error().message);
     QCOMPARE(calculation.error().field, std::optional(Field::XQuantity));
+}
+
+void TestCalculation::shortRunInTheRecord_data()
+{
+    QTest::addColumn<InputChange>("change");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<double>("fixedCost");
+    QTest::addColumn<double>("variableCost");
+    QTest::addColumn<double>("averageVariableCost");
+    QTest::addColumn<double>("averageFixedCost");
+    QTest::addColumn<int>("shutdown");
+    QTest::addColumn<int>("breakEven");
+    QTest::addColumn<QString>("prices");
+
+    using Edit = std::vector<std::pair<std::string ParameterTexts::*, const char*>>;
+    const auto example = [](Edit edit) {
+        return InputChange([edit = std::move(edit)](CalculationInputs& in) {
+            for (const auto& [field, text] : edit)
+                in.texts.*field = text;
+        });
+    };
+    using T = ParameterTexts;
+    const InputChange starting = [](CalculationInputs&) {};
+    const QString startingPrices = "Shutdown price (lowest average variable cost): 106.0000 at q = 1. "
+                                   "Break-even price (lowest average cost): 298.8698 at q = 5.";
+    QTest::addRow("starting, q = 1") << starting << 1 << 500.0 << 106.0 << 106.0 << 500.0 << 1 << 5 << startingPrices;
+    QTest::addRow("starting, q = 3") << starting << 3 << 500.0 << 467.6846 << 155.89486666666667
+                                     << 166.66666666666666 << 1 << 5 << startingPrices;
+    QTest::addRow("starting, q = 20") << starting << 20 << 500.0 << 8401.5241 << 420.076205 << 25.0 << 1 << 5
+                                      << startingPrices;
+    // No variable cost: every AVC is 0, a tie that goes to q = 1.
+    QTest::addRow("fixed costs only")
+        << example({{&T::fQuantity, "1"}, {&T::xQuantity, "0"}, {&T::yQuantity, "0"}, {&T::zQuantity, "0"}}) << 20
+        << 500.0 << 0.0 << 0.0 << 25.0 << 1 << 20
+        << "Shutdown price (lowest average variable cost): 0.0000 at q = 1. "
+           "Break-even price (lowest average cost): 25.0000 at q = 20.";
+    QTest::addRow("proportional costs only")
+        << example({{&T::fQuantity, "0"}, {&T::xQuantity, "50"}, {&T::xPrice, "8"}, {&T::yQuantity, "0"},
+                    {&T::zQuantity, "0"}})
+        << 7 << 0.0 << 2800.0 << 400.0 << 0.0 << 1 << 1
+        << "With no fixed cost, the shutdown price equals the break-even price: 400.0000 at q = 1.";
+    QTest::addRow("the normal situation")
+        << example({{&T::fQuantity, "1"}, {&T::xQuantity, "50"}, {&T::xPrice, "8"}, {&T::yQuantity, "0"},
+                    {&T::zQuantity, "0"}})
+        << 4 << 500.0 << 1600.0 << 400.0 << 125.0 << 1 << 20
+        << "Shutdown price (lowest average variable cost): 400.0000 at q = 1. "
+           "Break-even price (lowest average cost): 425.0000 at q = 20.";
+    // An AVC that only falls: both prices at the capacity.
+    QTest::addRow("economies of scale")
+        << example({{&T::fQuantity, "0"}, {&T::xQuantity, "0"}, {&T::yQuantity, "20"}, {&T::yExponent, "0.2"},
+                    {&T::zQuantity, "0"}})
+        << 20 << 0.0 << 364.1128 << 18.20564 << 0.0 << 20 << 20
+        << "With no fixed cost, the shutdown price equals the break-even price: 18.2056 at q = 20.";
+}
+
+void TestCalculation::shortRunInTheRecord()
+{
+    QFETCH(InputChange, change);
+    QFETCH(int, q);
+    QFETCH(double, fixedCost);
+    QFETCH(double, variableCost);
+    QFETCH(double, averageVariableCost);
+    QFETCH(double, averageFixedCost);
+    QFETCH(int, shutdown);
+    QFETCH(int, breakEven);
+    QFETCH(QString, prices);
+    CalculationInputs inputs = StartingInputs();
+    change(inputs);
+    const auto record = *Calculate(inputs);
+
+    QVERIFY(record->shortRun);
+    const ShortRun& run = *record->shortRun;
+    QCOMPARE(run.costs.fixedCost, *Fixed4::fromDouble(fixedCost));
+    QCOMPARE(run.costs.variableCost[q], *Fixed4::fromDouble(variableCost));
+    // The grid the charts draw holds the same averages, blank at 0 and after the capacity.
+    const CostGrid& grid = record->tables.shortrungrid;
+    QCOMPARE(grid.rowCount(), record->tables.unitgrid.rowCount());
+    QCOMPARE(grid.cell(q, 1), std::optional(averageVariableCost));
+    QCOMPARE(grid.cell(q, 2), std::optional(averageFixedCost));
+    for (int row : {0, inputs.capacity + 1})
+        QVERIFY(!grid.cell(row, 1) && !grid.cell(row, 2));
+    // AC = AVC + AFC, to the double's precision, at every quantity.
+    for (int n = 1; n <= inputs.capacity; ++n) {
+        const double average = *record->tables.unitgrid.cell(n, 1);
+        QVERIFY2(std::fabs(*grid.cell(n, 1) + *grid.cell(n, 2) - average) <= 4 * DBL_EPSILON * std::fabs(average),
+                 qPrintable(QString("at q = %1").arg(n)));
+    }
+    QCOMPARE(run.shutdown.q, shutdown);
+    QCOMPARE(run.breakEven.q, breakEven);
+    // The lowest average cost the charts mark is the break-even point.
+    QCOMPARE(record->keyPoints.lowestAverageCost->q, breakEven);
+    QCOMPARE(record->keyPoints.lowestAverageCost->value, run.breakEven.average);
+    QVERIFY(!run.best);
+    QCOMPARE(record->verdict, prices);
+}
+
+void TestCalculation::shortRunThatCannotBeFormed()
+{
+    // A total from -9E14 to 9E14 in two steps of 9E14: every total and every
+    // marginal cost fits, but TC - FC at q = 2 leaves the range.
+    CalculationInputs inputs = StartingInputs();
+    inputs.texts.fPrice = "-900000000000000";
+    inputs.texts.xQuantity = "1";
+    inputs.texts.xPrice = "900000000000000";
+    inputs.texts.yQuantity = "0";
+    inputs.texts.zQuantity = "0";
+    inputs.capacity = 2;
+    const auto record = Calculate(inputs);
+    QVERIFY2(record, qPrintable(record ? QString() : record.error().message));
+    QVERIFY(!(*record)->shortRun);
+    QCOMPARE((*record)->verdict, "The variable cost is too large to compute (at q = 2)");
+    QCOMPARE((*record)->tables.shortrungrid.seriesCount(), 0);
 }
 
 QTEST_APPLESS_MAIN(TestCalculation)

@@ -10,16 +10,34 @@ using namespace tallivo;
 
 namespace {
 
-// Tables with the given averages (from q = 1) and exact profits (from q = 0),
-// as the model makes them; an empty list leaves its grid blank.
+// Tables with the given averages (from q = 1) and profits (from q = 0), exact
+// as the model keeps them: the totals are the averages times q; an empty
+// list leaves its grid blank.
 CostTables TablesOf(const std::vector<double>& averages, const std::vector<double>& profits)
 {
     const int rows = int(std::max(averages.size() + 1, profits.size())) + 1;
-    CostTables tables{CostGrid(rows, 1), CostGrid(rows, 3), CostGrid(rows, 1, 1)};
-    for (std::size_t i = 0; i < averages.size(); ++i)
-        tables.unitgrid.set(int(i) + 1, 1, averages[i]);
+    CostTables tables{CostGrid(rows, 1, 1u), CostGrid(rows, 3, 2u), CostGrid(rows, 1, 1u)};
+    if (!averages.empty())
+        tables.costgrid.set(0, 1, Fixed4());
+    for (std::size_t i = 0; i < averages.size(); ++i) {
+        const int q = int(i) + 1;
+        tables.costgrid.set(q, 1, *Fixed4::fromDouble(averages[i] * q));
+        tables.unitgrid.set(q, 1, averages[i]);
+    }
     for (std::size_t q = 0; q < profits.size(); ++q)
         tables.profitgrid.set(int(q), 1, *Fixed4::fromDouble(profits[q]));
+    return tables;
+}
+
+// Tables of exact totals and profits by their counts, from q = 0.
+CostTables CountTablesOf(const std::vector<std::int64_t>& totals, const std::vector<std::int64_t>& profits)
+{
+    const int rows = int(std::max(totals.size(), profits.size())) + 1;
+    CostTables tables{CostGrid(rows, 1, 1u), CostGrid(rows, 3, 2u), CostGrid(rows, 1, 1u)};
+    for (std::size_t q = 0; q < totals.size(); ++q)
+        tables.costgrid.set(int(q), 1, Fixed4::fromCount(totals[q]));
+    for (std::size_t q = 0; q < profits.size(); ++q)
+        tables.profitgrid.set(int(q), 1, Fixed4::fromCount(profits[q]));
     return tables;
 }
 
@@ -58,6 +76,7 @@ private slots:
     void keyPoints_data();
     void keyPoints();
     void startingValues();
+    void equalDoublesAreComparedExactly();
 };
 
 void TestKeyPoints::keyPoints_data()
@@ -119,6 +138,18 @@ void TestKeyPoints::startingValues()
     QCOMPARE(points.highestProfit->q, 9);
     // On the linear demand the profit is 0 or more from q = 2 to 17.
     QCOMPARE(points.breakEven, (Runs{{2, 17}}));
+}
+
+void TestKeyPoints::equalDoublesAreComparedExactly()
+{
+    // (2^60 + 1) / 1 and 2^61 / 2 share the double 2^60 / 10^4, as do the
+    // profits 2^60 and 2^60 + 1 counts: their doubles would tie, to q = 1 and
+    // to q = 0.
+    constexpr std::int64_t big = std::int64_t(1) << 60;
+    const KeyPoints points = FindKeyPoints(CountTablesOf({0, big + 1, 2 * big}, {big, big + 1}));
+    QCOMPARE(Fixed4::fromCount(big + 1).toDouble(), Fixed4::fromCount(big).toDouble());
+    QCOMPARE(points.lowestAverageCost, std::optional<KeyPoint>({2, Fixed4::fromCount(big).toDouble()}));
+    QCOMPARE(points.highestProfit->q, 1);
 }
 
 QTEST_APPLESS_MAIN(TestKeyPoints)

@@ -1,3 +1,4 @@
+#include "model/calculation.h"
 #include "model/table_text.h"
 #include "starting_values.h"
 
@@ -26,6 +27,7 @@ class TestTableText : public QObject {
 private slots:
     void linearDemandWithEveryColumn();
     void costsOnly();
+    void shortRunAveragesFollowTheAverageCost();
     void constantPriceInPlainDecimals_data();
     void constantPriceInPlainDecimals();
     void averagesReadBackExactly();
@@ -55,6 +57,25 @@ void TestTableText::costsOnly()
     QCOMPARE(lines[0], "q\tTotal cost\tAverage cost\tMarginal cost");
     QCOMPARE(lines[1], "0\t500.0000\t\t");
     QCOMPARE(lines[11], "10\t3359.2052\t335.92052\t428.2758");
+}
+
+void TestTableText::shortRunAveragesFollowTheAverageCost()
+{
+    CalculationInputs inputs = StartingInputs();
+    inputs.profitMode = true;
+    const auto record = *Calculate(inputs);
+    const QStringList lines = QString::fromStdString(TableText(record->tables, &record->tables.shortrungrid))
+                                  .split('\n');
+    QCOMPARE(lines[0], "q\tTotal cost\tAverage cost\tAverage variable cost\tAverage fixed cost\tMarginal cost\tPrice"
+                       "\tProfit");
+    // Blank at 0, doubles in their shortest digits as the average cost is.
+    QCOMPARE(lines[1], "0\t500.0000\t\t\t\t\t500\t-500.0000");
+    QCOMPARE(lines[2], "1\t606.0000\t606\t106\t500\t106.0000\t500\t-106.0000");
+    QCOMPARE(lines[4], "3\t967.6846\t322.56153333333333\t155.89486666666667\t166.66666666666666\t204.6360\t500"
+                       "\t532.3154");
+    // Without them, the table is as before.
+    QCOMPARE(QString::fromStdString(TableText(record->tables)).section('\n', 0, 0),
+             "q\tTotal cost\tAverage cost\tMarginal cost\tPrice\tProfit");
 }
 
 void TestTableText::constantPriceInPlainDecimals_data()

@@ -165,6 +165,14 @@ void DrawSeriesPoint(QPainter& painter, PointShape shape, const QPointF& c, doub
     case PointShape::Diamond:
         painter.drawPolygon(QPolygonF{{c.x(), c.y() - r * 1.3}, {c.x() + r, c.y()}, {c.x(), c.y() + r * 1.3}, {c.x() - r, c.y()}});
         break;
+    case PointShape::InvertedTriangle:
+        painter.drawPolygon(QPolygonF{{c.x(), c.y() + r * 1.2}, {c.x() + r * 1.1, c.y() - r * 0.8}, {c.x() - r * 1.1, c.y() - r * 0.8}});
+        break;
+    case PointShape::Cross:
+        painter.setPen(QPen(colour, std::max(1.5, r * 0.7), Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(c.x() - r, c.y() - r), QPointF(c.x() + r, c.y() + r));
+        painter.drawLine(QPointF(c.x() - r, c.y() + r), QPointF(c.x() + r, c.y() - r));
+        break;
     }
 }
 
@@ -179,7 +187,7 @@ ChartPainter::ChartPainter(ChartScene scene, ChartLook look, QSizeF size)
         return;
     const Calculation& calculation = *m_scene.calculation;
     for (Series series : SeriesOf(m_scene.kind))
-        if (HasSeries(calculation.tables, series))
+        if (draws(calculation, series))
             m_series.push_back(series);
 
     // The axis holds what is drawn: the calculation, the previous one over
@@ -195,7 +203,7 @@ ChartPainter::ChartPainter(ChartScene scene, ChartLook look, QSizeF size)
     for (const Calculation* drawn : {&calculation, m_scene.previous.get()})
         if (drawn)
             for (Series series : SeriesOf(m_scene.kind))
-                if (HasSeries(drawn->tables, series))
+                if (draws(*drawn, series))
                     take(GridOf(drawn->tables, series).extremes(InfoOf(series).column, calculation.capacity()));
     if (drawsBands())
         take(PartBandsRange(calculation));
@@ -240,6 +248,11 @@ ChartPainter::ChartPainter(ChartScene scene, ChartLook look, QSizeF size)
             before = here;
         }
     }
+}
+
+bool ChartPainter::draws(const Calculation& calculation, Series series) const
+{
+    return HasSeries(calculation.tables, series) && (m_scene.averages || !IsShortRunAverage(series));
 }
 
 double ChartPainter::lineWidth() const
@@ -303,6 +316,11 @@ QString ChartPainter::GuideName(Series series)
                                          : QCoreApplication::translate("ChartPainter", "slope = MC");
 }
 
+QColor ChartPainter::PriceLineColour(const PriceLine& line)
+{
+    return InfoOf(line.breakEven ? Series::AverageCost : Series::AverageVariableCost).colour;
+}
+
 int ChartPainter::valueLabelRoom() const
 {
     const QFontMetrics metrics(m_look.font);
@@ -318,7 +336,8 @@ int ChartPainter::rightRoom() const
     const int lastLabel = isEmpty() ? 0 : metrics.horizontalAdvance(QuantityLabel(m_scene.calculation->capacity()).trimmed());
     int names = 0;
     for (Series series : SeriesOf(m_scene.kind))
-        names = std::max(names, metrics.horizontalAdvance(ShortName(series)));
+        if (m_scene.averages || !IsShortRunAverage(series))
+            names = std::max(names, metrics.horizontalAdvance(ShortName(series)));
     if (drawsBands())
         for (int part = 1; part <= 4; ++part)
             names = std::max(names, metrics.horizontalAdvance(BandName(part)));
@@ -463,6 +482,9 @@ ChartPainter::OverlayTexts ChartPainter::overlayTexts(const ChartOverlay& overla
     // The names at the slopes' ends and the marks' labels, placed together.
     LabelObstacles obstacles = marker;
     obstacles.boxes = texts.guideTexts;
+    for (const auto& [text, box] : decisionLabelBoxes())
+        if (!box.isEmpty())
+            obstacles.boxes.push_back(box);
     const double markRadius = dotRadius() * 1.3 + 1;
     std::vector<WantedLabel> wanted;
     for (const SlopeGuide& guide : overlay.guides) {
@@ -547,9 +569,12 @@ void ChartPainter::paint(QPainter& painter) const
     paintAxisLabels(painter);
     paintBands(painter);
     paintPrevious(painter);
+    paintPriceLines(painter);
     paintSeries(painter);
+    paintSupply(painter);
     paintSeriesNames(painter);
     paintMarks(painter);
+    paintDecisionLabels(painter);
 }
 
 void ChartPainter::paintBackground(QPainter& painter) const
@@ -668,7 +693,7 @@ void ChartPainter::paintPrevious(QPainter& painter) const
     painter.setClipRect(plotArea());
     painter.setBrush(Qt::NoBrush);
     for (Series series : SeriesOf(m_scene.kind)) {
-        if (!HasSeries(previous.tables, series))
+        if (!draws(previous, series))
             continue;
         painter.setPen(QPen(InfoOf(series).colour, std::max(1.0, lineWidth() / 2), Qt::DashLine));
         // Over the quantities both calculations have.
@@ -694,6 +719,9 @@ void ChartPainter::paintSeries(QPainter& painter) const
         const SeriesInfo& info = InfoOf(series);
         const SeriesValues values = ValuesOf(*m_scene.calculation, series);
         QPen linePen(info.colour, pen, info.line);
+        // Long dashes, apart from the dashes of marginal cost.
+        if (info.line == Qt::CustomDashLine)
+            linePen.setDashPattern({7, 3});
         linePen.setCapStyle(info.line == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap);
         linePen.setJoinStyle(Qt::RoundJoin);
         painter.setPen(linePen);
@@ -753,6 +781,125 @@ void ChartPainter::paintMarkLabels(QPainter& painter, const ChartOverlay& overla
         painter.fillRect(boxes[i], colours.veil(210));
         painter.setPen(colours.text);
         painter.drawText(boxes[i], Qt::AlignCenter, m_scene.marks[i].label);
+    }
+    painter.restore();
+}
+
+std::vector<std::pair<QString, QRectF>> ChartPainter::decisionLabelBoxes() const
+{
+    std::vector<std::pair<QString, QRectF>> boxes;
+    if (isEmpty() || !m_scene.decision || m_scene.kind != ChartKind::UnitCost)
+        return boxes;
+    const Calculation& calculation = *m_scene.calculation;
+    const QFontMetrics metrics(m_look.font);
+    const QRectF area = plotArea();
+    const double height = metrics.height();
+    const double pad = Padding(m_look.font);
+    // Placed before the marks' labels, which make way for them: clear of the marks' dots.
+    std::vector<QRectF> taken;
+    for (const ChartMark& mark : m_scene.marks)
+        if (const auto value = ValueAt(calculation.tables, mark.series, mark.q))
+            taken.push_back(DotBox(QPointF(m_mapping.x(mark.q), m_mapping.y(*value)), dotRadius() * 1.3 + 1));
+
+    // Each price's name at the right-hand end of its line, above it; below
+    // it, or at the left-hand end, where that is taken. From the top down, so
+    // that of two close lines the lower one's name moves below it.
+    const std::vector<PriceLine> lines = ShortRunPriceLines(calculation);
+    std::vector<std::size_t> order(lines.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return lines[a].price > lines[b].price; });
+    std::vector<QRectF> placed(lines.size());
+    for (std::size_t i : order) {
+        const double width = metrics.horizontalAdvance(lines[i].label) + 6;
+        const double y = m_mapping.y(lines[i].price);
+        const double right = area.right() - pad - width;
+        const double left = area.left() + pad;
+        placed[i] = FirstFreeBox({QRectF(right, y - 1 - height, width, height), QRectF(right, y + 1, width, height),
+                                  QRectF(left, y - 1 - height, width, height), QRectF(left, y + 1, width, height)},
+                                 taken, area);
+        taken.push_back(placed[i]);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        boxes.push_back({lines[i].label, placed[i]});
+
+    // S beside the supply's last point, inside the plot.
+    const auto supply = SupplyQuantities(calculation);
+    const auto end = supply ? ValueAt(calculation.tables, Series::MarginalCost, supply->last) : std::nullopt;
+    if (end) {
+        const QPointF centre(m_mapping.x(supply->last), m_mapping.y(*end));
+        const double gap = dotRadius() + lineWidth() * SupplyWidthFactor / 2;
+        const QString label = SupplyLabel();
+        const double width = metrics.horizontalAdvance(label) + 6;
+        const double x = centre.x() - gap - width;
+        boxes.push_back({label, FirstFreeBox({QRectF(x, centre.y() - gap - height, width, height),
+                                              QRectF(x, centre.y() + gap, width, height),
+                                              QRectF(centre.x() + gap, centre.y() - gap - height, width, height),
+                                              QRectF(centre.x() + gap, centre.y() + gap, width, height)},
+                                             taken, area)});
+    }
+    return boxes;
+}
+
+void ChartPainter::paintPriceLines(QPainter& painter) const
+{
+    if (isEmpty() || !m_scene.decision || m_scene.kind != ChartKind::UnitCost)
+        return;
+    const QRectF area = plotArea();
+    painter.save();
+    painter.setClipRect(area);
+    for (const PriceLine& line : ShortRunPriceLines(*m_scene.calculation)) {
+        // On a whole pixel row, as the grid is.
+        const double y = std::round(m_mapping.y(line.price)) + 0.5;
+        painter.setPen(QPen(PriceLineColour(line), std::max(1.0, std::round(Scaled(1.3) * m_look.lineScale))));
+        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+    }
+    painter.restore();
+}
+
+void ChartPainter::paintSupply(QPainter& painter) const
+{
+    if (isEmpty() || !m_scene.decision || m_scene.kind != ChartKind::UnitCost)
+        return;
+    const auto supply = SupplyQuantities(*m_scene.calculation);
+    if (!supply)
+        return;
+    const SeriesValues values = ValuesOf(*m_scene.calculation, Series::MarginalCost);
+    const auto fromShutdown = [&](int row) {
+        return row < supply->first ? std::numeric_limits<double>::quiet_NaN() : values(row);
+    };
+    const QColor colour = InfoOf(Series::MarginalCost).colour;
+    const double reach = lineWidth() * SupplyWidthFactor + dotRadius();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(plotArea().adjusted(-reach, -reach, reach, reach));
+    painter.setPen(QPen(colour, lineWidth() * SupplyWidthFactor, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    DrawBrokenLine(painter, m_mapping, AggregatePerColumn(fromShutdown, values.rows(), std::max(1, int(plotArea().width()))));
+    // A supply of one quantity is a point.
+    if (supply->first == supply->last && !std::isnan(values(supply->first)))
+        DrawSeriesPoint(painter, PointShape::Circle, QPointF(m_mapping.x(supply->first), m_mapping.y(values(supply->first))),
+                        dotRadius() * 1.6, colour);
+    painter.restore();
+}
+
+void ChartPainter::paintDecisionLabels(QPainter& painter) const
+{
+    const std::vector<std::pair<QString, QRectF>> boxes = decisionLabelBoxes();
+    if (boxes.empty())
+        return;
+    const ChartColours colours(m_look.palette);
+    const std::vector<PriceLine> lines = ShortRunPriceLines(*m_scene.calculation);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(m_look.font);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const QColor colour = i < lines.size() ? PriceLineColour(lines[i]) : InfoOf(Series::MarginalCost).colour;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colours.veil(210));
+        painter.drawRect(boxes[i].second);
+        painter.setPen(colour.darker(130));
+        painter.drawText(boxes[i].second, Qt::AlignCenter, boxes[i].first);
     }
     painter.restore();
 }

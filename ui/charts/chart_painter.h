@@ -4,6 +4,7 @@
 #include "ui/charts/chart_scales.h"
 #include "ui/charts/overlays.h"
 #include "ui/charts/series.h"
+#include "ui/charts/short_run_view.h"
 
 #include <QFont>
 #include <QPalette>
@@ -37,6 +38,11 @@ struct ChartScene {
     // The total split by input, in stacked bands under it.
     bool bands = false;
     std::vector<ChartMark> marks;
+    // The short run's averages among the series (AVC and AFC).
+    bool averages = false;
+    // The short-run decision: the shutdown and break-even prices as lines, and
+    // marginal cost drawn thicker where it is the firm's supply.
+    bool decision = false;
 };
 
 // Drawn over the chart's picture, so that it follows the marker at no cost.
@@ -66,7 +72,8 @@ struct ChartLook {
 // Draws one chart on any QPainter (a widget's, an image's, an SVG's), within
 // the rectangle (0, 0) to `size`, in named layers from the bottom up: the
 // background, the grid, the axis labels, the bands, the previous calculation,
-// the series, their names and the marks. The overlay (shade, guides, marker)
+// the price lines of the decision, the series, the supply, the series' names,
+// the marks and the decision's labels. The overlay (shade, guides, marker)
 // is painted apart, over a picture of the rest. The layout (value scale,
 // plot area, label places) is worked out once, when the painter is made.
 class ChartPainter {
@@ -110,6 +117,11 @@ public:
     // and the slopes' names at their ends (an empty box where one has no room).
     std::vector<QRectF> guideTextBoxes(const ChartOverlay& overlay) const;
     std::vector<QRectF> guideNameBoxes(const ChartOverlay& overlay) const;
+    // The decision's texts and where they are written: each price line's
+    // label at the line's right-hand end, then S at the supply's end; clear of
+    // the marks' dots and of each other where the plot has room (the marks'
+    // labels make way for them).
+    std::vector<std::pair<QString, QRectF>> decisionLabelBoxes() const;
     // What a series is drawn with: the points of its line after the reduction
     // to pixel columns, and its values drawn as points of their own.
     int drawnPointCount(Series series) const;
@@ -121,9 +133,12 @@ public:
     void paintAxisLabels(QPainter& painter) const;
     void paintBands(QPainter& painter) const;
     void paintPrevious(QPainter& painter) const;
+    void paintPriceLines(QPainter& painter) const;
     void paintSeries(QPainter& painter) const;
+    void paintSupply(QPainter& painter) const;
     void paintSeriesNames(QPainter& painter) const;
     void paintMarks(QPainter& painter) const;
+    void paintDecisionLabels(QPainter& painter) const;
 
     void paintOverlay(QPainter& painter, const ChartOverlay& overlay) const;
     void paintShade(QPainter& painter, const ProfitShade& shade) const;
@@ -148,6 +163,10 @@ public:
     static QColor GuideColour(Series series);
     static Qt::PenStyle GuideLine(Series series);
     static QString GuideName(Series series);
+    // The colour of a price line of the decision: its average's.
+    static QColor PriceLineColour(const PriceLine& line);
+    // How much thicker than marginal cost the supply is drawn.
+    static constexpr double SupplyWidthFactor = 2.2;
 
 private:
     // A name in the right-hand margin, at the height of what it names.
@@ -168,6 +187,8 @@ private:
     std::vector<EndName> endNames() const;
     std::vector<QRectF> endNameBoxes() const;
     OverlayTexts overlayTexts(const ChartOverlay& overlay) const;
+    // Whether the scene draws a series that the calculation has.
+    bool draws(const Calculation& calculation, Series series) const;
     // Whether this chart draws the bands of the parts of its total.
     bool drawsBands() const;
 

@@ -60,15 +60,19 @@ void KeepRoomWhenHidden(QWidget* widget)
 }
 
 // The middle chart's caption names what it shows.
-QString MiddleChartCaption(const CalculationInputs& inputs)
+QString MiddleChartCaption(const CalculationInputs& inputs, bool averages)
 {
     const bool marginalRevenue = inputs.linear && inputs.showMR;
+    QString caption;
     if (inputs.profitMode)
-        return marginalRevenue
+        caption = marginalRevenue
             ? ChartStack::tr("Demand curve (blue), average (red) and marginal costs (green), marginal revenue (yellow)")
             : ChartStack::tr("Demand curve (blue), average (red) and marginal costs (green)");
-    return marginalRevenue ? ChartStack::tr("Average (red) and marginal costs (green), marginal revenue (yellow)")
-                           : ChartStack::tr("Average costs (red) and marginal costs (green)");
+    else
+        caption = marginalRevenue ? ChartStack::tr("Average (red) and marginal costs (green), marginal revenue (yellow)")
+                                  : ChartStack::tr("Average costs (red) and marginal costs (green)");
+    return averages ? ChartStack::tr("%1, average variable (purple) and average fixed costs (brown)").arg(caption)
+                    : caption;
 }
 
 // Whether the calculation filled the series' column at some quantity.
@@ -122,6 +126,12 @@ ChartStack::ChartStack(QWidget* parent)
             KeepRoomWhenHidden(widget);
         column->addWidget(widget, qobject_cast<CostChart*>(widget) ? 1 : 0);
     }
+    verdictLine = new QLabel(this);
+    verdictLine->setObjectName(QStringLiteral("Verdict"));
+    verdictLine->setFont(SerifFont());
+    verdictLine->setWordWrap(true);
+    verdictLine->hide();
+    column->addWidget(verdictLine);
 
     // The readout: each name over its value at the marked quantity. It is
     // shown with the charts.
@@ -203,8 +213,14 @@ ChartStack::ChartStack(QWidget* parent)
     compareAction->setCheckable(true);
     costByInputAction = m_menu->addAction(tr("Show the cost of each &input"));
     costByInputAction->setCheckable(true);
+    averagesAction = m_menu->addAction(tr("Show &AVC and AFC"));
+    averagesAction->setCheckable(true);
+    decisionAction = m_menu->addAction(tr("Show the short-run &decision"));
+    decisionAction->setCheckable(true);
     connect(compareAction, &QAction::toggled, this, &ChartStack::compareToggled);
     connect(costByInputAction, &QAction::toggled, this, &ChartStack::costByInputToggled);
+    connect(averagesAction, &QAction::toggled, this, &ChartStack::averagesToggled);
+    connect(decisionAction, &QAction::toggled, this, &ChartStack::decisionToggled);
 }
 
 bool ChartStack::eventFilter(QObject* watched, QEvent* event)
@@ -249,9 +265,10 @@ void ChartStack::showCalculation(std::shared_ptr<const Calculation> calculation)
     // While comparing, the calculation on screen becomes the one compared with.
     m_compared = compareAction->isChecked() ? std::move(m_calculation) : nullptr;
     m_calculation = std::move(calculation);
-    Label9->setText(MiddleChartCaption(m_calculation->inputs));
+    Label9->setText(MiddleChartCaption(m_calculation->inputs, averagesAction->isChecked()));
     updateScenes();
     compareNote->setVisible(m_compared != nullptr);
+    updateVerdict();
     // The marker keeps its quantity, within the new range.
     m_marker = inRange(m_marker);
     measureReadout();
@@ -273,7 +290,8 @@ void ChartStack::updateScenes()
     const bool bands = costByInputAction->isChecked();
     MSChart1->setScene({ChartKind::TotalCost, m_calculation, m_compared, bands, {}});
     MSChart2->setScene({ChartKind::UnitCost, m_calculation, m_compared, false,
-                        KeyPointMarks(*m_calculation, ChartKind::UnitCost)});
+                        KeyPointMarks(*m_calculation, ChartKind::UnitCost), averagesAction->isChecked(),
+                        decisionAction->isChecked()});
     MSChart3->setScene({ChartKind::Profit, m_calculation, m_compared, false,
                         KeyPointMarks(*m_calculation, ChartKind::Profit)});
     alignPlotAreas();
@@ -375,7 +393,9 @@ std::vector<int> ChartStack::readoutShown() const
     std::vector<int> shown{0};
     int index = 1;
     for (const SeriesInfo& info : AllSeries()) {
-        if (m_calculation && Filled(*m_calculation, info.series))
+        // The short run's averages only with their lines.
+        const bool asked = !IsShortRunAverage(info.series) || (averagesAction && averagesAction->isChecked());
+        if (m_calculation && asked && Filled(*m_calculation, info.series))
             shown.push_back(index);
         ++index;
     }
@@ -490,7 +510,8 @@ void ChartStack::describeCharts()
     // Each chart is named by its caption and described by the readout at the
     // marked quantity, so that a screen reader hears what the readout shows.
     const std::pair<CostChart*, QLabel*> charts[] = {{MSChart1, Label7}, {MSChart2, Label9}, {MSChart3, Label11}};
-    const QString readout = m_calculation ? ChartDescription(*m_calculation, m_marker) : QString();
+    const QString readout =
+        m_calculation ? ChartDescription(*m_calculation, m_marker, averagesAction->isChecked()) : QString();
     for (const auto& [chart, caption] : charts) {
         chart->setAccessibleName(caption->text());
         if (chart->accessibleDescription() != readout)
@@ -526,6 +547,37 @@ void ChartStack::costByInputToggled(bool)
     updateReadout();
 }
 
+void ChartStack::averagesToggled(bool on)
+{
+    // The decision stands on the averages: it goes with them.
+    if (!on)
+        decisionAction->setChecked(false);
+    if (m_calculation)
+        Label9->setText(MiddleChartCaption(m_calculation->inputs, on));
+    updateScenes();
+    updateVerdict();
+    fitReadout();
+    updateReadout();
+}
+
+void ChartStack::decisionToggled(bool on)
+{
+    if (on)
+        averagesAction->setChecked(true);
+    updateScenes();
+    updateVerdict();
+}
+
+void ChartStack::updateVerdict()
+{
+    // With the averages alone, the line names only a short run that could
+    // not be formed.
+    verdictLine->setText(m_calculation ? m_calculation->verdict : QString());
+    verdictLine->setVisible(m_calculation
+                            && (decisionAction->isChecked()
+                                || (averagesAction->isChecked() && !m_calculation->shortRun)));
+}
+
 QStringList ChartStack::findings() const
 {
     QStringList lines;
@@ -539,19 +591,20 @@ QStringList ChartStack::findings() const
         lines << tr("lowest average cost at q = %1: %2")
                      .arg(QLocale().toString(points.lowestAverageCost->q),
                           value(Series::AverageCost, points.lowestAverageCost->q));
-    if (MSChart3->isHidden())
-        return lines;
-    if (points.highestProfit)
+    const bool profit = !MSChart3->isHidden();
+    if (profit && points.highestProfit)
         lines << tr("highest profit at q = %1: %2")
                      .arg(QLocale().toString(points.highestProfit->q), value(Series::Profit, points.highestProfit->q));
     // A break-even run is one line, with the profit at both its ends.
-    for (const QuantityRun& run : points.breakEven)
+    for (const QuantityRun& run : profit ? points.breakEven : std::vector<QuantityRun>())
         lines << (run.first == run.last
                       ? tr("%1: %2").arg(BreakEvenLabel(run, m_calculation->capacity()), value(Series::Profit, run.first))
                       : tr("%1: %2 at q = %3, %4 at q = %5")
                             .arg(BreakEvenLabel(run, m_calculation->capacity()), value(Series::Profit, run.first),
                                  QLocale().toString(run.first), ValueText(*m_calculation, Series::Profit, run.last),
                                  QLocale().toString(run.last)));
+    if (decisionAction->isChecked())
+        lines << m_calculation->verdict.split(QLatin1Char('\n'));
     return lines;
 }
 
@@ -559,14 +612,15 @@ QString ChartStack::tableText() const
 {
     if (!m_calculation)
         return QString();
-    return QString::fromStdString(TableText(m_calculation->tables));
+    const CostGrid* averages = averagesAction->isChecked() ? &m_calculation->tables.shortrungrid : nullptr;
+    return QString::fromStdString(TableText(m_calculation->tables, averages));
 }
 
 QRect ChartStack::pictureRegion() const
 {
     QRect region;
     for (const QWidget* widget : std::initializer_list<const QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11,
-                                                                       MSChart3, m_readoutPanel, compareNote,
+                                                                       MSChart3, verdictLine, m_readoutPanel, compareNote,
                                                                        partsNote, keyPointNote})
         if (widget->isVisible())
             region |= widget->geometry();
@@ -584,7 +638,8 @@ void ChartStack::paintStack(QPainter& painter, const QRectF& target) const
     painter.scale(scale, scale);
     painter.fillRect(QRect(QPoint(0, 0), region.size()), palette().color(QPalette::Window));
     for (const QWidget* widget : std::initializer_list<const QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11,
-                                                                       MSChart3, compareNote, partsNote, keyPointNote}) {
+                                                                       MSChart3, verdictLine, compareNote, partsNote,
+                                                                       keyPointNote}) {
         if (!widget->isVisible())
             continue;
         const QPoint at = widget->pos() - region.topLeft();

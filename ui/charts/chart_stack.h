@@ -65,15 +65,22 @@ public:
     QAction* savePictureAction;
     QAction* compareAction = nullptr;
     QAction* costByInputAction = nullptr;
+    // AVC and AFC on the middle chart, in the readout and the copied table.
+    QAction* averagesAction = nullptr;
+    // The shutdown and break-even prices, the supply and the verdict; it
+    // turns the averages on, and goes with them.
+    QAction* decisionAction = nullptr;
     // Says what the dashed lines are, while they are drawn.
     QLabel* compareNote;
+    // The short-run decision in words, under the charts while it is shown.
+    QLabel* verdictLine;
     // Names the key points whose labels have no room on their charts.
     QLabel* keyPointNote;
     // Names a part of the total that the bands and the readout leave out.
     QLabel* partsNote;
 
-    // The key points of the calculation shown, one sentence each, as a
-    // handout prints them.
+    // The key points of the calculation shown, one sentence each, and the
+    // verdict's lines while the decision is shown, as a handout prints them.
     QStringList findings() const;
 
     // What the context menu's items put out.
@@ -116,6 +123,9 @@ private:
     void tellLeftOutLabels();
     void compareToggled(bool on);
     void costByInputToggled(bool on);
+    void averagesToggled(bool on);
+    void decisionToggled(bool on);
+    void updateVerdict();
     void updatePartsNote();
     void copyTable();
     void copyPicture();

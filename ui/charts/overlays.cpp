@@ -45,7 +45,7 @@ QString ChangeText(double change)
 
 std::vector<SlopeGuide> SlopeGuides(const Calculation& calculation, int q)
 {
-    const CostTables& tables = calculation.tables;
+    const CalculationTables& tables = calculation.tables;
     const auto total = ValueAt(tables, Series::TotalCost, q);
     const auto before = ValueAt(tables, Series::TotalCost, q - 1);
     const auto average = ValueAt(tables, Series::AverageCost, q);
@@ -65,7 +65,7 @@ std::vector<SlopeGuide> SlopeGuides(const Calculation& calculation, int q)
 
 std::optional<ProfitShade> ProfitShadeAt(const Calculation& calculation, int q)
 {
-    const CostTables& tables = calculation.tables;
+    const CalculationTables& tables = calculation.tables;
     const auto average = ValueAt(tables, Series::AverageCost, q);
     const auto price = ValueAt(tables, Series::Price, q);
     const auto profit = ExactAt(tables, Series::Profit, q);
@@ -142,7 +142,7 @@ QString PartText(const Calculation& calculation, int part, int q)
     return value ? NumberText(*value) : BlankText();
 }
 
-QString ChartDescription(const Calculation& calculation, std::optional<int> q)
+QString ChartDescription(const Calculation& calculation, std::optional<int> q, bool averages)
 {
     // The key points are named whether or not their labels found room.
     const QStringList points = KeyPointTexts(calculation);
@@ -151,6 +151,8 @@ QString ChartDescription(const Calculation& calculation, std::optional<int> q)
         return Tr("No quantity is marked: use Left, Right, Home and End to move the marker.") + keyPoints;
     QStringList values;
     for (const SeriesInfo& info : AllSeries()) {
+        if (IsShortRunAverage(info.series) && !averages)
+            continue;
         const bool blank = !ValueAt(calculation.tables, info.series, *q);
         values << QCoreApplication::translate("Series", info.spokenValue)
                       .arg(blank ? Tr("no value") : ValueText(calculation, info.series, *q));

@@ -58,7 +58,8 @@ QString PartText(const Calculation& calculation, int part, int q);
 QString PartName(int part);
 
 // What a screen reader hears of the charts: every value at the marked
-// quantity, then every key point.
-QString ChartDescription(const Calculation& calculation, std::optional<int> q);
+// quantity, the short run's averages among them while they are shown, then
+// every key point.
+QString ChartDescription(const Calculation& calculation, std::optional<int> q, bool averages = false);
 
 } // namespace tallivo

@@ -11,6 +11,8 @@ const QColor Red(215, 25, 28);
 const QColor Green(0, 140, 50);
 const QColor Blue(30, 70, 210);
 const QColor Yellow(190, 140, 0);
+const QColor Purple(140, 40, 170);
+const QColor Brown(140, 80, 20);
 
 const SeriesInfo Table[] = {
     {Series::TotalCost, ChartKind::TotalCost, &CostTables::costgrid, 1, Red, Qt::SolidLine, PointShape::Circle,
@@ -19,6 +21,12 @@ const SeriesInfo Table[] = {
     {Series::AverageCost, ChartKind::UnitCost, &CostTables::unitgrid, 1, Red, Qt::SolidLine, PointShape::Circle,
      QT_TRANSLATE_NOOP("Series", "AC"), QT_TRANSLATE_NOOP("Series", "Average cost"),
      QT_TRANSLATE_NOOP("Series", "average cost %1")},
+    {Series::AverageVariableCost, ChartKind::UnitCost, &CalculationTables::shortrungrid, 1, Purple, Qt::CustomDashLine,
+     PointShape::InvertedTriangle, QT_TRANSLATE_NOOP("Series", "AVC"), QT_TRANSLATE_NOOP("Series", "Average variable cost"),
+     QT_TRANSLATE_NOOP("Series", "average variable cost %1")},
+    {Series::AverageFixedCost, ChartKind::UnitCost, &CalculationTables::shortrungrid, 2, Brown, Qt::DashDotDotLine,
+     PointShape::Cross, QT_TRANSLATE_NOOP("Series", "AFC"), QT_TRANSLATE_NOOP("Series", "Average fixed cost"),
+     QT_TRANSLATE_NOOP("Series", "average fixed cost %1")},
     {Series::MarginalCost, ChartKind::UnitCost, &CostTables::unitgrid, 2, Green, Qt::DashLine, PointShape::Square,
      QT_TRANSLATE_NOOP("Series", "MC"), QT_TRANSLATE_NOOP("Series", "Marginal cost"),
      QT_TRANSLATE_NOOP("Series", "marginal cost %1")},
@@ -66,22 +74,22 @@ QString ReadoutName(Series series)
     return QCoreApplication::translate("Series", InfoOf(series).readoutName);
 }
 
-bool HasSeries(const CostTables& tables, Series series)
+bool HasSeries(const CalculationTables& tables, Series series)
 {
     return InfoOf(series).column <= GridOf(tables, series).seriesCount();
 }
 
-const CostGrid& GridOf(const CostTables& tables, Series series)
+const CostGrid& GridOf(const CalculationTables& tables, Series series)
 {
     return tables.*InfoOf(series).grid;
 }
 
-std::optional<double> ValueAt(const CostTables& tables, Series series, int q)
+std::optional<double> ValueAt(const CalculationTables& tables, Series series, int q)
 {
     return GridOf(tables, series).cell(q, InfoOf(series).column);
 }
 
-std::optional<Fixed4> ExactAt(const CostTables& tables, Series series, int q)
+std::optional<Fixed4> ExactAt(const CalculationTables& tables, Series series, int q)
 {
     return GridOf(tables, series).exact(q, InfoOf(series).column);
 }

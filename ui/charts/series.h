@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/cost_tables.h"
+#include "model/calculation.h"
 
 #include <QColor>
 
@@ -15,9 +15,12 @@ enum class ChartKind { TotalCost, UnitCost, Profit };
 
 // Every series a chart can draw. A new one is a name here and a row in the
 // table of series.cpp.
-enum class Series { TotalCost, AverageCost, MarginalCost, Price, MarginalRevenue, Profit };
+enum class Series {
+    TotalCost, AverageCost, MarginalCost, Price, MarginalRevenue, Profit,
+    AverageVariableCost, AverageFixedCost,
+};
 
-enum class PointShape { Circle, Square, Triangle, Diamond };
+enum class PointShape { Circle, Square, Triangle, Diamond, InvertedTriangle, Cross };
 
 // Where a series comes from and how it is drawn and named. Each series has
 // its own line style and point shape besides its colour, so that no reader
@@ -25,7 +28,7 @@ enum class PointShape { Circle, Square, Triangle, Diamond };
 struct SeriesInfo {
     Series series;
     ChartKind chart;
-    CostGrid CostTables::*grid;
+    CostGrid CalculationTables::*grid;
     int column;
     QColor colour;
     Qt::PenStyle line;
@@ -47,12 +50,18 @@ QString ReadoutName(Series series);
 
 // Whether the calculation has the column at all (marginal revenue only with
 // linear demand and the box checked).
-bool HasSeries(const CostTables& tables, Series series);
-const CostGrid& GridOf(const CostTables& tables, Series series);
+bool HasSeries(const CalculationTables& tables, Series series);
+const CostGrid& GridOf(const CalculationTables& tables, Series series);
 // A series' value at quantity q: its double, or its exact value where the
 // series is exact; blank outside the grid.
-std::optional<double> ValueAt(const CostTables& tables, Series series, int q);
-std::optional<Fixed4> ExactAt(const CostTables& tables, Series series, int q);
+std::optional<double> ValueAt(const CalculationTables& tables, Series series, int q);
+std::optional<Fixed4> ExactAt(const CalculationTables& tables, Series series, int q);
+
+// The short run's averages, drawn, read out and copied only on request.
+inline bool IsShortRunAverage(Series series)
+{
+    return series == Series::AverageVariableCost || series == Series::AverageFixedCost;
+}
 
 // The quantity axis runs from 0 to the capacity: the grid's blank row after
 // the capacity takes no room.

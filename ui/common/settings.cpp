@@ -13,6 +13,8 @@ QString KeyOf(Remembered flag)
     case Remembered::Presentation: return QStringLiteral("view/presentation");
     case Remembered::Compare: return QStringLiteral("view/compare");
     case Remembered::CostOfEachInput: return QStringLiteral("view/costOfEachInput");
+    case Remembered::AverageVariableAndFixedCost: return QStringLiteral("view/averageVariableAndFixedCost");
+    case Remembered::ShortRunDecision: return QStringLiteral("view/shortRunDecision");
     }
     return {};
 }

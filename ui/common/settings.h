@@ -9,7 +9,7 @@ namespace tallivo {
 // organisation and application "Tallivo": how it is viewed, the recent
 // lessons and the folder of the last one. Never the inputs: a fresh start has
 // the starting values.
-enum class Remembered { Presentation, Compare, CostOfEachInput };
+enum class Remembered { Presentation, Compare, CostOfEachInput, AverageVariableAndFixedCost, ShortRunDecision };
 bool RememberedFlag(Remembered flag);
 void RememberFlag(Remembered flag, bool on);
 

@@ -329,6 +329,11 @@ void Form1::buildMenus()
     mnunormal = addItem(mnuexamples, "mnunormal", tr("&The normal situation: fixed and variable costs "));
     mnueconomies = addItem(mnuexamples, "mnueconomies", tr("&Economies of scale"));
     mnuview = addMenu("mnuview", tr("&View"));
+    // The charts' options, the very items of their context menu, so that a
+    // student finds them without a right-click.
+    mnuview->addActions({Charts->compareAction, Charts->costByInputAction, Charts->averagesAction,
+                         Charts->decisionAction});
+    mnuview->addSeparator();
     mnupresentation = addItem(mnuview, "mnupresentation", tr("&Presentation"));
     mnuhelp = addMenu("mnuhelp", tr("&Help"));
     mnusymbols = addItem(mnuhelp, "mnusymbols", tr("&Symbols in formulae"));

@@ -97,8 +97,12 @@ void Form1::setUpLessons()
             lessonChanged();
         }
     });
-    const std::pair<QAction*, Remembered> viewOptions[] = {{Charts->compareAction, Remembered::Compare},
-                                                           {Charts->costByInputAction, Remembered::CostOfEachInput}};
+    // The averages before the decision, which turns them on.
+    const std::pair<QAction*, Remembered> viewOptions[] = {
+        {Charts->compareAction, Remembered::Compare},
+        {Charts->costByInputAction, Remembered::CostOfEachInput},
+        {Charts->averagesAction, Remembered::AverageVariableAndFixedCost},
+        {Charts->decisionAction, Remembered::ShortRunDecision}};
     for (const auto& [action, flag] : viewOptions) {
         action->setChecked(RememberedFlag(flag));
         connect(action, &QAction::toggled, this, [this, flag](bool on) {
@@ -134,6 +138,8 @@ Lesson Form1::lesson() const
     lesson.view = m_view;
     lesson.view.compare = Charts->compareAction->isChecked();
     lesson.view.costOfEachInput = Charts->costByInputAction->isChecked();
+    lesson.view.averageVariableAndFixedCost = Charts->averagesAction->isChecked();
+    lesson.view.shortRunDecision = Charts->decisionAction->isChecked();
     // A marker beyond a capacity lowered since the charts were drawn is not the lesson's.
     if (const auto marker = Charts->marker(); marker && *marker <= capacity)
         lesson.markerQuantity = marker;
@@ -172,6 +178,8 @@ void Form1::applyLesson(const Lesson& lesson)
     m_lessonCapacity = capacity;
     Charts->compareAction->setChecked(lesson.view.compare);
     Charts->costByInputAction->setChecked(lesson.view.costOfEachInput);
+    Charts->averagesAction->setChecked(lesson.view.averageVariableAndFixedCost);
+    Charts->decisionAction->setChecked(lesson.view.shortRunDecision);
     m_view = lesson.view;
     m_note = lesson.note;
     m_applyingLesson = false;

@@ -111,6 +111,11 @@ private slots:
     void lineScaleThickensTheLines();
     void strongGridIsDarkerAndWider();
     void anEmptyChartDrawsItsBackgroundOnly();
+    void averagesOnlyWhenAskedFor_data();
+    void averagesOnlyWhenAskedFor();
+    void decisionLinesAtTheirPrices_data();
+    void decisionLinesAtTheirPrices();
+    void supplyIsMarginalCostFromTheShutdownQuantity();
 };
 
 void TestChartPainter::bandsAreStackedAndMeetTheTotal()
@@ -321,6 +326,9 @@ void TestChartPainter::labelsNeverCollide_data()
                in.constantPrice = 30.0;
            })
         << ChartKind::UnitCost << 500 << std::optional(1);
+    // The decision's labels at the right-hand end, the marker there too.
+    QTest::addRow("the short-run decision, the marker at the capacity")
+        << starting << ChartKind::UnitCost << 500 << std::optional(20);
     QTest::addRow("the slopes' names and values") << starting << ChartKind::TotalCost << 900 << std::optional(1);
     QTest::addRow("the slopes at the capacity") << starting << ChartKind::TotalCost << 400 << std::optional(20);
 }
@@ -334,7 +342,10 @@ void TestChartPainter::labelsNeverCollide()
 
     const auto record = Record(change);
     const std::vector<ChartMark> marks = KeyPointMarks(*record, kind);
-    const ChartPainter chart({kind, record, nullptr, false, marks}, Look(), QSize(width, ChartSize.height()));
+    // The unit-cost chart with the short run's averages and decision.
+    const bool decision = kind == ChartKind::UnitCost;
+    const ChartPainter chart({kind, record, nullptr, false, marks, decision, decision}, Look(),
+                             QSize(width, ChartSize.height()));
     ChartOverlay overlay{marker, {}, std::nullopt};
     if (marker && kind == ChartKind::TotalCost)
         overlay.guides = SlopeGuides(*record, *marker);
@@ -353,6 +364,11 @@ void TestChartPainter::labelsNeverCollide()
     }
     for (const QRectF& box : chart.guideTextBoxes(overlay))
         drawn.emplace_back("a value in the corner", box);
+    // The decision's labels, placed before these, are kept clear of by them.
+    std::vector<std::pair<QString, QRectF>> decisionLabels;
+    for (const auto& [text, box] : chart.decisionLabelBoxes())
+        if (!box.isEmpty())
+            decisionLabels.emplace_back(text, box);
     const std::vector<QRectF> names = chart.guideNameBoxes(overlay);
     for (std::size_t i = 0; i < names.size(); ++i)
         if (!names[i].isEmpty())
@@ -367,6 +383,8 @@ void TestChartPainter::labelsNeverCollide()
         QVERIFY2(chart.plotArea().contains(box), qPrintable(text));
         for (std::size_t b = a + 1; b < drawn.size(); ++b)
             QVERIFY2(!box.intersects(drawn[b].second), qPrintable(text + " and " + drawn[b].first));
+        for (const auto& [other, place] : decisionLabels)
+            QVERIFY2(!box.intersects(place), qPrintable(text + " and " + other));
         // Clear of the marker's line and of its dots.
         if (marker) {
             const double x = chart.mapping().x(*marker);
@@ -712,6 +730,152 @@ void TestChartPainter::anEmptyChartDrawsItsBackgroundOnly()
     chart.paintOverlay(painter, {3, {}, std::nullopt});
     painter.end();
     QCOMPARE(image.pixelColor(450, 200), QColor(Qt::white));
+}
+
+void TestChartPainter::averagesOnlyWhenAskedFor_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<bool>("isolated");
+    QTest::addRow("capacity 20: lines") << 20 << false;
+    QTest::addRow("capacity 1: one point each") << 1 << true;
+}
+
+void TestChartPainter::averagesOnlyWhenAskedFor()
+{
+    QFETCH(int, capacity);
+    QFETCH(bool, isolated);
+    const auto record = Record([capacity](CalculationInputs& in) { in.capacity = std::int16_t(capacity); });
+    const ChartPainter plain({ChartKind::UnitCost, record, nullptr, false, {}}, Look(), ChartSize);
+    const ChartPainter averages({ChartKind::UnitCost, record, nullptr, false, {}, true}, Look(), ChartSize);
+    QCOMPARE(plain.series(), (std::vector<Series>{Series::AverageCost, Series::MarginalCost, Series::Price}));
+    QCOMPARE(averages.series(), (std::vector<Series>{Series::AverageCost, Series::AverageVariableCost,
+                                                     Series::AverageFixedCost, Series::MarginalCost, Series::Price}));
+    const QImage without = Painted([&](QPainter& p) { plain.paintSeries(p); });
+    const QImage with = Painted([&](QPainter& p) { averages.paintSeries(p); });
+    for (Series series : {Series::AverageVariableCost, Series::AverageFixedCost}) {
+        QCOMPARE(averages.isolatedPointCount(series), isolated ? 1 : 0);
+        for (int q = 1; q <= capacity; q += 3) {
+            const double value = *ValueAt(record->tables, series, q);
+            // At q = 1 AVC is MC, drawn over it.
+            if (ValueAt(record->tables, Series::MarginalCost, q) == value)
+                continue;
+            QVERIFY2(ColouredPixelsNear(with, PixelOf(averages.mapping(), q, value), 2, ColourOf(series), 30) > 3,
+                     qPrintable(QString("%1 at q = %2").arg(ShortName(series)).arg(q)));
+            QCOMPARE(ColouredPixelsNear(without, PixelOf(plain.mapping(), q, value), 2, ColourOf(series), 30), 0);
+        }
+    }
+}
+
+void TestChartPainter::decisionLinesAtTheirPrices_data()
+{
+    QTest::addColumn<InputChange>("change");
+    QTest::addColumn<QStringList>("labels");
+
+    QTest::addRow("the starting values, a price between the two") << InputChange([](CalculationInputs& in) {
+        in.profitMode = true;
+        in.constantPrice = 200.0;
+    }) << QStringList{"shutdown price 106.0000", "break-even price 298.8698", "S"};
+    // AVC is AC: one line names both.
+    QTest::addRow("no fixed cost") << InputChange([](CalculationInputs& in) { in.texts.fQuantity = "0"; })
+                                   << QStringList{"shutdown price = break-even price = 106.0000", "S"};
+    // 106 and 107, less than a pixel apart: the lower name moves below its line.
+    QTest::addRow("two prices close together") << InputChange([](CalculationInputs& in) { in.texts.fPrice = "1"; })
+                                               << QStringList{"shutdown price 106.0000", "break-even price 107.0000", "S"};
+}
+
+void TestChartPainter::decisionLinesAtTheirPrices()
+{
+    QFETCH(InputChange, change);
+    QFETCH(QStringList, labels);
+    const auto record = Record(change);
+    const ChartPainter chart({ChartKind::UnitCost, record, nullptr, false, KeyPointMarks(*record, ChartKind::UnitCost), true,
+                              true},
+                             Look(), ChartSize);
+    const std::vector<PriceLine> lines = ShortRunPriceLines(*record);
+    QCOMPARE(qsizetype(lines.size()), labels.size() - 1);
+
+    // Each line on its pixel row across the plot, in its average's colour,
+    // and nothing a few rows away.
+    const QImage image = Painted([&](QPainter& p) { chart.paintPriceLines(p); });
+    const QRectF area = chart.plotArea();
+    std::vector<int> rows;
+    for (const PriceLine& line : lines)
+        rows.push_back(int(std::floor(chart.mapping().y(line.price) + 0.5)));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (double share : {0.02, 0.3, 0.6, 0.98}) {
+            const int x = int(area.left() + share * area.width());
+            QVERIFY2(NearColour(image.pixelColor(x, rows[i]), ChartPainter::PriceLineColour(lines[i]), 30),
+                     qPrintable(QString("%1 at x = %2: %3").arg(lines[i].label).arg(x).arg(image.pixelColor(x, rows[i]).name())));
+            const int away = rows[i] + (rows[i] > area.center().y() ? -4 : 4);
+            if (std::none_of(rows.begin(), rows.end(), [&](int row) { return std::abs(row - away) < 3; }))
+                QCOMPARE(image.pixelColor(x, away), QColor(Qt::white));
+        }
+
+    // The names: the lines', then S; inside the plot, beside their lines,
+    // clear of each other and of the key point's label.
+    const auto boxes = chart.decisionLabelBoxes();
+    QStringList texts;
+    for (const auto& [text, box] : boxes)
+        texts << text;
+    QCOMPARE(texts, labels);
+    const std::vector<QRectF> marks = chart.markLabelBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const QRectF& box = boxes[i].second;
+        QVERIFY2(area.contains(box), qPrintable(boxes[i].first));
+        if (i < lines.size())
+            QVERIFY2(std::fabs(box.bottom() - rows[i]) <= 2 || std::fabs(box.top() - rows[i]) <= 2,
+                     qPrintable(boxes[i].first));
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            QVERIFY2(!box.intersects(boxes[j].second), qPrintable(boxes[i].first + " and " + boxes[j].first));
+        for (const QRectF& mark : marks)
+            QVERIFY2(!box.intersects(mark), qPrintable(boxes[i].first));
+    }
+    // Drawn as text where they stand.
+    const QImage named = Painted([&](QPainter& p) { chart.paintDecisionLabels(p); });
+    for (const auto& [text, box] : boxes) {
+        int dark = 0;
+        for (int y = int(box.top()); y < int(box.bottom()); ++y)
+            for (int x = int(box.left()); x < int(box.right()); ++x)
+                dark += named.pixelColor(x, y).lightness() < 150 ? 1 : 0;
+        QVERIFY2(dark > 3, qPrintable(text));
+    }
+    // Without the decision, none of it.
+    const ChartPainter plain({ChartKind::UnitCost, record, nullptr, false, {}, true}, Look(), ChartSize);
+    QVERIFY(plain.decisionLabelBoxes().empty());
+    QCOMPARE(Painted([&](QPainter& p) { plain.paintPriceLines(p); }).pixelColor(int(area.center().x()), rows[0]),
+             QColor(Qt::white));
+}
+
+void TestChartPainter::supplyIsMarginalCostFromTheShutdownQuantity()
+{
+    // Y 200 x 10 q^0.2 and Z 66 q^1.6, no X: AVC falls, then rises; lowest at q = 14.
+    const auto record = Record([](CalculationInputs& in) {
+        in.texts.xQuantity = "0";
+        in.texts.yQuantity = "200";
+    });
+    const int shutdown = record->shortRun->shutdown.q;
+    QCOMPARE(shutdown, 14);
+    const ChartPainter chart({ChartKind::UnitCost, record, nullptr, false, {}, true, true}, Look(), ChartSize);
+    const QImage image = Painted([&](QPainter& p) { chart.paintSupply(p); });
+    const QColor green = ColourOf(Series::MarginalCost);
+    // In the pixel column halfway between two quantities, the supply is drawn
+    // some pixels thick from the shutdown quantity on, and not before it.
+    const auto thickness = [&](double quantity) {
+        const int x = int(std::lround(chart.mapping().x(quantity)));
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            drawn += NearColour(image.pixelColor(x, y), green, 100) ? 1 : 0;
+        return drawn;
+    };
+    for (int q = 2; q < shutdown; q += 3)
+        QCOMPARE(thickness(q - 0.5), 0);
+    for (int q = shutdown + 1; q <= 20; ++q)
+        QVERIFY2(thickness(q - 0.5) >= 4, qPrintable(QString("q = %1: %2").arg(q).arg(thickness(q - 0.5))));
+    // S at its end, beside the last point.
+    const auto boxes = chart.decisionLabelBoxes();
+    QCOMPARE(boxes.back().first, "S");
+    const QPointF end(chart.mapping().x(20), chart.mapping().y(*ValueAt(record->tables, Series::MarginalCost, 20)));
+    QVERIFY(QLineF(boxes.back().second.center(), end).length() < 4 * boxes.back().second.height());
 }
 
 QTEST_MAIN(TestChartPainter)

@@ -357,7 +357,8 @@ void TestChartStack::contextMenuFromMouseAndKeyboard()
     for (QAction* action : menu->actions())
         items << action->text();
     QCOMPARE(items, (QStringList{"&Copy table", "Copy &picture", "&Save picture...", "",
-                                 "Co&mpare with the previous calculation", "Show the cost of each &input"}));
+                                 "Co&mpare with the previous calculation", "Show the cost of each &input",
+                                 "Show &AVC and AFC", "Show the short-run &decision"}));
 
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(100, 100), form->MSChart1->mapToGlobal(QPoint(100, 100)));
     QApplication::sendEvent(form->MSChart1, &click);

@@ -32,7 +32,7 @@ std::shared_ptr<const Calculation> Record(const InputChange& change)
 }
 
 const InputChange Starting = [](CalculationInputs&) {};
-const InputChange ConstantPrice = [](CalculationInputs& in) { in.profitMode = true; };
+const InputChange AConstantPrice = [](CalculationInputs& in) { in.profitMode = true; };
 
 InputChange FixedPrice(const char* price, InputChange also = [](CalculationInputs&) {})
 {
@@ -119,16 +119,16 @@ void TestOverlays::profitRectangle_data()
     QTest::addColumn<bool>("gain");
     QTest::addColumn<QString>("label");
 
-    QTest::addRow("a profit") << ConstantPrice << 10 << true << true
+    QTest::addRow("a profit") << AConstantPrice << 10 << true << true
                               << "profit = (price \u2212 average cost) \u00d7 q = 1640.7948";
     // A loss is called a loss, and its size is written without a sign.
-    QTest::addRow("a loss") << ConstantPrice << 1 << true << false
+    QTest::addRow("a loss") << AConstantPrice << 1 << true << false
                             << "loss = (average cost \u2212 price) \u00d7 q = 106.0000";
     QTest::addRow("on the linear demand")
         << InputChange([](CalculationInputs& in) { in.profitMode = in.linear = true; }) << 20 << true << false
         << "loss = (average cost \u2212 price) \u00d7 q = 901.5241";
     QTest::addRow("no profit, nothing to draw") << Starting << 10 << false << false << QString();
-    QTest::addRow("q = 0 has no average cost") << ConstantPrice << 0 << false << false << QString();
+    QTest::addRow("q = 0 has no average cost") << AConstantPrice << 0 << false << false << QString();
 }
 
 void TestOverlays::profitRectangle()
@@ -193,13 +193,13 @@ void TestOverlays::readoutTexts_data()
     };
     QTest::addRow("exact beyond what a double holds") << huge("0.0003") << Before(huge("0.0001")) << Series::TotalCost
                                                       << 5 << "1000000000000.0003\nwas 1000000000000.0001 (+0.0002)";
-    QTest::addRow("a price now, none before") << ConstantPrice << Before(Starting) << Series::Price << 5 << "500.0000";
-    QTest::addRow("none now, a price before") << Starting << Before(ConstantPrice) << Series::Price << 5
+    QTest::addRow("a price now, none before") << AConstantPrice << Before(Starting) << Series::Price << 5 << "500.0000";
+    QTest::addRow("none now, a price before") << Starting << Before(AConstantPrice) << Series::Price << 5
                                               << "\u2014\nwas 500.0000";
     QTest::addRow("from a constant price to the demand curve")
-        << InputChange([](CalculationInputs& in) { in.profitMode = in.linear = true; }) << Before(ConstantPrice)
+        << InputChange([](CalculationInputs& in) { in.profitMode = in.linear = true; }) << Before(AConstantPrice)
         << Series::Price << 10 << "500.0000\nwas 500.0000 (+0.0000)";
-    QTest::addRow("a profit that turns to a loss") << FixedPrice("2500", ConstantPrice) << Before(ConstantPrice)
+    QTest::addRow("a profit that turns to a loss") << FixedPrice("2500", AConstantPrice) << Before(AConstantPrice)
                                                    << Series::Profit << 10 << "-359.2052\nwas 1640.7948 (-2000.0000)";
 }
 
@@ -239,7 +239,7 @@ void TestOverlays::exactNumbersAtTheEndsOfTheRange()
 
 void TestOverlays::description()
 {
-    const auto record = Record(ConstantPrice);
+    const auto record = Record(AConstantPrice);
     // The key points are named after the values, with a marker or without.
     const QString keyPoints =
         " Key points: lowest average cost at q = 5; highest profit at q = 12; break-even from q = 2 to 20.";

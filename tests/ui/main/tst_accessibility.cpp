@@ -193,15 +193,15 @@ void TestAccessibility::seriesAreToldApartWithoutColour()
     QTest::mouseClick(form->Option2, Qt::LeftButton);
     QTest::mouseClick(form->Check1, Qt::LeftButton);
     QTest::mouseClick(form->Command1, Qt::LeftButton);
-    // Four series, four line styles and point shapes, and a name at each end,
-    // none touching another.
+    // Each series of the middle chart, AVC and AFC among them, has its own
+    // line style and point shape, and a name at its end, none touching another.
     QSet<int> styles, shapes;
     for (Series series : SeriesOf(ChartKind::UnitCost)) {
         styles << int(InfoOf(series).line);
         shapes << int(InfoOf(series).point);
     }
-    QCOMPARE(styles.size(), 4);
-    QCOMPARE(shapes.size(), 4);
+    QCOMPARE(styles.size(), 6);
+    QCOMPARE(shapes.size(), 6);
     const auto names = [](const CostChart* chart) {
         QStringList shown;
         for (const auto& [series, box] : chart->painter().seriesNameBoxes())
@@ -211,14 +211,18 @@ void TestAccessibility::seriesAreToldApartWithoutColour()
     QCOMPARE(names(form->MSChart2), (QStringList{"AC", "MC", "P", "MR"}));
     QCOMPARE(names(form->MSChart1), QStringList{"TC"});
     QCOMPARE(names(form->MSChart3), QStringList{"Profit"});
-    const auto boxes = form->MSChart2->painter().seriesNameBoxes();
-    QCOMPARE(boxes.size(), std::size_t(4));
-    for (std::size_t a = 0; a < boxes.size(); ++a) {
-        QVERIFY(!boxes[a].second.isEmpty());
-        QVERIFY(QRectF(form->MSChart2->rect()).contains(boxes[a].second));
-        for (std::size_t b = a + 1; b < boxes.size(); ++b)
-            QVERIFY2(!boxes[a].second.intersects(boxes[b].second), qPrintable(QString("%1 and %2").arg(a).arg(b)));
+    for (const bool averages : {false, true}) {
+        form->Charts->averagesAction->setChecked(averages);
+        const auto boxes = form->MSChart2->painter().seriesNameBoxes();
+        QCOMPARE(boxes.size(), std::size_t(averages ? 6 : 4));
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            QVERIFY(!boxes[a].second.isEmpty());
+            QVERIFY(QRectF(form->MSChart2->rect()).contains(boxes[a].second));
+            for (std::size_t b = a + 1; b < boxes.size(); ++b)
+                QVERIFY2(!boxes[a].second.intersects(boxes[b].second), qPrintable(QString("%1 and %2").arg(a).arg(b)));
+        }
     }
+    QCOMPARE(names(form->MSChart2), (QStringList{"AC", "AVC", "AFC", "MC", "P", "MR"}));
 }
 
 void TestAccessibility::aLargerSystemFontMakesTheProgramLarger()

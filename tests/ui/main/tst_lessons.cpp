@@ -327,6 +327,7 @@ void TestLessons::roundTripThroughTheMenus()
     SetCapacity(*form, "30");
     form->Charts->compareAction->setChecked(true);
     form->Charts->costByInputAction->setChecked(true);
+    form->Charts->decisionAction->setChecked(true);
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     form->Charts->setMarker(17);
     WriteNote(*form, "Where does average cost stop falling?");
@@ -361,6 +362,9 @@ void TestLessons::roundTripThroughTheMenus()
     QCOMPARE(form->capacity, 30);
     QVERIFY(form->Charts->compareAction->isChecked());
     QVERIFY(form->Charts->costByInputAction->isChecked());
+    QVERIFY(form->Charts->averagesAction->isChecked());
+    QVERIFY(form->Charts->decisionAction->isChecked());
+    QVERIFY(form->Charts->verdictLine->isVisible());
     QCOMPARE(form->Charts->marker(), 17);
     QCOMPARE(form->lessonNote(), "Where does average cost stop falling?");
     // The captions follow the texts.
@@ -515,6 +519,8 @@ void TestLessons::changesMarkTheLessonModified_data()
     QTest::addRow("a cancelled capacity") << std::function<void(Form1&)>([](Form1& f) { SetCapacity(f, std::nullopt); }) << false;
     QTest::addRow("compare") << std::function<void(Form1&)>([](Form1& f) { f.Charts->compareAction->trigger(); }) << true;
     QTest::addRow("cost of each input") << std::function<void(Form1&)>([](Form1& f) { f.Charts->costByInputAction->trigger(); }) << true;
+    QTest::addRow("AVC and AFC") << std::function<void(Form1&)>([](Form1& f) { f.Charts->averagesAction->trigger(); }) << true;
+    QTest::addRow("the short-run decision") << std::function<void(Form1&)>([](Form1& f) { f.Charts->decisionAction->trigger(); }) << true;
     QTest::addRow("the note") << std::function<void(Form1&)>([](Form1& f) { WriteNote(f, "Why?"); }) << true;
     QTest::addRow("the same note") << std::function<void(Form1&)>([](Form1& f) { WriteNote(f, ""); }) << false;
     QTest::addRow("the marker") << std::function<void(Form1&)>([](Form1& f) { f.Charts->setMarker(3); }) << false;

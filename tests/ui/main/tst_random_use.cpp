@@ -191,14 +191,15 @@ void TestRandomUse::calculateAndCheck()
     const auto drawn = form->Charts->calculation();
     for (const CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
         QCOMPARE(chart->scene().calculation, drawn);
+    const CalculationTables tables{*expected, {}};
     for (Series series : {Series::TotalCost, Series::AverageCost, Series::MarginalCost, Series::Price,
                           Series::MarginalRevenue, Series::Profit}) {
-        const CostGrid& grid = GridOf(*expected, series);
+        const CostGrid& grid = GridOf(tables, series);
         QCOMPARE(GridOf(drawn->tables, series).rowCount(), grid.rowCount());
-        QCOMPARE(HasSeries(drawn->tables, series), HasSeries(*expected, series));
+        QCOMPARE(HasSeries(drawn->tables, series), HasSeries(tables, series));
         for (int q = 0; q < grid.rowCount(); ++q)
-            if (ValueAt(drawn->tables, series, q) != ValueAt(*expected, series, q)
-                || ExactAt(drawn->tables, series, q) != ExactAt(*expected, series, q))
+            if (ValueAt(drawn->tables, series, q) != ValueAt(tables, series, q)
+                || ExactAt(drawn->tables, series, q) != ExactAt(tables, series, q))
                 QFAIL(qPrintable(QString("series %1 at q = %2").arg(int(series)).arg(q)));
     }
     QVERIFY(form->MSChart1->isVisible());

@@ -1,0 +1,404 @@
+// The short-run decision in the main window: AVC and AFC, the two prices,
+// the supply and the verdict, from the View menu and the charts' menu.
+
+#include "chart_reading.h"
+#include "form_driving.h"
+#include "main_window_test.h"
+#include "modal_answer.h"
+#include "ui/charts/chart_stack.h"
+#include "ui/charts/cost_chart.h"
+#include "ui/main/form1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+
+using namespace tallivo;
+using namespace tallivo::testing;
+
+using Setup = std::function<void(Form1&)>;
+Q_DECLARE_METATYPE(Setup)
+
+namespace {
+
+const QString AveragesItem = QStringLiteral("Show &AVC and AFC");
+const QString DecisionItem = QStringLiteral("Show the short-run &decision");
+
+QAction* ItemOf(const QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+void SetConstantPrice(Form1& form, const QString& price)
+{
+    if (!form.mnuprofit->isChecked())
+        form.mnuprofit->trigger();
+    Type(form.Text5, price);
+}
+
+// A number of the copied table, which has four decimals, as its count of
+// ten-thousandths, read from its digits.
+std::int64_t CountOf(const QString& text)
+{
+    const bool negative = text.startsWith('-');
+    const QStringList parts = text.mid(negative ? 1 : 0).split('.');
+    Q_ASSERT(parts.size() == 2 && parts[1].size() == 4);
+    const std::int64_t count = parts[0].toLongLong() * 10000 + parts[1].toLongLong();
+    return negative ? -count : count;
+}
+
+// numerator / q ten-thousandths, rounded half to even, with four decimals;
+// grouped by three as the verdict writes numbers, or not as the chart does.
+QString AverageText(__int128 numerator, int q, bool grouped)
+{
+    __int128 count = numerator / q;
+    const __int128 twice = 2 * (numerator % q);
+    if (twice > q || twice < -q || ((twice == q || twice == -q) && count % 2 != 0))
+        count += numerator < 0 ? -1 : 1;
+    const bool negative = count < 0;
+    const auto magnitude = static_cast<unsigned long long>(negative ? -count : count);
+    QString whole = QString::number(magnitude / 10000);
+    if (grouped)
+        for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
+            whole.insert(at, ',');
+    return (negative ? "-" : "") + whole + '.' + QString::number(magnitude % 10000).rightJustified(4, '0');
+}
+
+} // namespace
+
+class TestShortRunView : public MainWindowTest {
+    Q_OBJECT
+
+private slots:
+    void optionsInTheViewMenuAndTheChartsMenu_data();
+    void optionsInTheViewMenuAndTheChartsMenu();
+    void label9NamesTheAveragesWhileShown_data();
+    void label9NamesTheAveragesWhileShown();
+    void readoutAndCopiedTableGainTheAverages();
+    void verdictUnderTheCharts_data();
+    void verdictUnderTheCharts();
+    void numbersMatchARecomputationOfTheCopiedTable_data();
+    void numbersMatchARecomputationOfTheCopiedTable();
+    void shortRunThatCannotBeFormed();
+    void optionsAreRemembered();
+
+private:
+    void calculate() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
+};
+
+void TestShortRunView::optionsInTheViewMenuAndTheChartsMenu_data()
+{
+    QTest::addColumn<bool>("viewMenu");
+    QTest::addRow("the View menu") << true;
+    QTest::addRow("the charts' menu") << false;
+}
+
+void TestShortRunView::optionsInTheViewMenuAndTheChartsMenu()
+{
+    QFETCH(bool, viewMenu);
+    // The four chart options above Presentation, the very items of the charts' menu.
+    QStringList view;
+    for (const QAction* action : form->mnuview->actions())
+        view << action->text();
+    QCOMPARE(view, (QStringList{"Co&mpare with the previous calculation", "Show the cost of each &input", AveragesItem,
+                                DecisionItem, "", "&Presentation"}));
+    for (const QString& item : {AveragesItem, DecisionItem})
+        QCOMPARE(ItemOf(form->mnuview, item), ItemOf(form->Charts->contextMenu(), item));
+
+    form->mnuprofit->trigger();
+    calculate();
+    QMenu* menu = viewMenu ? form->mnuview : form->Charts->contextMenu();
+    QMenu* other = viewMenu ? form->Charts->contextMenu() : form->mnuview;
+    const auto choose = [menu](Qt::Key key) {
+        menu->popup(QPoint(10, 10));
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, key);
+        QTRY_VERIFY(!menu->isVisible());
+    };
+    // The decision turns the averages on too.
+    choose(Qt::Key_D);
+    QVERIFY(ItemOf(other, DecisionItem)->isChecked());
+    QVERIFY(ItemOf(other, AveragesItem)->isChecked());
+    QVERIFY(form->MSChart2->scene().decision);
+    QVERIFY(form->MSChart2->scene().averages);
+    QVERIFY(form->Charts->verdictLine->isVisible());
+    QCOMPARE(form->MSChart2->painter().decisionLabelBoxes().size(), std::size_t(3));
+    // The averages off take the decision with them.
+    choose(Qt::Key_A);
+    QVERIFY(!ItemOf(other, AveragesItem)->isChecked());
+    QVERIFY(!ItemOf(other, DecisionItem)->isChecked());
+    QVERIFY(!form->MSChart2->scene().decision);
+    QVERIFY(!form->MSChart2->scene().averages);
+    QVERIFY(!form->Charts->verdictLine->isVisible());
+    QVERIFY(form->MSChart2->painter().decisionLabelBoxes().empty());
+    // And the averages alone.
+    choose(Qt::Key_A);
+    QVERIFY(form->MSChart2->scene().averages);
+    QVERIFY(!form->MSChart2->scene().decision);
+    QVERIFY(!form->Charts->verdictLine->isVisible());
+}
+
+void TestShortRunView::label9NamesTheAveragesWhileShown_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("caption");
+
+    QTest::addRow("costs only") << Setup([](Form1&) {}) << "Average costs (red) and marginal costs (green)";
+    QTest::addRow("a constant price") << Setup([](Form1& f) { f.mnuprofit->trigger(); })
+                                      << "Demand curve (blue), average (red) and marginal costs (green)";
+    QTest::addRow("linear demand with marginal revenue") << Setup([](Form1& f) {
+        f.mnuprofit->trigger();
+        QTest::mouseClick(f.Option2, Qt::LeftButton);
+        QTest::mouseClick(f.Check1, Qt::LeftButton);
+    }) << "Demand curve (blue), average (red) and marginal costs (green), marginal revenue (yellow)";
+}
+
+void TestShortRunView::label9NamesTheAveragesWhileShown()
+{
+    QFETCH(Setup, setup);
+    QFETCH(QString, caption);
+    setup(*form);
+    calculate();
+    QCOMPARE(form->Label9->text(), caption);
+    form->Charts->averagesAction->trigger();
+    QCOMPARE(form->Label9->text(), caption + ", average variable (purple) and average fixed costs (brown)");
+    calculate();
+    QCOMPARE(form->Label9->text(), caption + ", average variable (purple) and average fixed costs (brown)");
+    form->Charts->averagesAction->trigger();
+    QCOMPARE(form->Label9->text(), caption);
+}
+
+void TestShortRunView::readoutAndCopiedTableGainTheAverages()
+{
+    calculate();
+    form->Charts->setMarker(2);
+    const QStringList names = form->Charts->readoutNames();
+    const QStringList values = form->Charts->readoutValues();
+    QCOMPARE(names, (QStringList{"q", "Total cost", "Average cost", "Marginal cost"}));
+    form->Charts->averagesAction->trigger();
+    QCOMPARE(form->Charts->readoutNames(), (QStringList{"q", "Total cost", "Average cost", "Average variable cost",
+                                                        "Average fixed cost", "Marginal cost"}));
+    QCOMPARE(form->Charts->readoutValues().mid(2, 3), (QStringList{"381.5243", "131.5243", "250.0000"}));
+    QVERIFY(form->MSChart2->accessibleDescription().contains(
+        "average variable cost 131.5243, average fixed cost 250.0000, marginal cost 157.0486"));
+
+    form->Charts->copyTableAction->trigger();
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines[0], "q\tTotal cost\tAverage cost\tAverage variable cost\tAverage fixed cost\tMarginal cost");
+    QCOMPARE(lines[3], "2\t763.0486\t381.5243\t131.5243\t250\t157.0486");
+
+    // Off again, all as before.
+    form->Charts->averagesAction->trigger();
+    QCOMPARE(form->Charts->readoutNames(), names);
+    QCOMPARE(form->Charts->readoutValues(), values);
+    QVERIFY(!form->MSChart2->accessibleDescription().contains("average variable cost"));
+    form->Charts->copyTableAction->trigger();
+    QCOMPARE(QApplication::clipboard()->text().section('\n', 0, 0), "q\tTotal cost\tAverage cost\tMarginal cost");
+}
+
+void TestShortRunView::verdictUnderTheCharts_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("verdict");
+
+    const QString prices = "Shutdown price (lowest average variable cost): 106.0000 at q = 1. "
+                           "Break-even price (lowest average cost): 298.8698 at q = 5.";
+    QTest::addRow("a constant price between the two") << Setup([](Form1& f) { SetConstantPrice(f, "200"); })
+        << "Best quantity: q = 2, with a loss of 363.0486. The price 200.0000 is between the shutdown price and the "
+           "break-even price: the firm makes a loss smaller than its fixed cost of 500.0000, so it keeps producing in "
+           "the short run.\n" + prices;
+    QTest::addRow("linear demand") << Setup([](Form1& f) {
+        f.mnuprofit->trigger();
+        QTest::mouseClick(f.Option2, Qt::LeftButton);
+    }) << "Best quantity: q = 9, with a profit of 1,659.0706. At q = 9 the price 510.0000 is above the average cost "
+          "325.6588: the firm makes a profit.\n" + prices;
+    QTest::addRow("no profit analysis: the two prices") << Setup([](Form1&) {}) << prices;
+}
+
+void TestShortRunView::verdictUnderTheCharts()
+{
+    QFETCH(Setup, setup);
+    QFETCH(QString, verdict);
+    setup(*form);
+    form->Charts->decisionAction->trigger();
+    QVERIFY(!form->Charts->verdictLine->isVisible()); // nothing calculated yet
+    calculate();
+    QLabel* line = form->Charts->verdictLine;
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), verdict);
+    // Under the charts, whole, and in the picture of them.
+    QVERIFY(line->geometry().top() >= form->MSChart3->geometry().bottom());
+    QVERIFY(line->height() >= line->heightForWidth(line->width()));
+    QVERIFY(form->Charts->pictureRegion().contains(line->geometry()));
+    // And in a handout's findings, after the key points.
+    QCOMPARE(form->Charts->findings().mid(form->Charts->findings().size() - verdict.count('\n') - 1),
+             verdict.split('\n'));
+    form->Charts->decisionAction->trigger();
+    QVERIFY(!form->Charts->findings().join('\n').contains(verdict));
+}
+
+void TestShortRunView::numbersMatchARecomputationOfTheCopiedTable_data()
+{
+    QTest::addColumn<Setup>("setup");
+
+    QTest::addRow("the starting values, a constant price of 200") << Setup([](Form1& f) { SetConstantPrice(f, "200"); });
+    // Y 200 x 10 q^0.2 and no X: AVC falls, then rises.
+    QTest::addRow("a U-shaped AVC, a constant price of 320") << Setup([](Form1& f) {
+        Type(f.Text2[0], "0");
+        Type(f.Text2[2], "200");
+        SetConstantPrice(f, "320");
+    });
+    QTest::addRow("no fixed cost, a constant price of 90") << Setup([](Form1& f) {
+        Type(f.Text1[0], "0");
+        SetConstantPrice(f, "90");
+    });
+    QTest::addRow("fixed costs only, capacity 40") << Setup([](Form1& f) {
+        f.mnufix->trigger();
+        SetCapacity(f, "40");
+        SetConstantPrice(f, "20");
+    });
+    QTest::addRow("linear demand, capacity 60") << Setup([](Form1& f) {
+        f.mnuprofit->trigger();
+        QTest::mouseClick(f.Option2, Qt::LeftButton);
+        SetCapacity(f, "60");
+    });
+    QTest::addRow("capacity 1, no profit analysis") << Setup([](Form1& f) { SetCapacity(f, "1"); });
+}
+
+void TestShortRunView::numbersMatchARecomputationOfTheCopiedTable()
+{
+    QFETCH(Setup, setup);
+    setup(*form);
+    form->Charts->decisionAction->trigger();
+    calculate();
+    form->Charts->copyTableAction->trigger();
+    QStringList lines = QApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines.takeLast(), QString());
+    const QStringList header = lines.takeFirst().split('\t');
+    const auto column = [&header](const char* name) { return header.indexOf(QString::fromLatin1(name)); };
+    const qsizetype total = column("Total cost"), average = column("Average cost"),
+                    variable = column("Average variable cost"), fixed = column("Average fixed cost"),
+                    profit = column("Profit");
+    QVERIFY(total > 0 && average > 0 && variable == average + 1 && fixed == average + 2);
+
+    // From the total cost's text alone: FC, VC, AVC and AFC at every
+    // quantity, the lowest averages by cross-multiplying the counts, and the
+    // highest profit, each tie to the lowest quantity.
+    const std::int64_t fixedCost = CountOf(lines[0].split('\t')[total]);
+    int shutdown = 0, breakEven = 0, best = 0;
+    std::int64_t shutdownVariable = 0, breakEvenTotal = 0, bestProfit = 0;
+    for (int q = 0; q < lines.size(); ++q) {
+        const QStringList cells = lines[q].split('\t');
+        QCOMPARE(cells[0], QString::number(q));
+        const std::int64_t totalCount = CountOf(cells[total]);
+        const std::int64_t variableCount = totalCount - fixedCost;
+        if (profit > 0 && (q == 0 || CountOf(cells[profit]) > bestProfit)) {
+            best = q;
+            bestProfit = CountOf(cells[profit]);
+        }
+        if (q == 0) {
+            QVERIFY(cells[variable].isEmpty() && cells[fixed].isEmpty());
+            continue;
+        }
+        // Written as the average cost is: the shortest digits of the double.
+        QCOMPARE(cells[variable].toDouble(), double(variableCount) / 10000.0 / q);
+        QCOMPARE(cells[fixed].toDouble(), double(fixedCost) / 10000.0 / q);
+        QVERIFY(std::fabs(cells[variable].toDouble() + cells[fixed].toDouble() - cells[average].toDouble())
+                <= 1e-12 * std::fabs(cells[average].toDouble()));
+        if (shutdown == 0 || __int128(variableCount) * shutdown < __int128(shutdownVariable) * q) {
+            shutdown = q;
+            shutdownVariable = variableCount;
+        }
+        if (breakEven == 0 || __int128(totalCount) * breakEven < __int128(breakEvenTotal) * q) {
+            breakEven = q;
+            breakEvenTotal = totalCount;
+        }
+    }
+
+    // The verdict and the chart's lines say the same numbers.
+    const QString verdict = form->Charts->verdictLine->text();
+    const std::vector<std::pair<QString, QRectF>> labels = form->MSChart2->painter().decisionLabelBoxes();
+    if (fixedCost == 0) {
+        QCOMPARE(shutdown, breakEven);
+        QVERIFY2(verdict.contains(QString("With no fixed cost, the shutdown price equals the break-even price: %1 at q = %2.")
+                                      .arg(AverageText(breakEvenTotal, breakEven, true))
+                                      .arg(breakEven)),
+                 qPrintable(verdict));
+        QCOMPARE(labels.front().first,
+                 "shutdown price = break-even price = " + AverageText(breakEvenTotal, breakEven, false));
+    } else {
+        QVERIFY2(verdict.contains(QString("Shutdown price (lowest average variable cost): %1 at q = %2. "
+                                          "Break-even price (lowest average cost): %3 at q = %4.")
+                                      .arg(AverageText(shutdownVariable, shutdown, true))
+                                      .arg(shutdown)
+                                      .arg(AverageText(breakEvenTotal, breakEven, true))
+                                      .arg(breakEven)),
+                 qPrintable(verdict));
+        QCOMPARE(labels[0].first, "shutdown price " + AverageText(shutdownVariable, shutdown, false));
+        QCOMPARE(labels[1].first, "break-even price " + AverageText(breakEvenTotal, breakEven, false));
+    }
+    // The lowest average cost marked on the chart is the break-even point.
+    QCOMPARE(form->MSChart2->scene().marks.front().q, breakEven);
+    if (profit < 0) {
+        QVERIFY(!verdict.contains("Best quantity"));
+        return;
+    }
+    QVERIFY2(verdict.startsWith(QString("Best quantity: q = %1, ").arg(best)), qPrintable(verdict));
+    // With no marker set, the profit rectangle stands at the best quantity.
+    QCOMPARE(form->Charts->marker(), std::nullopt);
+    const auto& shade = form->MSChart2->overlay().shade;
+    QCOMPARE(shade.has_value(), best > 0);
+    if (shade)
+        QCOMPARE(shade->area.right(), double(best));
+}
+
+void TestShortRunView::shortRunThatCannotBeFormed()
+{
+    // A total from -9E14 to 9E14 in two steps: TC - FC leaves the range at
+    // q = 2. The charts show the tables; a line under them says why the
+    // averages are missing.
+    Type(form->Text1[1], "-900000000000000");
+    Type(form->Text2[0], "1");
+    Type(form->Text2[1], "900000000000000");
+    Type(form->Text2[2], "0");
+    Type(form->Text2[4], "0");
+    SetCapacity(*form, "2");
+    calculate();
+    QVERIFY(form->MSChart2->isVisible());
+    form->Charts->averagesAction->trigger();
+    QVERIFY(form->Charts->verdictLine->isVisible());
+    QCOMPARE(form->Charts->verdictLine->text(), "The variable cost is too large to compute (at q = 2)");
+    QVERIFY(!HasSeries(form->MSChart2->scene().calculation->tables, Series::AverageVariableCost));
+    form->Charts->decisionAction->trigger();
+    QVERIFY(form->MSChart2->painter().decisionLabelBoxes().empty());
+    form->Charts->setMarker(2);
+    QVERIFY(!form->Charts->readoutNames().contains("Average variable cost"));
+    QCOMPARE(form->Charts->readoutValues()[1], "900000000000000.0000");
+    // A calculation that can be formed clears the line.
+    Type(form->Text1[1], "500");
+    Type(form->Text2[1], "5");
+    calculate();
+    QCOMPARE(form->Charts->verdictLine->text().left(9), "Shutdown ");
+}
+
+void TestShortRunView::optionsAreRemembered()
+{
+    form->Charts->decisionAction->trigger();
+    const auto again = ShowMainWindow();
+    QVERIFY(again->Charts->averagesAction->isChecked());
+    QVERIFY(again->Charts->decisionAction->isChecked());
+    again->Charts->averagesAction->trigger();
+    QVERIFY(!ShowMainWindow()->Charts->decisionAction->isChecked());
+}
+
+QTEST_MAIN(TestShortRunView)
+#include "tst_short_run_view.moc"
