@@ -329,6 +329,14 @@ void TestChartPainter::labelsNeverCollide_data()
     // The decision's labels at the right-hand end, the marker there too.
     QTest::addRow("the short-run decision, the marker at the capacity")
         << starting << ChartKind::UnitCost << 500 << std::optional(20);
+    // Fixed costs and X: the average falls to the capacity, where the
+    // break-even price's label stands beside the lowest average cost.
+    QTest::addRow("the break-even price's label and the lowest average cost")
+        << InputChange([](CalculationInputs& in) {
+               in.profitMode = true;
+               in.texts.yQuantity = in.texts.zQuantity = "0";
+           })
+        << ChartKind::UnitCost << 900 << std::optional<int>();
     QTest::addRow("the slopes' names and values") << starting << ChartKind::TotalCost << 900 << std::optional(1);
     QTest::addRow("the slopes at the capacity") << starting << ChartKind::TotalCost << 400 << std::optional(20);
 }
