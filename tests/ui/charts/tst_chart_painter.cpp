@@ -329,14 +329,14 @@ void TestChartPainter::labelsNeverCollide_data()
     // The decision's labels at the right-hand end, the marker there too.
     QTest::addRow("the short-run decision, the marker at the capacity")
         << starting << ChartKind::UnitCost << 500 << std::optional(20);
-    // Fixed costs and X: the average falls to the capacity, where the
-    // break-even price's label stands beside the lowest average cost.
-    QTest::addRow("the break-even price's label and the lowest average cost")
+    // F at 3,000: the average is lowest at q = 12, where the label beside
+    // its dot reaches into the decision's labels at the right-hand end.
+    QTest::addRow("the decision's labels and the lowest average cost")
         << InputChange([](CalculationInputs& in) {
                in.profitMode = true;
-               in.texts.yQuantity = in.texts.zQuantity = "0";
+               in.texts.fPrice = "3000";
            })
-        << ChartKind::UnitCost << 900 << std::optional<int>();
+        << ChartKind::UnitCost << 500 << std::optional<int>();
     QTest::addRow("the slopes' names and values") << starting << ChartKind::TotalCost << 900 << std::optional(1);
     QTest::addRow("the slopes at the capacity") << starting << ChartKind::TotalCost << 400 << std::optional(20);
 }
