@@ -779,7 +779,8 @@ void TestChartStack::readoutShowsEveryValueWhole()
                 QVERIFY2(!other.intersects(label->geometry()), qPrintable(where));
             boxes << label->geometry();
         }
-        QVERIFY(form->rect().contains(QRect(readout->mapTo(form.get(), QPoint()), readout->size())));
+        // A window below its new minimum size grows to it in posted events too.
+        QTRY_VERIFY(form->rect().contains(QRect(readout->mapTo(form.get(), QPoint()), readout->size())));
     }
 }
 
