@@ -2,8 +2,6 @@
 
 #include "model/short_run.h"
 
-#include <cmath>
-
 namespace tallivo {
 
 namespace {
@@ -21,11 +19,6 @@ std::vector<Fixed4> ExactFromZero(const CostGrid& grid, int series)
     return values;
 }
 
-int Sign(double value)
-{
-    return (value > 0) - (value < 0);
-}
-
 } // namespace
 
 KeyPoints FindKeyPoints(const CostTables& tables)
@@ -38,25 +31,8 @@ KeyPoints FindKeyPoints(const CostTables& tables)
     if (const auto highest = HighestProfit(ExactFromZero(tables.profitgrid, 1)))
         points.highestProfit = KeyPoint{highest->q, highest->profit.toDouble()};
 
-    const CostGrid& profit = tables.profitgrid;
-    std::optional<KeyPoint> previous;
-    for (int q = 0; q < profit.rowCount(); ++q) {
-        const auto value = profit.cell(q, 1);
-        if (!value) {
-            previous.reset();
-            continue;
-        }
-        const KeyPoint here{q, *value};
-        std::optional<KeyPoint> found;
-        if (Sign(*value) == 0)
-            found = here;
-        else if (previous && Sign(previous->value) == -Sign(*value))
-            found = std::fabs(previous->value) <= std::fabs(*value) ? *previous : here;
-        // A quantity between two changes of sign is named once.
-        if (found && (points.breakEven.empty() || points.breakEven.back().q != found->q))
-            points.breakEven.push_back(*found);
-        previous = here;
-    }
+    // Exact, so that a loss of one ten-thousandth is a loss.
+    points.breakEven = BreakEvenRuns(ExactFromZero(tables.profitgrid, 1));
     return points;
 }
 

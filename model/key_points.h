@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/break_even.h"
 #include "model/cost_tables.h"
 
 #include <optional>
@@ -17,10 +18,10 @@ struct KeyPoint {
 struct KeyPoints {
     std::optional<KeyPoint> lowestAverageCost;
     std::optional<KeyPoint> highestProfit; // when profit was computed
-    // Where profit changes sign: a quantity with no profit at all, or of two
-    // neighbouring quantities whose profits have opposite signs, the one
-    // nearer to 0.
-    std::vector<KeyPoint> breakEven;
+    // Each run of quantities whose exact profit is 0 or more (see
+    // BreakEvenRuns): its first and last quantity mark where a loss turns
+    // into no loss and back.
+    std::vector<QuantityRun> breakEven;
 };
 
 // Ties go to the lowest quantity.

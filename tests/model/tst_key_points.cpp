@@ -41,7 +41,7 @@ CostTables CountTablesOf(const std::vector<std::int64_t>& totals, const std::vec
     return tables;
 }
 
-using Points = std::vector<KeyPoint>;
+using Runs = std::vector<QuantityRun>;
 
 } // namespace
 
@@ -55,18 +55,18 @@ char* toString(const std::optional<tallivo::KeyPoint>& point)
 }
 
 template <>
-char* toString(const Points& points)
+char* toString(const Runs& runs)
 {
     QByteArray text("[");
-    for (const KeyPoint& point : points)
-        text.append(" q=").append(QByteArray::number(point.q)).append(':').append(QByteArray::number(point.value));
+    for (const QuantityRun& run : runs)
+        text.append(' ').append(QByteArray::number(run.first)).append("..").append(QByteArray::number(run.last));
     return qstrdup(text.append(" ]").constData());
 }
 
 } // namespace QTest
 
 Q_DECLARE_METATYPE(std::optional<tallivo::KeyPoint>)
-Q_DECLARE_METATYPE(Points)
+Q_DECLARE_METATYPE(Runs)
 Q_DECLARE_METATYPE(std::vector<double>)
 
 class TestKeyPoints : public QObject {
@@ -85,27 +85,32 @@ void TestKeyPoints::keyPoints_data()
     QTest::addColumn<std::vector<double>>("profits");
     QTest::addColumn<std::optional<KeyPoint>>("lowestAverage");
     QTest::addColumn<std::optional<KeyPoint>>("highestProfit");
-    QTest::addColumn<Points>("breakEven");
+    QTest::addColumn<Runs>("breakEven");
     using Opt = std::optional<KeyPoint>;
 
+    // Break-even marks the first and the last quantity of each run of profit
+    // 0 or more, never a loss next to it.
     QTest::addRow("profit highest at capacity, a corner solution")
         << std::vector<double>{9, 8, 7} << std::vector<double>{-5, -1, 3, 8} << Opt({3, 7}) << Opt({3, 8})
-        << Points{{1, -1}};
-    QTest::addRow("no break-even: profit always positive")
-        << std::vector<double>{4, 2, 3} << std::vector<double>{5, 6, 7, 6} << Opt({2, 2}) << Opt({2, 7}) << Points{};
-    QTest::addRow("profit never positive: the least loss")
+        << Runs{{2, 3}};
+    QTest::addRow("profit always positive: one run over every quantity")
+        << std::vector<double>{4, 2, 3} << std::vector<double>{5, 6, 7, 6} << Opt({2, 2}) << Opt({2, 7})
+        << Runs{{0, 3}};
+    QTest::addRow("profit never positive: the least loss, no break-even")
         << std::vector<double>{4, 2, 3} << std::vector<double>{-5, -3, -4, -6} << Opt({2, 2}) << Opt({1, -3})
-        << Points{};
+        << Runs{};
     QTest::addRow("ties go to the lowest quantity")
-        << std::vector<double>{5, 3, 3, 4} << std::vector<double>{2, 7, 7, 1, 1} << Opt({2, 3}) << Opt({1, 7})
-        << Points{};
-    QTest::addRow("a quantity with no profit is itself the break-even")
-        << std::vector<double>{1} << std::vector<double>{-2, 0, 3} << Opt({1, 1}) << Opt({2, 3}) << Points{{1, 0}};
-    QTest::addRow("of two neighbours, the one nearer to 0, a tie to the lower, each once")
+        << std::vector<double>{5, 3, 3, 4} << std::vector<double>{-2, 7, 7, 1, -1} << Opt({2, 3}) << Opt({1, 7})
+        << Runs{{1, 3}};
+    QTest::addRow("a quantity with no profit is a run of its own")
+        << std::vector<double>{1} << std::vector<double>{-2, 0, -3} << Opt({1, 1}) << Opt({1, 0}) << Runs{{1, 1}};
+    QTest::addRow("two runs, the second to the capacity")
         << std::vector<double>{1} << std::vector<double>{-2, 2, 1, -0.5, 4} << Opt({1, 1}) << Opt({4, 4})
-        << Points{{0, -2}, {3, -0.5}};
+        << Runs{{1, 2}, {4, 4}};
+    QTest::addRow("a flat zero profit")
+        << std::vector<double>{1} << std::vector<double>{0, 0, 0} << Opt({1, 1}) << Opt({0, 0}) << Runs{{0, 2}};
     QTest::addRow("no profit computed")
-        << std::vector<double>{6, 5} << std::vector<double>{} << Opt({2, 5}) << Opt() << Points{};
+        << std::vector<double>{6, 5} << std::vector<double>{} << Opt({2, 5}) << Opt() << Runs{};
 }
 
 void TestKeyPoints::keyPoints()
@@ -114,7 +119,7 @@ void TestKeyPoints::keyPoints()
     QFETCH(std::vector<double>, profits);
     QFETCH(std::optional<KeyPoint>, lowestAverage);
     QFETCH(std::optional<KeyPoint>, highestProfit);
-    QFETCH(Points, breakEven);
+    QFETCH(Runs, breakEven);
 
     const KeyPoints points = FindKeyPoints(TablesOf(averages, profits));
     QCOMPARE(points.lowestAverageCost, lowestAverage);
@@ -131,9 +136,8 @@ void TestKeyPoints::startingValues()
     const KeyPoints points = FindKeyPoints(*tables);
     QCOMPARE(points.lowestAverageCost->q, 5);
     QCOMPARE(points.highestProfit->q, 9);
-    QCOMPARE(points.breakEven.size(), std::size_t(2));
-    QCOMPARE(points.breakEven[0].q, 1);
-    QCOMPARE(points.breakEven[1].q, 18);
+    // On the linear demand the profit is 0 or more from q = 2 to 17.
+    QCOMPARE(points.breakEven, (Runs{{2, 17}}));
 }
 
 void TestKeyPoints::equalDoublesAreComparedExactly()

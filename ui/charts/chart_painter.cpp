@@ -2,9 +2,11 @@
 
 #include "model/number_reading.h"
 #include "ui/charts/column_aggregation.h"
+#include "ui/charts/label_placement.h"
 #include "ui/charts/part_bands.h"
 #include "ui/common/design_scale.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
 
@@ -22,14 +24,15 @@ double Scaled(double pixels)
     return pixels * DesignScale();
 }
 
-int Padding()
+// The room around the texts grows with their font, as the panel's does.
+int Padding(const QFont& font)
 {
-    return std::max(4, Twips(60));
+    return std::max(4, FontTwips(60, font));
 }
 
-int TickLength()
+int TickLength(const QFont& font)
 {
-    return std::max(4, Twips(60));
+    return std::max(4, FontTwips(60, font));
 }
 
 // The chart's own colours come from the palette, so that a high-contrast
@@ -158,6 +161,38 @@ void DrawDot(QPainter& painter, const QPointF& centre, double radius, const QCol
     painter.drawEllipse(centre, radius, radius);
 }
 
+// The last point of the segment from `from` to `to` that lies in `area`, if any.
+std::optional<QPointF> VisibleEnd(const QPointF& from, const QPointF& to, const QRectF& area)
+{
+    // Liang-Barsky: the part of the segment, as t from 0 to 1, inside each edge.
+    double low = 0;
+    double high = 1;
+    const QPointF d = to - from;
+    const double p[] = {-d.x(), d.x(), -d.y(), d.y()};
+    const double q[] = {from.x() - area.left(), area.right() - from.x(), from.y() - area.top(),
+                        area.bottom() - from.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return std::nullopt;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            low = std::max(low, t);
+        else
+            high = std::min(high, t);
+    }
+    if (low > high)
+        return std::nullopt;
+    return from + d * high;
+}
+
+QRectF DotBox(const QPointF& centre, double radius)
+{
+    return QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+}
+
 void DrawSeriesPoint(QPainter& painter, PointShape shape, const QPointF& c, double r, const QColor& colour)
 {
     painter.setPen(QPen(colour, 1));
@@ -221,18 +256,43 @@ ChartPainter::ChartPainter(ChartScene scene, ChartLook look, QSizeF size)
 
     const QFontMetrics metrics(m_look.font);
     const double left = std::max(m_look.leftMargin, valueLabelRoom());
-    const double top = metrics.height() / 2.0 + Padding();
-    const double bottom = metrics.height() + TickLength() + 2 * Padding();
+    const double top = metrics.height() / 2.0 + Padding(m_look.font);
+    const double bottom = metrics.height() + TickLength(m_look.font) + 2 * Padding(m_look.font);
     const double right = std::max(m_look.rightMargin, rightRoom());
     const QRectF area(left, top, std::max(1.0, size.width() - left - right), std::max(1.0, size.height() - top - bottom));
     const int capacity = calculation.capacity();
-    m_mapping = PlotMapping(area, 0, std::max(1, AxisEnd(capacity)), m_scale.low, m_scale.high);
+    // A point at an end of an axis stands whole inside the frame, the same
+    // room at 0 as at the capacity, and above the top of the value axis
+    // (below its bottom when that is not the line at 0).
+    const double clear = dotRadius() * 1.3 + lineWidth();
+    const QMarginsF inset(clear, m_scale.high > 0 ? clear : 0, clear, m_scale.low < 0 ? clear : 0);
+    m_mapping = PlotMapping(area, 0, std::max(1, AxisEnd(capacity)), m_scale.low, m_scale.high, inset);
 
-    // The widest label is the capacity's; the blank place after it has none.
     const double widest = std::max(1, metrics.horizontalAdvance(QuantityLabel(capacity).trimmed()));
-    for (int q : QuantityTicks(AxisEnd(capacity), m_mapping.pixelsPerQuantity(), widest))
-        if (q <= capacity)
-            m_quantityTicks.push_back(q);
+    m_quantityTicks = QuantityTicks(AxisEnd(capacity), m_mapping.pixelsPerQuantity(), widest);
+
+    // Each drawn stretch of a line cut into pieces a few pixels long.
+    const double half = lineWidth() / 2 + 1;
+    for (Series series : m_series) {
+        const SeriesValues values = ValuesOf(calculation, series);
+        const QList<QPointF> points = AggregatePerColumn(values, values.rows(), std::max(1, int(area.width())));
+        std::optional<QPointF> before;
+        for (const QPointF& point : points) {
+            if (std::isnan(point.y())) {
+                before.reset();
+                continue;
+            }
+            const QPointF here(m_mapping.x(point.x()), m_mapping.y(point.y()));
+            const QPointF from = before.value_or(here);
+            const int pieces = std::max(1, int(std::ceil(QLineF(from, here).length() / 6)));
+            for (int i = 0; i < pieces; ++i) {
+                const QPointF a = from + (here - from) * (double(i) / pieces);
+                const QPointF b = from + (here - from) * (double(i + 1) / pieces);
+                m_seriesFootprint.push_back(QRectF(a, b).normalized().adjusted(-half, -half, half, half));
+            }
+            before = here;
+        }
+    }
 }
 
 bool ChartPainter::draws(const Calculation& calculation, Series series) const
@@ -250,16 +310,55 @@ double ChartPainter::dotRadius() const
     return std::max(3.5, Scaled(3.2)) * m_look.lineScale;
 }
 
+double ChartPainter::markerWidth() const
+{
+    return std::max(1.5, Scaled(1.2)) * m_look.lineScale;
+}
+
 QColor ChartPainter::BandColour(int part)
 {
-    static const QColor colours[] = {QColor(120, 120, 120, 70), QColor(215, 25, 28, 55), QColor(0, 140, 50, 60),
-                                     QColor(30, 70, 210, 55)};
+    // From dark to light, bottom to top, so that neighbours differ in grey
+    // too; grey, blue, orange and yellow stay apart for a red-green deficiency.
+    static const QColor colours[] = {QColor(128, 128, 128, 230), QColor(120, 165, 225, 230),
+                                     QColor(240, 180, 100, 230), QColor(250, 235, 160, 230)};
     return colours[(part - 1) % 4];
+}
+
+QString ChartPainter::BandName(int part)
+{
+    static const char* const names[] = {QT_TRANSLATE_NOOP("ChartPainter", "F"), QT_TRANSLATE_NOOP("ChartPainter", "X"),
+                                        QT_TRANSLATE_NOOP("ChartPainter", "Y"), QT_TRANSLATE_NOOP("ChartPainter", "Z")};
+    return QCoreApplication::translate("ChartPainter", names[(part - 1) % 4]);
+}
+
+QColor ChartPainter::BandNameColour(int part)
+{
+    // Dark enough to read on white, the palest band's too.
+    QColor colour = BandColour(part).darker(260);
+    colour.setAlpha(255);
+    return colour;
 }
 
 QColor ChartPainter::ShadeColour(bool gain)
 {
     return gain ? QColor(0, 140, 50) : QColor(215, 25, 28);
+}
+
+QColor ChartPainter::GuideColour(Series series)
+{
+    // Apart from the red total and the earlier total drawn under it.
+    return series == Series::AverageCost ? QColor(118, 42, 131) : QColor(0, 120, 45);
+}
+
+Qt::PenStyle ChartPainter::GuideLine(Series series)
+{
+    return series == Series::AverageCost ? Qt::DashDotLine : Qt::DotLine;
+}
+
+QString ChartPainter::GuideName(Series series)
+{
+    return series == Series::AverageCost ? QCoreApplication::translate("ChartPainter", "slope = AC")
+                                         : QCoreApplication::translate("ChartPainter", "slope = MC");
 }
 
 QColor ChartPainter::PriceLineColour(const PriceLine& line)
@@ -273,7 +372,7 @@ int ChartPainter::valueLabelRoom() const
     int widest = 0;
     for (double tick : m_scale.ticks)
         widest = std::max(widest, metrics.horizontalAdvance(ValueLabel(tick, m_scale.decimals)));
-    return widest + TickLength() + 2 * Padding();
+    return widest + TickLength(m_look.font) + 2 * Padding(m_look.font);
 }
 
 int ChartPainter::rightRoom() const
@@ -284,7 +383,10 @@ int ChartPainter::rightRoom() const
     for (Series series : SeriesOf(m_scene.kind))
         if (m_scene.averages || !IsShortRunAverage(series))
             names = std::max(names, metrics.horizontalAdvance(ShortName(series)));
-    return std::max({2 * Padding(), lastLabel / 2 + Padding(), names + 2 * Padding()});
+    if (drawsBands())
+        for (int part = 1; part <= 4; ++part)
+            names = std::max(names, metrics.horizontalAdvance(BandName(part)));
+    return std::max({2 * Padding(m_look.font), lastLabel / 2 + Padding(m_look.font), names + 2 * Padding(m_look.font)});
 }
 
 QStringList ChartPainter::quantityTickLabels() const
@@ -305,35 +407,44 @@ QStringList ChartPainter::valueTickLabels() const
     return labels;
 }
 
-std::vector<std::pair<Series, QRectF>> ChartPainter::seriesNameBoxes() const
+std::vector<ChartPainter::EndName> ChartPainter::endNames() const
 {
-    // Each name beside its series' last value; names that would touch are
-    // moved apart, downwards first, then back up from the bottom.
-    std::vector<std::pair<Series, QRectF>> boxes;
+    std::vector<EndName> names;
     if (isEmpty())
-        return boxes;
-    const QFontMetrics metrics(m_look.font);
-    struct End {
-        Series series;
-        double y;
-    };
-    std::vector<End> ends;
+        return names;
     for (Series series : m_series) {
         const SeriesValues values = ValuesOf(*m_scene.calculation, series);
         const int row = values.grid.lastRow(values.column);
         if (row >= 0)
-            ends.push_back({series, m_mapping.y(values(row))});
+            names.push_back({ShortName(series), InfoOf(series).colour.darker(115), m_mapping.y(values(row)), series});
     }
-    std::vector<std::size_t> order(ends.size());
+    // Each band is named at the middle of its right-hand end; a part that
+    // is not shown there, or is nothing there, has no band to name.
+    if (const auto bands = drawsBands() ? PartBandsAt(*m_scene.calculation, m_scene.calculation->capacity())
+                                        : std::nullopt)
+        for (int part = 1; part <= 4; ++part)
+            if (bands->shown[part - 1] && bands->edges[part] != bands->edges[part - 1])
+                names.push_back({BandName(part), BandNameColour(part),
+                                 m_mapping.y((bands->edges[part - 1] + bands->edges[part]) / 2), std::nullopt, part});
+    return names;
+}
+
+std::vector<QRectF> ChartPainter::endNameBoxes() const
+{
+    // Each name beside what it names; names that would touch are moved
+    // apart, downwards first, then back up from the bottom.
+    const std::vector<EndName> names = endNames();
+    const QFontMetrics metrics(m_look.font);
+    std::vector<std::size_t> order(names.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    // Equal values keep the drawing order.
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return ends[a].y < ends[b].y; });
+    // Equal heights keep the drawing order.
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return names[a].y < names[b].y; });
     const double height = metrics.height();
-    std::vector<double> tops(ends.size());
+    std::vector<double> tops(names.size());
     double next = -std::numeric_limits<double>::infinity();
     for (std::size_t i : order) {
-        tops[i] = std::max(ends[i].y - height / 2, next);
+        tops[i] = std::max(names[i].y - height / 2, next);
         next = tops[i] + height;
     }
     double limit = plotArea().bottom() + height / 2;
@@ -341,42 +452,141 @@ std::vector<std::pair<Series, QRectF>> ChartPainter::seriesNameBoxes() const
         tops[*it] = std::min(tops[*it], limit - height);
         limit = tops[*it];
     }
-    for (std::size_t i = 0; i < ends.size(); ++i)
-        boxes.push_back({ends[i].series, QRectF(plotArea().right() + Padding(), tops[i],
-                                                metrics.horizontalAdvance(ShortName(ends[i].series)) + 2, height)});
+    std::vector<QRectF> boxes;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        boxes.emplace_back(plotArea().right() + Padding(m_look.font), tops[i],
+                           metrics.horizontalAdvance(names[i].text) + 2, height);
     return boxes;
 }
 
-std::vector<QRectF> ChartPainter::markLabelBoxes() const
+std::vector<std::pair<Series, QRectF>> ChartPainter::seriesNameBoxes() const
 {
-    // Beside the dot, to the right and above where there is room, else to the
-    // left or below; always inside the plot.
-    std::vector<QRectF> boxes;
+    const std::vector<EndName> names = endNames();
+    const std::vector<QRectF> boxes = endNameBoxes();
+    std::vector<std::pair<Series, QRectF>> series;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i].series)
+            series.emplace_back(*names[i].series, boxes[i]);
+    return series;
+}
+
+std::vector<std::pair<int, QRectF>> ChartPainter::bandNameBoxes() const
+{
+    const std::vector<EndName> names = endNames();
+    const std::vector<QRectF> boxes = endNameBoxes();
+    std::vector<std::pair<int, QRectF>> bands;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (!names[i].series)
+            bands.emplace_back(names[i].part, boxes[i]);
+    return bands;
+}
+
+ChartPainter::OverlayTexts ChartPainter::overlayTexts(const ChartOverlay& overlay) const
+{
+    OverlayTexts texts;
     if (isEmpty())
-        return boxes;
+        return texts;
     const QFontMetrics metrics(m_look.font);
     const QRectF area = plotArea();
-    const double gap = dotRadius() * 1.6;
+
+    // The values of the slopes and the shade, one a line, in a corner of the
+    // plot: the first of top-left, top-right, bottom-right and bottom-left
+    // that hides no line, else the first clear of the marker's line.
+    QStringList lines;
+    for (const SlopeGuide& guide : overlay.guides)
+        lines << guide.label;
+    if (overlay.shade)
+        lines << overlay.shade->label;
+    QSizeF block(0, lines.size() * (metrics.height() + 3.0));
+    for (const QString& line : lines)
+        block.setWidth(std::max(block.width(), metrics.horizontalAdvance(line) + 6.0));
+    LabelObstacles marker;
+    if (overlay.marker)
+        // The line and the dots on it.
+        marker.lines.push_back({m_mapping.x(*overlay.marker), dotRadius() * 1.25 + 1});
+    marker.preferClear = m_seriesFootprint;
+    const QRectF inner = area.adjusted(2, 2, -2, -2);
+    const std::pair<QPointF, LabelSide> corners[] = {{inner.topLeft(), LabelSide::BelowRight},
+                                                     {inner.topRight(), LabelSide::BelowLeft},
+                                                     {inner.bottomRight(), LabelSide::AboveLeft},
+                                                     {inner.bottomLeft(), LabelSide::AboveRight}};
+    std::optional<QRectF> where;
+    for (const bool cover : {false, true})
+        for (const auto& [corner, side] : corners)
+            if (!where && !lines.isEmpty())
+                where = PlaceLabels(std::vector{WantedLabel{corner, block, 0, {side}, 0, cover}}, marker, inner)[0];
+    const QRectF at = where.value_or(QRectF(inner.topLeft(), block));
+    const bool right = at.center().x() > area.center().x();
+    double y = at.top();
+    for (const QString& line : lines) {
+        const double width = metrics.horizontalAdvance(line) + 6;
+        texts.guideTexts.emplace_back(right ? at.right() - width : at.left(), y, width, metrics.height() + 2);
+        y += metrics.height() + 3;
+    }
+
+    // The names at the slopes' ends and the marks' labels, placed together.
+    LabelObstacles obstacles = marker;
+    obstacles.boxes = texts.guideTexts;
+    for (const auto& [text, box] : decisionLabelBoxes())
+        if (!box.isEmpty())
+            obstacles.boxes.push_back(box);
+    const double markRadius = dotRadius() * 1.3 + 1;
+    std::vector<WantedLabel> wanted;
+    for (const SlopeGuide& guide : overlay.guides) {
+        const auto end = VisibleEnd(QPointF(m_mapping.x(guide.from.x()), m_mapping.y(guide.from.y())),
+                                    QPointF(m_mapping.x(guide.to.x()), m_mapping.y(guide.to.y())), area);
+        // Without an end in the plot the name is left out, as a label without room is.
+        wanted.push_back({end.value_or(QPointF(-1e9, -1e9)),
+                          QSizeF(metrics.horizontalAdvance(GuideName(guide.series)) + 4, metrics.height()),
+                          dotRadius(),
+                          {LabelSide::AboveLeft, LabelSide::BelowLeft, LabelSide::Left, LabelSide::Below,
+                           LabelSide::Above, LabelSide::AboveRight, LabelSide::BelowRight, LabelSide::Right},
+                          1});
+    }
+    const std::size_t firstMark = wanted.size();
+    std::vector<bool> labelled;
     for (const ChartMark& mark : m_scene.marks) {
         const auto value = ValueAt(m_scene.calculation->tables, mark.series, mark.q);
-        if (!value) {
-            boxes.emplace_back();
-            continue;
-        }
-        const QPointF centre(m_mapping.x(mark.q), m_mapping.y(*value));
-        const double width = metrics.horizontalAdvance(mark.label) + 4;
-        const double height = metrics.height();
-        double x = centre.x() + gap;
-        if (x + width > area.right())
-            x = centre.x() - gap - width;
-        double y = centre.y() - gap - height;
-        if (y < area.top())
-            y = centre.y() + gap;
-        x = std::max(area.left(), std::min(x, area.right() - width));
-        y = std::max(area.top(), std::min(y, area.bottom() - height));
-        boxes.emplace_back(x, y, width, height);
+        const QPointF centre = value ? QPointF(m_mapping.x(mark.q), m_mapping.y(*value)) : QPointF(-1e9, -1e9);
+        if (value)
+            obstacles.boxes.push_back(DotBox(centre, markRadius));
+        labelled.push_back(value && !mark.label.isEmpty());
+        // Earlier marks first.
+        wanted.push_back({centre, QSizeF(metrics.horizontalAdvance(mark.label) + 4, metrics.height()),
+                          markRadius + 1, AllLabelSides(), -int(labelled.size())});
     }
-    return boxes;
+    const auto placed = PlaceLabels(wanted, obstacles, area.adjusted(1, 1, -1, -1));
+    for (std::size_t i = 0; i < firstMark; ++i)
+        texts.guideNames.push_back(placed[i].value_or(QRectF()));
+    for (std::size_t i = firstMark; i < wanted.size(); ++i)
+        texts.markLabels.push_back(labelled[i - firstMark] ? placed[i].value_or(QRectF()) : QRectF());
+    return texts;
+}
+
+std::vector<QRectF> ChartPainter::markLabelBoxes(const ChartOverlay& overlay) const
+{
+    return overlayTexts(overlay).markLabels;
+}
+
+QStringList ChartPainter::leftOutLabels() const
+{
+    QStringList left;
+    const std::vector<QRectF> boxes = markLabelBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i].isEmpty() && !m_scene.marks[i].label.isEmpty()
+            && ValueAt(m_scene.calculation->tables, m_scene.marks[i].series, m_scene.marks[i].q))
+            left << m_scene.marks[i].label;
+    return left;
+}
+
+std::vector<QRectF> ChartPainter::guideTextBoxes(const ChartOverlay& overlay) const
+{
+    return overlayTexts(overlay).guideTexts;
+}
+
+std::vector<QRectF> ChartPainter::guideNameBoxes(const ChartOverlay& overlay) const
+{
+    return overlayTexts(overlay).guideNames;
 }
 
 int ChartPainter::drawnPointCount(Series series) const
@@ -447,16 +657,17 @@ void ChartPainter::paintAxisLabels(QPainter& painter) const
     const int labelEvery = std::max(1, int(std::ceil(metrics.height() * 1.1 / std::max(1.0, tickSpacing))));
     for (std::size_t i = 0; i < m_scale.ticks.size(); i += std::size_t(labelEvery)) {
         const double y = m_mapping.y(m_scale.ticks[i]);
-        const QRectF box(0, y - metrics.height(), area.left() - TickLength() - Padding(), 2 * metrics.height());
+        const QRectF box(0, y - metrics.height(), area.left() - TickLength(m_look.font) - Padding(m_look.font),
+                         2 * metrics.height());
         painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, ValueLabel(m_scale.ticks[i], m_scale.decimals));
-        painter.drawLine(QPointF(area.left() - TickLength(), y), QPointF(area.left(), y));
+        painter.drawLine(QPointF(area.left() - TickLength(m_look.font), y), QPointF(area.left(), y));
     }
     for (int q : m_quantityTicks) {
         const QString label = QuantityLabel(q).trimmed();
         const double x = m_mapping.x(q);
-        painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + TickLength()));
+        painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + TickLength(m_look.font)));
         const double labelWidth = metrics.horizontalAdvance(label) + 2;
-        painter.drawText(QRectF(x - labelWidth / 2, area.bottom() + TickLength() + Padding() / 2, labelWidth,
+        painter.drawText(QRectF(x - labelWidth / 2, area.bottom() + TickLength(m_look.font) + Padding(m_look.font) / 2, labelWidth,
                                 metrics.height()),
                          Qt::AlignHCenter | Qt::AlignTop, label);
     }
@@ -577,9 +788,11 @@ void ChartPainter::paintSeriesNames(QPainter& painter) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(m_look.font);
-    for (const auto& [series, box] : seriesNameBoxes()) {
-        painter.setPen(InfoOf(series).colour.darker(115));
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, ShortName(series));
+    const std::vector<EndName> names = endNames();
+    const std::vector<QRectF> boxes = endNameBoxes();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        painter.setPen(names[i].colour);
+        painter.drawText(boxes[i], Qt::AlignLeft | Qt::AlignVCenter, names[i].text);
     }
     painter.restore();
 }
@@ -588,23 +801,31 @@ void ChartPainter::paintMarks(QPainter& painter) const
 {
     if (isEmpty())
         return;
+    // The dots only: their labels make way for the overlay, so they are drawn with it.
     const ChartColours colours(m_look.palette);
-    const std::vector<QRectF> boxes = markLabelBoxes();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    for (const ChartMark& mark : m_scene.marks)
+        if (const auto value = ValueAt(m_scene.calculation->tables, mark.series, mark.q))
+            DrawDot(painter, QPointF(m_mapping.x(mark.q), m_mapping.y(*value)), dotRadius() * 1.3,
+                    InfoOf(mark.series).colour, colours.text, 1.5);
+    painter.restore();
+}
+
+void ChartPainter::paintMarkLabels(QPainter& painter, const ChartOverlay& overlay) const
+{
+    if (isEmpty())
+        return;
+    const ChartColours colours(m_look.palette);
+    const std::vector<QRectF> boxes = markLabelBoxes(overlay);
+    painter.save();
     painter.setFont(m_look.font);
-    for (std::size_t i = 0; i < m_scene.marks.size(); ++i) {
-        const ChartMark& mark = m_scene.marks[i];
-        const auto value = ValueAt(m_scene.calculation->tables, mark.series, mark.q);
-        if (!value)
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (boxes[i].isEmpty())
             continue;
-        DrawDot(painter, QPointF(m_mapping.x(mark.q), m_mapping.y(*value)), dotRadius() * 1.3,
-                InfoOf(mark.series).colour, colours.text, 1.5);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colours.veil(210));
-        painter.drawRect(boxes[i]);
+        painter.fillRect(boxes[i], colours.veil(210));
         painter.setPen(colours.text);
-        painter.drawText(boxes[i], Qt::AlignCenter, mark.label);
+        painter.drawText(boxes[i], Qt::AlignCenter, m_scene.marks[i].label);
     }
     painter.restore();
 }
@@ -618,8 +839,12 @@ std::vector<std::pair<QString, QRectF>> ChartPainter::decisionLabelBoxes() const
     const QFontMetrics metrics(m_look.font);
     const QRectF area = plotArea();
     const double height = metrics.height();
-    const double pad = Padding();
-    std::vector<QRectF> taken = markLabelBoxes();
+    const double pad = Padding(m_look.font);
+    // Placed before the marks' labels, which make way for them: clear of the marks' dots.
+    std::vector<QRectF> taken;
+    for (const ChartMark& mark : m_scene.marks)
+        if (const auto value = ValueAt(calculation.tables, mark.series, mark.q))
+            taken.push_back(DotBox(QPointF(m_mapping.x(mark.q), m_mapping.y(*value)), dotRadius() * 1.3 + 1));
 
     // Each price's name at the right-hand end of its line, above it; below
     // it, or at the left-hand end, where that is taken. From the top down, so
@@ -735,6 +960,7 @@ void ChartPainter::paintOverlay(QPainter& painter, const ChartOverlay& overlay) 
         paintShade(painter, *overlay.shade);
     paintGuides(painter, overlay.guides);
     paintGuideLabels(painter, overlay);
+    paintMarkLabels(painter, overlay);
     painter.restore();
     if (overlay.marker)
         paintMarker(painter, *overlay.marker, overlay.pinned);
@@ -747,8 +973,16 @@ void ChartPainter::paintShade(QPainter& painter, const ProfitShade& shade) const
                            .normalized();
     const QColor colour = ShadeColour(shade.gain);
     QColor fill = colour;
-    fill.setAlpha(70);
+    fill.setAlpha(shade.gain ? 70 : 35);
     painter.fillRect(box, fill);
+    // A loss is hatched, so that it differs from a gain without its colour.
+    if (!shade.gain) {
+        QColor hatch = colour;
+        hatch.setAlpha(200);
+        QBrush lines(hatch, Qt::BDiagPattern);
+        lines.setTransform(QTransform::fromScale(std::max(1.0, Scaled(1)), std::max(1.0, Scaled(1))));
+        painter.fillRect(box, lines);
+    }
     painter.setPen(QPen(colour, 1.5 * m_look.lineScale));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box);
@@ -757,7 +991,9 @@ void ChartPainter::paintShade(QPainter& painter, const ProfitShade& shade) const
 void ChartPainter::paintGuides(QPainter& painter, const std::vector<SlopeGuide>& guides) const
 {
     for (const SlopeGuide& guide : guides) {
-        painter.setPen(QPen(InfoOf(guide.series).colour, std::max(1.5, Scaled(1.3)) * m_look.lineScale));
+        QPen pen(GuideColour(guide.series), std::max(1.5, Scaled(1.3)) * m_look.lineScale, GuideLine(guide.series));
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
         painter.drawLine(QPointF(m_mapping.x(guide.from.x()), m_mapping.y(guide.from.y())),
                          QPointF(m_mapping.x(guide.to.x()), m_mapping.y(guide.to.y())));
     }
@@ -765,23 +1001,25 @@ void ChartPainter::paintGuides(QPainter& painter, const std::vector<SlopeGuide>&
 
 void ChartPainter::paintGuideLabels(QPainter& painter, const ChartOverlay& overlay) const
 {
-    // The labels stand in the plot's top-left corner, one a line, each in its line's colour.
+    // The values in a corner, each in its line's colour, and the names at the lines' ends.
     const ChartColours colours(m_look.palette);
-    const QFontMetrics metrics(m_look.font);
-    const QRectF area = plotArea();
+    const OverlayTexts texts = overlayTexts(overlay);
     painter.setFont(m_look.font);
-    double y = area.top() + 2;
-    const auto label = [&](const QString& text, const QColor& colour) {
-        const QRectF box(area.left() + 4, y, metrics.horizontalAdvance(text) + 6, metrics.height() + 2);
+    const auto label = [&](const QRectF& box, const QString& text, const QColor& colour) {
+        if (box.isEmpty())
+            return;
         painter.fillRect(box, colours.veil(225));
         painter.setPen(colour.darker(130));
         painter.drawText(box, Qt::AlignCenter, text);
-        y += box.height() + 1;
     };
-    for (const SlopeGuide& guide : overlay.guides)
-        label(guide.label, InfoOf(guide.series).colour);
+    std::size_t line = 0;
+    for (std::size_t i = 0; i < overlay.guides.size(); ++i) {
+        const Series series = overlay.guides[i].series;
+        label(texts.guideTexts[line++], overlay.guides[i].label, GuideColour(series));
+        label(texts.guideNames[i], GuideName(series), GuideColour(series));
+    }
     if (overlay.shade)
-        label(overlay.shade->label, ShadeColour(overlay.shade->gain));
+        label(texts.guideTexts[line], overlay.shade->label, ShadeColour(overlay.shade->gain));
 }
 
 void ChartPainter::paintMarker(QPainter& painter, int q, bool pinned) const
@@ -791,8 +1029,7 @@ void ChartPainter::paintMarker(QPainter& painter, int q, bool pinned) const
     const double x = m_mapping.x(q);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colours.marker, std::max(1.5, Scaled(1.2)) * m_look.lineScale,
-                        pinned ? Qt::SolidLine : Qt::DashLine));
+    painter.setPen(QPen(colours.marker, markerWidth(), pinned ? Qt::SolidLine : Qt::DashLine));
     painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
     for (Series series : m_series)
         if (const auto value = ValueAt(m_scene.calculation->tables, series, q))

@@ -20,7 +20,8 @@ class QPainter;
 
 namespace tallivo {
 
-// A labelled dot on a series, kept with a calculation: a key point.
+// A labelled dot on a series, kept with a calculation: a key point. A mark
+// without a label is a dot alone (the far end of a run named at its start).
 struct ChartMark {
     int q = 0;
     Series series = Series::TotalCost;
@@ -101,11 +102,25 @@ public:
     QStringList valueTickLabels() const;
     // Where each series' name is written, beside its last value.
     std::vector<std::pair<Series, QRectF>> seriesNameBoxes() const;
-    // Where each mark's label is written, in the order of the marks.
-    std::vector<QRectF> markLabelBoxes() const;
+    // Where each band's name (F, X, Y, Z by part 1 to 4) is written, beside
+    // the band's right-hand end, among the series' names.
+    std::vector<std::pair<int, QRectF>> bandNameBoxes() const;
+    // Where each mark's label is written with the overlay shown, in the order
+    // of the marks: clear of one another, of the overlay's texts and of the
+    // marker's line. An empty box for a mark without a label, or whose label
+    // has no room (see PlaceLabels).
+    std::vector<QRectF> markLabelBoxes(const ChartOverlay& overlay = {}) const;
+    // The marks' labels that have no room even without an overlay.
+    QStringList leftOutLabels() const;
+    // Where the overlay's texts are written: the slopes' and the shade's
+    // values, one a line in a corner of the plot clear of the marker's line,
+    // and the slopes' names at their ends (an empty box where one has no room).
+    std::vector<QRectF> guideTextBoxes(const ChartOverlay& overlay) const;
+    std::vector<QRectF> guideNameBoxes(const ChartOverlay& overlay) const;
     // The decision's texts and where they are written: each price line's
     // label at the line's right-hand end, then S at the supply's end; clear of
-    // the marks' labels and of each other where the plot has room.
+    // the marks' dots and of each other where the plot has room (the marks'
+    // labels make way for them).
     std::vector<std::pair<QString, QRectF>> decisionLabelBoxes() const;
     // What a series is drawn with: the points of its line after the reduction
     // to pixel columns, and its values drawn as points of their own.
@@ -129,6 +144,7 @@ public:
     void paintShade(QPainter& painter, const ProfitShade& shade) const;
     void paintGuides(QPainter& painter, const std::vector<SlopeGuide>& guides) const;
     void paintGuideLabels(QPainter& painter, const ChartOverlay& overlay) const;
+    void paintMarkLabels(QPainter& painter, const ChartOverlay& overlay) const;
     void paintMarker(QPainter& painter, int q, bool pinned = false) const;
 
     // The strip a marker at q covers, for repainting only that.
@@ -138,15 +154,40 @@ public:
     // The width of a series' line.
     double lineWidth() const;
 
-    // The colours of the bands of F, X, Y and Z, and of a gain and a loss.
+    // The fills of the bands of F, X, Y and Z (parts 1 to 4), apart in
+    // lightness as well as in hue; their names; a gain's and a loss's colour
+    // (a loss is hatched besides); the colours of the average-cost ray and the
+    // marginal-cost chord, drawn each in a line style of its own.
     static QColor BandColour(int part);
+    static QString BandName(int part);
+    static QColor BandNameColour(int part);
     static QColor ShadeColour(bool gain);
+    static QColor GuideColour(Series series);
+    static Qt::PenStyle GuideLine(Series series);
+    static QString GuideName(Series series);
     // The colour of a price line of the decision: its average's.
     static QColor PriceLineColour(const PriceLine& line);
     // How much thicker than marginal cost the supply is drawn.
     static constexpr double SupplyWidthFactor = 2.2;
 
 private:
+    // A name in the right-hand margin, at the height of what it names.
+    struct EndName {
+        QString text;
+        QColor colour;
+        double y;
+        std::optional<Series> series; // or the band of `part`
+        int part = 0;
+    };
+    struct OverlayTexts {
+        std::vector<QRectF> guideTexts;
+        std::vector<QRectF> guideNames;
+        std::vector<QRectF> markLabels;
+    };
+    double markerWidth() const;
+    std::vector<EndName> endNames() const;
+    std::vector<QRectF> endNameBoxes() const;
+    OverlayTexts overlayTexts(const ChartOverlay& overlay) const;
     // Whether the scene draws a series that the calculation has.
     bool draws(const Calculation& calculation, Series series) const;
     // Whether this chart draws the bands of the parts of its total.
@@ -159,6 +200,9 @@ private:
     ValueScale m_scale;
     PlotMapping m_mapping;
     std::vector<int> m_quantityTicks;
+    // Small boxes along the series' lines as drawn, which labels keep clear
+    // of where they can.
+    std::vector<QRectF> m_seriesFootprint;
 };
 
 } // namespace tallivo

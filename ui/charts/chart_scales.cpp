@@ -104,19 +104,21 @@ std::vector<int> QuantityTicks(int last, double pixelsPerQuantity, double labelW
     return ticks;
 }
 
-PlotMapping::PlotMapping(const QRectF& area, double quantityLow, double quantityHigh, double valueLow, double valueHigh)
+PlotMapping::PlotMapping(const QRectF& area, double quantityLow, double quantityHigh, double valueLow, double valueHigh,
+                         const QMarginsF& inset)
     : m_area(area)
+    , m_inner(area.marginsRemoved(inset))
     , m_quantityLow(quantityLow)
     , m_quantityHigh(quantityHigh)
     , m_valueLow(valueLow)
-    , m_xScale(area.width() / std::max(quantityHigh - quantityLow, 1e-300))
-    , m_yScale(area.height() / std::max(valueHigh - valueLow, 1e-300))
+    , m_xScale(std::max(m_inner.width(), 1.0) / std::max(quantityHigh - quantityLow, 1e-300))
+    , m_yScale(std::max(m_inner.height(), 1.0) / std::max(valueHigh - valueLow, 1e-300))
 {
 }
 
 int PlotMapping::quantityAt(double x) const
 {
-    const double quantity = std::round(m_quantityLow + (x - m_area.left()) / m_xScale);
+    const double quantity = std::round(m_quantityLow + (x - m_inner.left()) / m_xScale);
     return static_cast<int>(std::clamp(quantity, m_quantityLow, m_quantityHigh));
 }
 

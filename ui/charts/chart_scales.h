@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QRectF>
 
 #include <cmath>
@@ -29,18 +30,21 @@ ValueScale FitValueScale(double lowest, double highest);
 // width between neighbouring labels.
 std::vector<int> QuantityTicks(int last, double pixelsPerQuantity, double labelWidth);
 
-// From data (quantity, value) to pixels in a plot area, and back.
+// From data (quantity, value) to pixels in a plot area, and back. The data's
+// ranges fill the area less `inset`, so that a point at an end of a range
+// stands clear of the frame.
 class PlotMapping {
 public:
     PlotMapping() = default;
-    PlotMapping(const QRectF& area, double quantityLow, double quantityHigh, double valueLow, double valueHigh);
+    PlotMapping(const QRectF& area, double quantityLow, double quantityHigh, double valueLow, double valueHigh,
+                const QMarginsF& inset = {});
 
-    double x(double quantity) const { return m_area.left() + (quantity - m_quantityLow) * m_xScale; }
-    double y(double value) const { return m_area.bottom() - (value - m_valueLow) * m_yScale; }
+    double x(double quantity) const { return m_inner.left() + (quantity - m_quantityLow) * m_xScale; }
+    double y(double value) const { return m_inner.bottom() - (value - m_valueLow) * m_yScale; }
     // The value at pixel row `y`, the inverse of y().
-    double value(double y) const { return m_valueLow + (m_area.bottom() - y) / m_yScale; }
+    double value(double y) const { return m_valueLow + (m_inner.bottom() - y) / m_yScale; }
     // The quantity at pixel column `x`, the inverse of x().
-    double quantity(double x) const { return m_quantityLow + (x - m_area.left()) / m_xScale; }
+    double quantity(double x) const { return m_quantityLow + (x - m_inner.left()) / m_xScale; }
     // The whole quantity nearest to pixel column `x`, within the axis.
     int quantityAt(double x) const;
     double pixelsPerQuantity() const { return m_xScale; }
@@ -48,6 +52,7 @@ public:
 
 private:
     QRectF m_area;
+    QRectF m_inner;
     double m_quantityLow = 0, m_quantityHigh = 1, m_valueLow = 0;
     double m_xScale = 1, m_yScale = 1;
 };

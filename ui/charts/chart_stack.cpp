@@ -1,7 +1,9 @@
 #include "ui/charts/chart_stack.h"
 
+#include "model/break_even.h"
 #include "model/table_text.h"
 #include "ui/charts/cost_chart.h"
+#include "ui/charts/key_point_marks.h"
 #include "ui/charts/overlays.h"
 #include "ui/charts/part_bands.h"
 #include "ui/charts/readout_columns.h"
@@ -173,6 +175,12 @@ ChartStack::ChartStack(QWidget* parent)
     partsNote->setWordWrap(true);
     partsNote->hide();
     column->addWidget(partsNote);
+    keyPointNote = new QLabel(this);
+    keyPointNote->setObjectName(QStringLiteral("KeyPointNote"));
+    keyPointNote->setFont(SansFont(8.25, false, true));
+    keyPointNote->setWordWrap(true);
+    keyPointNote->hide();
+    column->addWidget(keyPointNote);
     MSChart1->installEventFilter(this);
     MSChart3->installEventFilter(this);
     m_readoutPanel->installEventFilter(this);
@@ -189,6 +197,7 @@ ChartStack::ChartStack(QWidget* parent)
         connect(chart, &CostChart::markerRequested, this, [this](int quantity) { setMarker(quantity); });
         connect(chart, &CostChart::pinReleased, this, [this] { setPinned(false); });
         connect(chart, &CostChart::contextMenuRequested, this, [this](const QPoint& at) { m_menu->popup(at); });
+        connect(chart, &CostChart::layoutChanged, this, &ChartStack::tellLeftOutLabels);
     }
 
     m_menu = new QMenu(this);
@@ -294,19 +303,13 @@ void ChartStack::updateScenes()
 {
     if (!m_calculation)
         return;
-    const KeyPoints& points = m_calculation->keyPoints;
-    std::vector<ChartMark> unit, profit;
-    if (points.lowestAverageCost)
-        unit.push_back({points.lowestAverageCost->q, Series::AverageCost, tr("lowest average cost")});
-    if (points.highestProfit)
-        profit.push_back({points.highestProfit->q, Series::Profit, tr("highest profit")});
-    for (const KeyPoint& point : points.breakEven)
-        profit.push_back({point.q, Series::Profit, tr("break-even")});
     const bool bands = costByInputAction->isChecked();
     MSChart1->setScene({ChartKind::TotalCost, m_calculation, m_compared, bands, {}});
-    MSChart2->setScene({ChartKind::UnitCost, m_calculation, m_compared, false, std::move(unit),
-                        averagesAction->isChecked(), decisionAction->isChecked()});
-    MSChart3->setScene({ChartKind::Profit, m_calculation, m_compared, false, std::move(profit)});
+    MSChart2->setScene({ChartKind::UnitCost, m_calculation, m_compared, false,
+                        KeyPointMarks(*m_calculation, ChartKind::UnitCost), averagesAction->isChecked(),
+                        decisionAction->isChecked()});
+    MSChart3->setScene({ChartKind::Profit, m_calculation, m_compared, false,
+                        KeyPointMarks(*m_calculation, ChartKind::Profit)});
     alignPlotAreas();
     updatePartsNote();
 }
@@ -317,6 +320,18 @@ void ChartStack::updatePartsNote()
         m_calculation && costByInputAction->isChecked() ? MissingPartsText(*m_calculation) : QString();
     partsNote->setText(missing);
     partsNote->setVisible(!missing.isEmpty());
+}
+
+void ChartStack::tellLeftOutLabels()
+{
+    // A key point whose label has no room on its chart is named under the charts.
+    if (!m_calculation)
+        return;
+    QStringList left = MSChart2->painter().leftOutLabels();
+    if (m_calculation->inputs.profitMode)
+        left << MSChart3->painter().leftOutLabels();
+    keyPointNote->setText(left.isEmpty() ? QString() : tr("Not labelled for want of room: %1.").arg(left.join(tr("; "))));
+    keyPointNote->setVisible(!left.isEmpty());
 }
 
 std::optional<int> ChartStack::inRange(std::optional<int> quantity) const
@@ -591,14 +606,26 @@ QStringList ChartStack::findings() const
     QStringList lines;
     if (!m_calculation)
         return lines;
-    for (const CostChart* chart : {MSChart1, MSChart2, MSChart3}) {
-        if (chart->isHidden())
-            continue;
-        for (const ChartMark& mark : chart->scene().marks)
-            lines << tr("%1 at q = %2: %3 %4")
-                         .arg(mark.label, QLocale().toString(mark.q), ReadoutName(mark.series).toLower(),
-                              ValueText(*m_calculation, mark.series, mark.q));
-    }
+    const auto value = [&](Series series, int q) {
+        return tr("%1 %2").arg(ReadoutName(series).toLower(), ValueText(*m_calculation, series, q));
+    };
+    const KeyPoints& points = m_calculation->keyPoints;
+    if (!MSChart2->isHidden() && points.lowestAverageCost)
+        lines << tr("lowest average cost at q = %1: %2")
+                     .arg(QLocale().toString(points.lowestAverageCost->q),
+                          value(Series::AverageCost, points.lowestAverageCost->q));
+    const bool profit = !MSChart3->isHidden();
+    if (profit && points.highestProfit)
+        lines << tr("highest profit at q = %1: %2")
+                     .arg(QLocale().toString(points.highestProfit->q), value(Series::Profit, points.highestProfit->q));
+    // A break-even run is one line, with the profit at both its ends.
+    for (const QuantityRun& run : profit ? points.breakEven : std::vector<QuantityRun>())
+        lines << (run.first == run.last
+                      ? tr("%1: %2").arg(BreakEvenLabel(run, m_calculation->capacity()), value(Series::Profit, run.first))
+                      : tr("%1: %2 at q = %3, %4 at q = %5")
+                            .arg(BreakEvenLabel(run, m_calculation->capacity()), value(Series::Profit, run.first),
+                                 QLocale().toString(run.first), ValueText(*m_calculation, Series::Profit, run.last),
+                                 QLocale().toString(run.last)));
     if (decisionAction->isChecked())
         lines << m_calculation->verdict.split(QLatin1Char('\n'));
     return lines;
@@ -617,7 +644,7 @@ QRect ChartStack::pictureRegion() const
     QRect region;
     for (const QWidget* widget : std::initializer_list<const QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11,
                                                                        MSChart3, verdictLine, m_readoutPanel, compareNote,
-                                                                       partsNote})
+                                                                       partsNote, keyPointNote})
         if (widget->isVisible())
             region |= widget->geometry();
     return region;
@@ -634,7 +661,8 @@ void ChartStack::paintStack(QPainter& painter, const QRectF& target) const
     painter.scale(scale, scale);
     painter.fillRect(QRect(QPoint(0, 0), region.size()), palette().color(QPalette::Window));
     for (const QWidget* widget : std::initializer_list<const QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11,
-                                                                       MSChart3, verdictLine, compareNote, partsNote}) {
+                                                                       MSChart3, verdictLine, compareNote, partsNote,
+                                                                       keyPointNote}) {
         if (!widget->isVisible())
             continue;
         const QPoint at = widget->pos() - region.topLeft();

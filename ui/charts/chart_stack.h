@@ -81,6 +81,8 @@ public:
     QLabel* compareNote;
     // The short-run decision in words, under the charts while it is shown.
     QLabel* verdictLine;
+    // Names the key points whose labels have no room on their charts.
+    QLabel* keyPointNote;
     // Names a part of the total that the bands and the readout leave out.
     QLabel* partsNote;
 
@@ -130,6 +132,7 @@ private:
     void setPinned(bool pinned);
     void keepRoomForTexts();
     void describeCharts();
+    void tellLeftOutLabels();
     void compareToggled(bool on);
     void costByInputToggled(bool on);
     void averagesToggled(bool on);

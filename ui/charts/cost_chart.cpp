@@ -63,10 +63,16 @@ void CostChart::setOverlay(ChartOverlay overlay)
     if (onlyTheMarker && overlay.marker == m_overlay.marker)
         return;
     if (onlyTheMarker && m_painter) {
-        // Only the strips of the old and the new marker are painted again.
+        // Only the strips of the old and the new marker are painted again,
+        // and the labels that make way for the marker, where they were and are.
         for (const std::optional<int>& marker : {m_overlay.marker, overlay.marker})
             if (marker)
                 update(m_painter->markerStrip(*marker).toAlignedRect());
+        const std::vector<QRectF> before = m_painter->markLabelBoxes(m_overlay);
+        const std::vector<QRectF> after = m_painter->markLabelBoxes(overlay);
+        for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
+            if (before[i] != after[i])
+                update((before[i] | after[i]).toAlignedRect().adjusted(-1, -1, 1, 1));
     } else {
         update();
     }
@@ -157,6 +163,7 @@ void CostChart::invalidate()
     m_painter.reset();
     m_pictureValid = false;
     update();
+    emit layoutChanged();
 }
 
 void CostChart::paintEvent(QPaintEvent*)

@@ -58,6 +58,9 @@ signals:
     void contextMenuRequested(const QPoint& globalPosition);
     // A taken line moved: `text` is what `field` now holds for it.
     void lineDragged(tallivo::Field field, const QString& text);
+    // The scene, the size or the look changed: so may the layout, and which
+    // labels have room.
+    void layoutChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,7 @@
 #include "ui/charts/overlays.h"
 
+#include "ui/charts/key_point_marks.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -70,9 +72,13 @@ std::optional<ProfitShade> ProfitShadeAt(const Calculation& calculation, int q)
     if (!average || !price || !profit)
         return std::nullopt;
     // The profit itself, exact, rather than (price - average) x q in doubles:
-    // its sign says gain or loss without rounding.
-    return ProfitShade{QRectF(QPointF(0, *price), QPointF(q, *average)), profit->count() >= 0,
-                       Tr("profit = (price \u2212 average cost) \u00d7 q = %1").arg(NumberText(*profit))};
+    // its sign says gain or loss without rounding. A loss is named a loss.
+    const QRectF area(QPointF(0, *price), QPointF(q, *average));
+    if (profit->count() >= 0)
+        return ProfitShade{area, true, Tr("profit = (price \u2212 average cost) \u00d7 q = %1").arg(NumberText(*profit))};
+    return ProfitShade{area, false,
+                       Tr("loss = (average cost \u2212 price) \u00d7 q = %1")
+                           .arg(CountText(-__int128(profit->count()), false))};
 }
 
 QString BlankText()
@@ -138,8 +144,11 @@ QString PartText(const Calculation& calculation, int part, int q)
 
 QString ChartDescription(const Calculation& calculation, std::optional<int> q, bool averages)
 {
+    // The key points are named whether or not their labels found room.
+    const QStringList points = KeyPointTexts(calculation);
+    const QString keyPoints = points.isEmpty() ? QString() : Tr(" Key points: %1.").arg(points.join(Tr("; ")));
     if (!q)
-        return Tr("No quantity is marked: use Left, Right, Home and End to move the marker.");
+        return Tr("No quantity is marked: use Left, Right, Home and End to move the marker.") + keyPoints;
     QStringList values;
     for (const SeriesInfo& info : AllSeries()) {
         if (IsShortRunAverage(info.series) && !averages)
@@ -148,7 +157,7 @@ QString ChartDescription(const Calculation& calculation, std::optional<int> q, b
         values << QCoreApplication::translate("Series", info.spokenValue)
                       .arg(blank ? Tr("no value") : ValueText(calculation, info.series, *q));
     }
-    return Tr("At q = %1: %2.").arg(QLocale().toString(*q), values.join(Tr(", ")));
+    return Tr("At q = %1: %2.").arg(QLocale().toString(*q), values.join(Tr(", "))) + keyPoints;
 }
 
 } // namespace tallivo

@@ -31,7 +31,8 @@ struct SlopeGuide {
 std::vector<SlopeGuide> SlopeGuides(const Calculation& calculation, int q);
 
 // Profit as the rectangle between price and average cost from 0 to q, in
-// data coordinates; a gain when the profit is not negative.
+// data coordinates; a gain when the profit is not negative. Its label says
+// "profit" for a gain and "loss" for a loss.
 struct ProfitShade {
     QRectF area;
     bool gain = true;
@@ -57,7 +58,8 @@ QString PartText(const Calculation& calculation, int part, int q);
 QString PartName(int part);
 
 // What a screen reader hears of the charts: every value at the marked
-// quantity, the short run's averages among them while they are shown.
+// quantity, the short run's averages among them while they are shown, then
+// every key point.
 QString ChartDescription(const Calculation& calculation, std::optional<int> q, bool averages = false);
 
 } // namespace tallivo

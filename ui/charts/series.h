@@ -63,11 +63,11 @@ inline bool IsShortRunAverage(Series series)
     return series == Series::AverageVariableCost || series == Series::AverageFixedCost;
 }
 
-// The quantity axis runs from 0 to one past the capacity: the blank row after
-// the capacity keeps its place, unlabelled, as the chart component gives it.
+// The quantity axis runs from 0 to the capacity: the grid's blank row after
+// the capacity takes no room.
 inline int AxisEnd(int capacity)
 {
-    return capacity + 1;
+    return capacity;
 }
 
 } // namespace tallivo

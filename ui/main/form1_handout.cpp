@@ -68,8 +68,8 @@ std::optional<Handout> Form1::handout()
     for (const auto& point : {points.lowestAverageCost, points.highestProfit})
         if (point)
             keyQuantities.push_back(point->q);
-    for (const KeyPoint& point : points.breakEven)
-        keyQuantities.push_back(point.q);
+    for (const QuantityRun& run : points.breakEven)
+        keyQuantities.insert(keyQuantities.end(), {run.first, run.last});
     if (Charts->marker())
         keyQuantities.push_back(*Charts->marker());
     const int capacity = shown->capacity();

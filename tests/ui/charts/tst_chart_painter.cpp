@@ -5,6 +5,7 @@
 #include "model/calculation.h"
 #include "starting_values.h"
 #include "ui/charts/chart_painter.h"
+#include "ui/charts/key_point_marks.h"
 #include "ui/common/design_scale.h"
 
 #include <QPainter>
@@ -18,6 +19,7 @@ using namespace tallivo::testing;
 using InputChange = std::function<void(CalculationInputs&)>;
 Q_DECLARE_METATYPE(InputChange)
 Q_DECLARE_METATYPE(tallivo::ChartKind)
+Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 
@@ -59,20 +61,28 @@ QColor OnWhite(const QColor& colour)
     return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
 }
 
-// The key points' marks of a calculation, as the stack gives them.
-std::vector<ChartMark> MarksOf(const Calculation& calculation, ChartKind kind)
+// The inputs of a profit of 0 at every quantity: only X, at 20 a unit, sold at 20.
+void FlatZeroProfit(CalculationInputs& in)
 {
-    std::vector<ChartMark> marks;
-    const KeyPoints& points = calculation.keyPoints;
-    if (kind == ChartKind::UnitCost && points.lowestAverageCost)
-        marks.push_back({points.lowestAverageCost->q, Series::AverageCost, "lowest average cost"});
-    if (kind == ChartKind::Profit) {
-        if (points.highestProfit)
-            marks.push_back({points.highestProfit->q, Series::Profit, "highest profit"});
-        for (const KeyPoint& point : points.breakEven)
-            marks.push_back({point.q, Series::Profit, "break-even"});
-    }
-    return marks;
+    in.texts.fQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
+    in.profitMode = true;
+    in.constantPrice = 20.0;
+}
+
+// A colour as a red-green (deuteranope) viewer sees it, by the simulation
+// of Machado, Oliveira and Fernandes (2009) at full severity.
+QColor Deuteranope(const QColor& c)
+{
+    const auto channel = [&](double r, double g, double b) {
+        return std::clamp(int(std::lround(r * c.red() + g * c.green() + b * c.blue())), 0, 255);
+    };
+    return QColor(channel(0.367322, 0.860646, -0.227968), channel(0.280085, 0.672501, 0.047413),
+                  channel(-0.011820, 0.042940, 0.968881));
+}
+
+double Distance(const QColor& a, const QColor& b)
+{
+    return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
 }
 
 } // namespace
@@ -87,6 +97,12 @@ private slots:
     void seriesNamesNeverOverlap();
     void markLabelsStayInsideThePlot_data();
     void markLabelsStayInsideThePlot();
+    void labelsNeverCollide_data();
+    void labelsNeverCollide();
+    void bandsAreNamedAndApartWithoutColour();
+    void lossIsHatched();
+    void axesEndAtTheirLastValues_data();
+    void axesEndAtTheirLastValues();
     void valueAxisHoldsTheComparedCalculation_data();
     void valueAxisHoldsTheComparedCalculation();
     void slopesAreDrawnFromTheFirstStep();
@@ -203,16 +219,20 @@ void TestChartPainter::markLabelsStayInsideThePlot_data()
     QTest::addColumn<ChartKind>("kind");
     QTest::addColumn<int>("q");
     QTest::addColumn<int>("width");
-    QTest::addColumn<bool>("beside"); // room for the label beside its dot
+    QTest::addColumn<bool>("placed"); // room for the label in the plot
 
     // Fixed costs only: the average falls all the way, lowest at the capacity.
     QTest::addRow("lowest average cost at the right edge") << InputChange([](CalculationInputs& in) {
         in.texts.xQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
     }) << ChartKind::UnitCost << 20 << 900 << true;
-    // Too narrow for the label on either side of the dot: it stays in the plot all the same.
+    // Too narrow for the label on either side of the dot: it goes over it, moved into the plot.
     QTest::addRow("lowest average cost in a narrow chart") << InputChange([](CalculationInputs& in) {
         in.texts.xQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
-    }) << ChartKind::UnitCost << 20 << 160 << false;
+    }) << ChartKind::UnitCost << 20 << 160 << true;
+    // A plot narrower than the label: it is left out, and named as such.
+    QTest::addRow("lowest average cost in a chart narrower than it") << InputChange([](CalculationInputs& in) {
+        in.texts.xQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
+    }) << ChartKind::UnitCost << 20 << 120 << false;
     // No fixed cost: no profit at q = 0.
     QTest::addRow("break-even at the left edge") << InputChange([](CalculationInputs& in) {
         in.texts.fQuantity = "0";
@@ -237,31 +257,297 @@ void TestChartPainter::markLabelsStayInsideThePlot()
     QFETCH(ChartKind, kind);
     QFETCH(int, q);
     QFETCH(int, width);
-    QFETCH(bool, beside);
+    QFETCH(bool, placed);
 
     const auto record = Record(change);
-    const std::vector<ChartMark> marks = MarksOf(*record, kind);
+    const std::vector<ChartMark> marks = KeyPointMarks(*record, kind);
     const auto at = std::find_if(marks.begin(), marks.end(), [q](const ChartMark& mark) { return mark.q == q; });
     QVERIFY(at != marks.end());
     const ChartPainter chart({kind, record, nullptr, false, marks}, Look(), QSize(width, ChartSize.height()));
     const std::vector<QRectF> boxes = chart.markLabelBoxes();
     QCOMPARE(boxes.size(), marks.size());
-    const QImage image = Painted([&](QPainter& p) { chart.paintMarks(p); });
+    const QImage image = Painted([&](QPainter& p) {
+        chart.paintMarks(p);
+        chart.paintMarkLabels(p, {});
+    });
+    const std::size_t mine = std::size_t(at - marks.begin());
+    QCOMPARE(!boxes[mine].isEmpty(), placed);
+    QCOMPARE(chart.leftOutLabels().contains(at->label), !placed);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (boxes[i].isEmpty())
+            continue;
         QVERIFY2(chart.plotArea().contains(boxes[i]), qPrintable(marks[i].label));
         // Beside its dot, clear of the dot's column or of its row.
         const QPointF dot = PixelOf(chart.mapping(), marks[i].q, *ValueAt(record->tables, marks[i].series, marks[i].q));
         const double r = chart.dotRadius();
         const bool overColumn = boxes[i].left() < dot.x() + r && dot.x() - r < boxes[i].right();
         const bool overRow = boxes[i].top() < dot.y() + r && dot.y() - r < boxes[i].bottom();
-        if (beside)
-            QVERIFY2(!overColumn && !overRow, qPrintable(marks[i].label));
+        QVERIFY2(!overColumn || !overRow, qPrintable(marks[i].label));
         // Its text is drawn there.
         int dark = 0;
         for (int y = int(boxes[i].top()); y < int(boxes[i].bottom()); ++y)
             for (int x = int(boxes[i].left()); x < int(boxes[i].right()); ++x)
                 dark += image.pixelColor(x, y).lightness() < 100 ? 1 : 0;
         QVERIFY2(dark > 10, qPrintable(marks[i].label));
+    }
+}
+
+void TestChartPainter::labelsNeverCollide_data()
+{
+    QTest::addColumn<InputChange>("change");
+    QTest::addColumn<ChartKind>("kind");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<std::optional<int>>("marker");
+
+    const InputChange starting = [](CalculationInputs& in) { in.profitMode = true; };
+    const InputChange largest = [](CalculationInputs& in) {
+        in.profitMode = true;
+        in.capacity = 32767;
+    };
+    const std::optional<int> none;
+    // 21 break-even points once drew 21 labels over "highest profit".
+    QTest::addRow("profit 0 everywhere") << InputChange(FlatZeroProfit) << ChartKind::Profit << 900 << none;
+    QTest::addRow("profit 0 everywhere, the marker at 0")
+        << InputChange(FlatZeroProfit) << ChartKind::Profit << 900 << std::optional(0);
+    QTest::addRow("profit 0 everywhere, a narrow chart")
+        << InputChange(FlatZeroProfit) << ChartKind::Profit << 260 << std::optional(10);
+    // Break-even and the highest profit a few pixels apart.
+    QTest::addRow("capacity 32,767") << largest << ChartKind::Profit << 900 << none;
+    QTest::addRow("capacity 32,767, the marker at the highest profit")
+        << largest << ChartKind::Profit << 900 << std::optional(1 + 32767 / 2);
+    QTest::addRow("the marker at the break-even") << starting << ChartKind::Profit << 900 << std::optional(2);
+    QTest::addRow("the marker at the highest profit") << starting << ChartKind::Profit << 900 << std::optional(12);
+    // The profit rectangle's text in the corner and the lowest average cost.
+    QTest::addRow("the marker at the lowest average cost")
+        << starting << ChartKind::UnitCost << 900 << std::optional(5);
+    QTest::addRow("the rectangle's text over the lowest average cost")
+        << InputChange([](CalculationInputs& in) {
+               in.profitMode = true;
+               in.texts.xQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
+               in.constantPrice = 30.0;
+           })
+        << ChartKind::UnitCost << 500 << std::optional(1);
+    // The decision's labels at the right-hand end, the marker there too.
+    QTest::addRow("the short-run decision, the marker at the capacity")
+        << starting << ChartKind::UnitCost << 500 << std::optional(20);
+    // F at 3,000: the average is lowest at q = 12, where the label beside
+    // its dot reaches into the decision's labels at the right-hand end.
+    QTest::addRow("the decision's labels and the lowest average cost")
+        << InputChange([](CalculationInputs& in) {
+               in.profitMode = true;
+               in.texts.fPrice = "3000";
+           })
+        << ChartKind::UnitCost << 500 << std::optional<int>();
+    QTest::addRow("the slopes' names and values") << starting << ChartKind::TotalCost << 900 << std::optional(1);
+    QTest::addRow("the slopes at the capacity") << starting << ChartKind::TotalCost << 400 << std::optional(20);
+}
+
+void TestChartPainter::labelsNeverCollide()
+{
+    QFETCH(InputChange, change);
+    QFETCH(ChartKind, kind);
+    QFETCH(int, width);
+    QFETCH(std::optional<int>, marker);
+
+    const auto record = Record(change);
+    const std::vector<ChartMark> marks = KeyPointMarks(*record, kind);
+    // The unit-cost chart with the short run's averages and decision.
+    const bool decision = kind == ChartKind::UnitCost;
+    const ChartPainter chart({kind, record, nullptr, false, marks, decision, decision}, Look(),
+                             QSize(width, ChartSize.height()));
+    ChartOverlay overlay{marker, {}, std::nullopt};
+    if (marker && kind == ChartKind::TotalCost)
+        overlay.guides = SlopeGuides(*record, *marker);
+    if (marker && kind == ChartKind::UnitCost)
+        overlay.shade = ProfitShadeAt(*record, *marker);
+
+    const std::vector<QRectF> labels = chart.markLabelBoxes(overlay);
+    QCOMPARE(labels.size(), marks.size());
+    std::vector<std::pair<QString, QRectF>> drawn;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        if (!labels[i].isEmpty())
+            drawn.emplace_back(marks[i].label, labels[i]);
+        else if (!marks[i].label.isEmpty())
+            // Left out, and still named to a screen reader.
+            QVERIFY2(ChartDescription(*record, marker).contains(marks[i].label), qPrintable(marks[i].label));
+    }
+    for (const QRectF& box : chart.guideTextBoxes(overlay))
+        drawn.emplace_back("a value in the corner", box);
+    // The decision's labels, placed before these, are kept clear of by them.
+    std::vector<std::pair<QString, QRectF>> decisionLabels;
+    for (const auto& [text, box] : chart.decisionLabelBoxes())
+        if (!box.isEmpty())
+            decisionLabels.emplace_back(text, box);
+    const std::vector<QRectF> names = chart.guideNameBoxes(overlay);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (!names[i].isEmpty())
+            drawn.emplace_back(ChartPainter::GuideName(overlay.guides[i].series), names[i]);
+
+    const QImage image = Painted([&](QPainter& p) {
+        chart.paint(p);
+        chart.paintOverlay(p, overlay);
+    });
+    for (std::size_t a = 0; a < drawn.size(); ++a) {
+        const auto& [text, box] = drawn[a];
+        QVERIFY2(chart.plotArea().contains(box), qPrintable(text));
+        for (std::size_t b = a + 1; b < drawn.size(); ++b)
+            QVERIFY2(!box.intersects(drawn[b].second), qPrintable(text + " and " + drawn[b].first));
+        for (const auto& [other, place] : decisionLabels)
+            QVERIFY2(!box.intersects(place), qPrintable(text + " and " + other));
+        // Clear of the marker's line and of its dots.
+        if (marker) {
+            const double x = chart.mapping().x(*marker);
+            const double reach = chart.dotRadius() * 1.25;
+            QVERIFY2(box.right() < x - reach || box.left() > x + reach, qPrintable(text));
+        }
+        // And its text is drawn there.
+        int dark = 0;
+        for (int y = int(box.top()); y < int(box.bottom()); ++y)
+            for (int x = int(box.left()); x < int(box.right()); ++x)
+                dark += qGray(image.pixel(x, y)) < 140 ? 1 : 0;
+        QVERIFY2(dark > 10, qPrintable(text));
+    }
+    // The highest profit is always labelled where there is room for one label.
+    if (kind == ChartKind::Profit && width >= 900)
+        QVERIFY(std::any_of(drawn.begin(), drawn.end(), [](const auto& d) { return d.first == "highest profit"; }));
+}
+
+void TestChartPainter::bandsAreNamedAndApartWithoutColour()
+{
+    // Four parts of about equal size, so that each band is tall at the capacity.
+    const auto record = Record([](CalculationInputs& in) {
+        in.texts = {.fQuantity = "1", .fPrice = "2000", .xQuantity = "1", .xPrice = "100", .yQuantity = "1",
+                    .yExponent = "0", .yPrice = "2000", .zQuantity = "1", .zExponent = "2", .zPrice = "5",
+                    .intercept = "600", .slope = "10"};
+        in.capacity = 20;
+    });
+    const ChartPainter chart({ChartKind::TotalCost, record, nullptr, true, {}}, Look(), ChartSize);
+    const QImage image = Painted([&](QPainter& p) {
+        chart.paintBands(p);
+        chart.paintSeriesNames(p);
+    });
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    const PlotMapping& map = chart.mapping();
+    const double parts[] = {2000, 100.0 * 18, 2000, 5.0 * 18 * 18};
+    std::vector<QColor> fills;
+    std::vector<int> greys;
+    double below = 0;
+    for (const double part : parts) {
+        const QPoint middle = PixelOf(map, 18, below + part / 2);
+        fills.push_back(image.pixelColor(middle));
+        greys.push_back(qGray(grey.pixel(middle)));
+        below += part;
+    }
+    // Each band differs from the others and from the white above in grey, and
+    // for a deuteranope; neighbours most.
+    for (std::size_t a = 0; a < fills.size(); ++a) {
+        QVERIFY2(greys[a] < 245, qPrintable(QString("band %1: %2").arg(a + 1).arg(greys[a])));
+        for (std::size_t b = a + 1; b < fills.size(); ++b) {
+            QVERIFY2(std::abs(greys[a] - greys[b]) >= 20,
+                     qPrintable(QString("bands %1 and %2: %3 and %4").arg(a + 1).arg(b + 1).arg(greys[a]).arg(greys[b])));
+            QVERIFY2(Distance(Deuteranope(fills[a]), Deuteranope(fills[b])) >= 30,
+                     qPrintable(QString("bands %1 and %2").arg(a + 1).arg(b + 1)));
+        }
+    }
+    // Each named at its right-hand end, clear of the series' names, in a
+    // darker shade of its fill.
+    const auto bandNames = chart.bandNameBoxes();
+    QCOMPARE(int(bandNames.size()), 4);
+    const auto seriesNames = chart.seriesNameBoxes();
+    below = 0;
+    for (std::size_t i = 0; i < bandNames.size(); ++i) {
+        const auto& [part, box] = bandNames[i];
+        QCOMPARE(part, int(i) + 1);
+        QVERIFY(box.left() > chart.plotArea().right());
+        QVERIFY(std::abs(box.center().y() - map.y(below + parts[i] * 20 / 18 / 2)) < 3 * box.height());
+        for (const auto& [series, name] : seriesNames)
+            QVERIFY(!box.intersects(name));
+        for (std::size_t j = i + 1; j < bandNames.size(); ++j)
+            QVERIFY(!box.intersects(bandNames[j].second));
+        int written = 0;
+        for (int y = int(box.top()); y < int(box.bottom()); ++y)
+            for (int x = int(box.left()); x < int(box.right()); ++x)
+                written += NearColour(image.pixelColor(x, y), ChartPainter::BandNameColour(part), 60) ? 1 : 0;
+        QVERIFY2(written > 3, qPrintable(ChartPainter::BandName(part)));
+        below += *record->costByInput->cell(20, part);
+    }
+}
+
+void TestChartPainter::lossIsHatched()
+{
+    // The rectangle of a gain and of a loss, in grey: the loss is striped,
+    // the gain is even, so they part without their colours.
+    const auto record = Record([](CalculationInputs& in) { in.profitMode = true; });
+    const ChartPainter chart({ChartKind::UnitCost, record, nullptr, false, {}}, Look(), ChartSize);
+    const auto stripes = [&](int q) {
+        const auto shade = ProfitShadeAt(*record, q);
+        const QImage grey = Painted([&](QPainter& p) { chart.paintShade(p, *shade); })
+                                .convertToFormat(QImage::Format_Grayscale8);
+        const QRect box = QRectF(QPointF(chart.mapping().x(0), chart.mapping().y(shade->area.top())),
+                                 QPointF(chart.mapping().x(q), chart.mapping().y(shade->area.bottom())))
+                              .normalized()
+                              .toAlignedRect()
+                              .adjusted(3, 3, -3, -3);
+        int lowest = 255;
+        int highest = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                lowest = std::min(lowest, qGray(grey.pixel(x, y)));
+                highest = std::max(highest, qGray(grey.pixel(x, y)));
+            }
+        return highest - lowest;
+    };
+    QVERIFY(ProfitShadeAt(*record, 1)->label.startsWith("loss"));
+    QVERIFY(ProfitShadeAt(*record, 10)->label.startsWith("profit"));
+    QVERIFY2(stripes(1) > 60, qPrintable(QString::number(stripes(1))));
+    QVERIFY2(stripes(10) < 10, qPrintable(QString::number(stripes(10))));
+}
+
+void TestChartPainter::axesEndAtTheirLastValues_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<double>("price");
+    QTest::addRow("capacity 1") << 1 << 2606.0;
+    QTest::addRow("capacity 2") << 2 << 500.0;
+    QTest::addRow("capacity 20") << 20 << 500.0;
+    QTest::addRow("capacity 32,767") << 32767 << 500.0;
+}
+
+void TestChartPainter::axesEndAtTheirLastValues()
+{
+    QFETCH(int, capacity);
+    QFETCH(double, price);
+
+    const auto record = Record([&](CalculationInputs& in) {
+        in.profitMode = true;
+        in.capacity = capacity;
+        in.constantPrice = price;
+    });
+    for (ChartKind kind : {ChartKind::TotalCost, ChartKind::Profit}) {
+        const ChartPainter chart({kind, record, nullptr, false, {}}, Look(), ChartSize);
+        const PlotMapping& map = chart.mapping();
+        const QRectF area = chart.plotArea();
+        // The quantity axis ends at the capacity, with the room at 0: no blank strip.
+        const double atZero = map.x(0) - area.left();
+        const double atCapacity = area.right() - map.x(capacity);
+        QVERIFY(std::abs(atZero - atCapacity) < 1e-9);
+        QVERIFY(atZero >= chart.dotRadius() && atZero < 0.03 * area.width());
+        QCOMPARE(chart.quantityTicks().back() <= capacity, true);
+        // The value axis's top tick stands below the frame, so that a series
+        // reaching it keeps clear of the frame.
+        QVERIFY(map.y(chart.valueScale().high) - area.top() >= chart.dotRadius());
+        QVERIFY(map.y(chart.valueScale().high) - area.top() < 0.1 * area.height());
+    }
+    // At capacity 1 with a price of 2,606 the profit at 1 is 2,000, the top
+    // tick: drawn clear of the frame's line.
+    if (capacity == 1) {
+        const ChartPainter chart({ChartKind::Profit, record, nullptr, false, {}}, Look(), ChartSize);
+        QCOMPARE(chart.valueScale().high, 2000.0);
+        const QImage image = Painted([&](QPainter& p) { chart.paintSeries(p); });
+        const int frame = int(std::floor(chart.plotArea().top()));
+        for (int x = int(chart.plotArea().left()); x < int(chart.plotArea().right()); ++x)
+            for (int y : {frame - 1, frame})
+                QVERIFY2(!NearColour(image.pixelColor(x, y), ColourOf(Series::Profit), 80), qPrintable(QString::number(x)));
     }
 }
 
@@ -328,8 +614,42 @@ void TestChartPainter::slopesAreDrawnFromTheFirstStep()
     const QImage image = Painted([&](QPainter& p) { chart.paintGuides(p, overlay.guides); });
     // The ray of the average cost at q = 1, 606, reaches 606 x 8 at q = 8;
     // the chord of the marginal cost runs from the total at 0 to the total at 1.
-    QVERIFY(ColouredPixelsNear(image, PixelOf(chart.mapping(), 8, 606 * 8), 2, ColourOf(Series::AverageCost)) > 2);
-    QVERIFY(ColouredPixelsNear(image, PixelOf(chart.mapping(), 0.5, 553), 2, ColourOf(Series::MarginalCost)) > 2);
+    // Each is drawn broken, so some stretch of it is looked at.
+    const QColor ray = ChartPainter::GuideColour(Series::AverageCost);
+    const QColor chord = ChartPainter::GuideColour(Series::MarginalCost);
+    int rayPixels = 0;
+    for (double q = 7; q <= 9; q += 0.25)
+        rayPixels += ColouredPixelsNear(image, PixelOf(chart.mapping(), q, 606 * q), 1, ray);
+    QVERIFY(rayPixels > 6);
+    int chordPixels = 0;
+    for (double q = 0.25; q <= 0.75; q += 0.125)
+        chordPixels += ColouredPixelsNear(image, PixelOf(chart.mapping(), q, 500 + 106 * q), 1, chord);
+    QVERIFY(chordPixels > 3);
+    // In colours and line styles of their own: apart from the total (solid)
+    // and the earlier total (dashed), both red, and from each other.
+    QVERIFY(!NearColour(ray, chord, 60));
+    for (Series series : {Series::AverageCost, Series::MarginalCost}) {
+        QVERIFY(!NearColour(ChartPainter::GuideColour(series), ColourOf(Series::TotalCost), 60));
+        QVERIFY(ChartPainter::GuideLine(series) != InfoOf(Series::TotalCost).line);
+        QVERIFY(ChartPainter::GuideLine(series) != Qt::DashLine);
+    }
+    QVERIFY(ChartPainter::GuideLine(Series::AverageCost) != ChartPainter::GuideLine(Series::MarginalCost));
+
+    // Each is named at its end, inside the plot, clear of the other texts and of the marker.
+    const std::vector<QRectF> names = chart.guideNameBoxes(overlay);
+    const std::vector<QRectF> values = chart.guideTextBoxes(overlay);
+    QCOMPARE(names.size(), std::size_t(2));
+    const double markerX = chart.mapping().x(1);
+    for (const QRectF& name : names) {
+        QVERIFY(!name.isEmpty());
+        QVERIFY(chart.plotArea().contains(name));
+        QVERIFY(name.right() < markerX || name.left() > markerX);
+        for (const QRectF& value : values)
+            QVERIFY(!name.intersects(value));
+    }
+    QVERIFY(!names[0].intersects(names[1]));
+    // The ray leaves the plot at its top: its name stands near there.
+    QVERIFY(names[0].top() < chart.plotArea().top() + 3 * names[0].height());
 }
 
 void TestChartPainter::markerIsDrawnOnEverySeries()
@@ -357,10 +677,8 @@ void TestChartPainter::mappingGoesBothWays()
     const PlotMapping& map = chart.mapping();
     for (const double value : {-500.0, 0.0, 1234.5678, 2000.0})
         QVERIFY(std::fabs(map.value(map.y(value)) - value) < 1e-9);
-    for (int q = 0; q <= 21; ++q)
+    for (int q = 0; q <= 20; ++q)
         QCOMPARE(map.quantityAt(map.x(q)), q);
-    // The axis runs one place past the capacity, for the blank row.
-    QCOMPARE(map.x(21), chart.plotArea().right());
 }
 
 void TestChartPainter::lineScaleThickensTheLines()
@@ -503,7 +821,7 @@ void TestChartPainter::decisionLinesAtTheirPrices()
     QFETCH(InputChange, change);
     QFETCH(QStringList, labels);
     const auto record = Record(change);
-    const ChartPainter chart({ChartKind::UnitCost, record, nullptr, false, MarksOf(*record, ChartKind::UnitCost), true,
+    const ChartPainter chart({ChartKind::UnitCost, record, nullptr, false, KeyPointMarks(*record, ChartKind::UnitCost), true,
                               true},
                              Look(), ChartSize);
     const std::vector<PriceLine> lines = ShortRunPriceLines(*record);

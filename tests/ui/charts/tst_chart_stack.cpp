@@ -3,6 +3,7 @@
 #include "main_window_test.h"
 #include "modal_answer.h"
 #include "model/calculation.h"
+#include "starting_values.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/common/design_scale.h"
@@ -25,6 +26,25 @@
 
 using namespace tallivo;
 using namespace tallivo::testing;
+
+namespace {
+
+// The width of what is drawn darker than `threshold` in the rectangle.
+int InkWidth(const QImage& image, const QRect& where, int threshold)
+{
+    int left = -1;
+    int right = -1;
+    for (int x = where.left(); x <= where.right(); ++x)
+        for (int y = where.top(); y <= where.bottom(); ++y)
+            if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < threshold) {
+                left = left < 0 ? x : left;
+                right = x;
+                break;
+            }
+    return left < 0 ? 0 : right - left + 1;
+}
+
+} // namespace
 
 class TestChartStack : public MainWindowTest {
     Q_OBJECT
@@ -63,6 +83,8 @@ private slots:
     void comparisonAcrossACapacityChange();
     void clickPinsTheMarker();
     void shownChartsShareTheRoom();
+    void chartTextsGrowWithTheDesktopFont();
+    void labelsWithoutRoomAreNamedUnderTheCharts();
 
 private:
     void calculate() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
@@ -527,9 +549,14 @@ void TestChartStack::slopesAtTheMarkedQuantity()
     const double slope = (guides[1].to.y() - guides[1].from.y()) / (guides[1].to.x() - guides[1].from.x());
     QVERIFY(std::fabs(slope - (total - before)) < 1e-9);
     QVERIFY(guides[1].from.x() < 9 && guides[1].to.x() > 10);
-    // Drawn: the ray in red across the plot, half-way to q.
+    // Drawn: the ray in its own colour across the plot, about half-way to q
+    // (it is broken, so a stretch of it is looked at).
     const QImage image = Picture(form->MSChart1);
-    QVERIFY(ColouredPixelsNear(image, PixelOf(form->MSChart1, 5, total / 2), 2, ColourOf(Series::AverageCost)) > 2);
+    int ray = 0;
+    for (double q = 4; q <= 6; q += 0.25)
+        ray += ColouredPixelsNear(image, PixelOf(form->MSChart1, q, total / 10 * q), 2,
+                                  ChartPainter::GuideColour(Series::AverageCost), 60);
+    QVERIFY2(ray > 6, qPrintable(QString::number(ray)));
 
     form->Charts->setMarker(0);
     QVERIFY(form->MSChart1->overlay().guides.empty());
@@ -544,7 +571,7 @@ void TestChartStack::profitRectangle_data()
     QTest::addColumn<bool>("gain");
 
     QTest::addRow("a profit, green") << 10 << "profit = (price \u2212 average cost) \u00d7 q = 1640.7948" << true;
-    QTest::addRow("a loss, red") << 1 << "profit = (price \u2212 average cost) \u00d7 q = -106.0000" << false;
+    QTest::addRow("a loss, red") << 1 << "loss = (average cost \u2212 price) \u00d7 q = 106.0000" << false;
 }
 
 void TestChartStack::profitRectangle()
@@ -565,8 +592,9 @@ void TestChartStack::profitRectangle()
     const auto shade = form->MSChart2->overlay().shade;
     QVERIFY(shade);
     QCOMPARE(shade->label, label);
-    // The figure agrees with the profit grid to within the rounding of the average.
-    const double figure = QString(label).section("= ", -1).toDouble();
+    // The figure agrees with the profit grid to within the rounding of the
+    // average; a loss is written as its size.
+    const double figure = (gain ? 1 : -1) * QString(label).section("= ", -1).toDouble();
     QCOMPARE(figure, *ValueOf(form->MSChart3, Series::Profit, q));
 
     const QImage image = Picture(form->MSChart2);
@@ -597,10 +625,19 @@ void TestChartStack::comparisonWithThePreviousCalculation()
     form->Charts->setMarker(15);
     QVERIFY2(form->Charts->readoutValues()[1].endsWith("was " + QLocale().toString(first, 'f', 4) + " (+300.0000)"),
              qPrintable(form->Charts->readoutValues()[1]));
-    // The dashed line of the previous totals is drawn below the new one.
-    const QPoint previous =
-        PixelOf(form->MSChart1, 18, *ValueAt(form->MSChart1->scene().previous->tables, Series::TotalCost, 18));
-    QVERIFY(ColouredPixelsNear(Picture(form->MSChart1), previous, 2, ColourOf(Series::TotalCost)) > 0);
+    // The dashed line of the previous totals is drawn below the new one:
+    // looked for along the segment from q = 17 to 18, which a dash covers
+    // wherever its gaps fall.
+    const auto& before = form->MSChart1->scene().previous->tables;
+    const double at17 = *ValueAt(before, Series::TotalCost, 17);
+    const double at18 = *ValueAt(before, Series::TotalCost, 18);
+    const QImage shown = Picture(form->MSChart1);
+    int dashed = 0;
+    for (double t = 0; t <= 1.0; t += 0.1)
+        dashed += ColouredPixelsNear(shown, PixelOf(form->MSChart1, 17 + t, at17 + t * (at18 - at17)), 1,
+                                     ColourOf(Series::TotalCost));
+    QVERIFY(dashed > 0);
+    const QPoint previous = PixelOf(form->MSChart1, 18, at18);
 
     form->Charts->compareAction->setChecked(false);
     QVERIFY(!form->MSChart1->scene().previous);
@@ -751,7 +788,8 @@ void TestChartStack::readoutShowsEveryValueWhole()
                 QVERIFY2(!other.intersects(label->geometry()), qPrintable(where));
             boxes << label->geometry();
         }
-        QVERIFY(form->rect().contains(QRect(readout->mapTo(form.get(), QPoint()), readout->size())));
+        // A window below its new minimum size grows to it in posted events too.
+        QTRY_VERIFY(form->rect().contains(QRect(readout->mapTo(form.get(), QPoint()), readout->size())));
     }
 }
 
@@ -790,18 +828,22 @@ void MoveOver(CostChart* chart, int q)
     QApplication::sendEvent(chart, &move);
 }
 
-// The share of the plot's rows where the marker's line at q is drawn.
-double MarkerCoverage(CostChart* chart, int q)
+// The gaps in the marker's line at q, down the plot: the breaks of a
+// dashed line, none in a solid one (but where a series' dot is drawn on it).
+int MarkerGaps(CostChart* chart, int q)
 {
     const QImage image = Picture(chart);
     const QRectF area = chart->painter().plotArea();
     const int x = PixelOf(chart, q, 0).x();
-    int dark = 0;
+    int gaps = 0;
+    bool before = true;
     for (int y = int(area.top()) + 1; y < int(area.bottom()); ++y) {
         const QColor c = image.pixelColor(x, y);
-        dark += c.lightness() < 150 && c.saturation() < 40 ? 1 : 0;
+        const bool dark = c.lightness() < 150 && c.saturation() < 40;
+        gaps += before && !dark ? 1 : 0;
+        before = dark;
     }
-    return dark / (area.height() - 2);
+    return gaps;
 }
 
 } // namespace
@@ -813,7 +855,7 @@ void TestChartStack::clickPinsTheMarker()
     MoveOver(chart, 7);
     QCOMPARE(form->Charts->marker(), std::optional<int>(7));
     QVERIFY(!form->Charts->markerPinned());
-    const double following = MarkerCoverage(form->MSChart2, 7);
+    const int following = MarkerGaps(form->MSChart2, 7);
     // A click pins it: moving the pointer leaves it there.
     QTest::mouseClick(form->MSChart2, Qt::LeftButton, {}, PixelOf(form->MSChart2, 12, 0) + QPoint(1, -20));
     QCOMPARE(form->Charts->marker(), std::optional<int>(12));
@@ -825,8 +867,8 @@ void TestChartStack::clickPinsTheMarker()
     // Pinned, the marker is drawn as a solid line, in every chart.
     for (CostChart* each : {form->MSChart1, form->MSChart2})
         QVERIFY(each->overlay().pinned);
-    const double pinned = MarkerCoverage(form->MSChart2, 12);
-    QVERIFY2(pinned > 0.9 && following < 0.8, qPrintable(QString("%1 %2").arg(pinned).arg(following)));
+    const int pinned = MarkerGaps(form->MSChart2, 12);
+    QVERIFY2(pinned <= 4 && following >= 10, qPrintable(QString("%1 %2").arg(pinned).arg(following)));
     // The keys move it, pinned or not.
     QTest::keyClick(form->MSChart2, Qt::Key_Right);
     QCOMPARE(form->Charts->marker(), std::optional<int>(13));
@@ -864,6 +906,73 @@ void TestChartStack::shownChartsShareTheRoom()
     QVERIFY(form->MSChart3->isVisible());
     QVERIFY(form->MSChart1->height() < two * 3 / 4);
     QVERIFY(std::abs(form->MSChart3->height() - form->MSChart1->height()) <= 2);
+}
+
+void TestChartStack::chartTextsGrowWithTheDesktopFont()
+{
+    // A window made under the desktop's font, as the program reads it at
+    // start-up: the panel's texts, the charts' texts and the room around
+    // the charts' texts grow alike.
+    struct Measured {
+        int panel;    // the ink of "Fixed amount"
+        int values;   // the ink of the value axis's labels, the widest "10,000"
+        double below; // the room under the plot
+    };
+    const QFont saved = QApplication::font();
+    const auto measure = [&](double points) {
+        QFont font = saved;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        SetSystemFontSize(points);
+        form = ShowMainWindow();
+        form->resize(1800, 1100);
+        QTest::qWaitForWindowExposed(form.get());
+        calculate();
+        const QImage label = form->Label1->grab().toImage();
+        const QImage chart = Picture(form->MSChart1);
+        const QRectF area = form->MSChart1->painter().plotArea();
+        // Left of the ticks (4 pixels long at 9 points, 6 at 14): the labels
+        // end 8 and 12 pixels left of the plot.
+        const QRect values(0, int(area.top()) - 10, int(area.left()) - 7, int(area.height()) + 20);
+        const Measured measured{InkWidth(label, label.rect(), 110), InkWidth(chart, values, 170),
+                                form->MSChart1->height() - area.bottom()};
+        form.reset();
+        QApplication::setFont(saved);
+        SetSystemFontSize(saved.pointSizeF());
+        return measured;
+    };
+    const Measured usual = measure(9);
+    const Measured large = measure(14);
+    QVERIFY(usual.panel > 0 && usual.values > 0);
+    const double panelGrowth = double(large.panel) / usual.panel;
+    const double valueGrowth = double(large.values) / usual.values;
+    const double roomGrowth = large.below / usual.below;
+    const QString figures = QString("panel %1, values %2, room %3").arg(panelGrowth).arg(valueGrowth).arg(roomGrowth);
+    QVERIFY2(panelGrowth > 1.3, qPrintable(figures));
+    QVERIFY2(std::abs(valueGrowth / panelGrowth - 1) < 0.1, qPrintable(figures));
+    QVERIFY2(roomGrowth > 0.9 * panelGrowth, qPrintable(figures));
+    form = ShowMainWindow();
+}
+
+void TestChartStack::labelsWithoutRoomAreNamedUnderTheCharts()
+{
+    // Charts too narrow for the key points' labels name them in a line under
+    // the charts, and say nothing of them once they have room.
+    CalculationInputs inputs = testing::StartingInputs();
+    inputs.profitMode = true;
+    ChartStack stack;
+    stack.resize(120, 700);
+    stack.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stack));
+    stack.showCalculation(*Calculate(inputs));
+    QTRY_VERIFY(stack.keyPointNote->isVisible());
+    const QStringList left = stack.MSChart2->painter().leftOutLabels() + stack.MSChart3->painter().leftOutLabels();
+    QVERIFY(!left.isEmpty());
+    for (const QString& label : left)
+        QVERIFY2(stack.keyPointNote->text().contains(label), qPrintable(stack.keyPointNote->text()));
+    stack.resize(1400, 900);
+    QTRY_VERIFY(!stack.keyPointNote->isVisible());
+    QVERIFY(stack.MSChart2->painter().leftOutLabels().isEmpty());
 }
 
 QTEST_MAIN(TestChartStack)

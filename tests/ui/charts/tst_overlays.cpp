@@ -102,7 +102,7 @@ void TestOverlays::slopes()
     QCOMPARE(chord.label, marginal);
     // The ray from the origin through the total at q, to the end of the axis.
     QCOMPARE(ray.from, QPointF(0, 0));
-    QCOMPARE(ray.to.x(), 21.0);
+    QCOMPARE(ray.to.x(), 20.0);
     QVERIFY(std::fabs(ray.to.y() / ray.to.x() * q - total) < 1e-9);
     // The chord through the totals at q - 1 and q, a little beyond both.
     const double slope = (chord.to.y() - chord.from.y()) / (chord.to.x() - chord.from.x());
@@ -121,11 +121,12 @@ void TestOverlays::profitRectangle_data()
 
     QTest::addRow("a profit") << AConstantPrice << 10 << true << true
                               << "profit = (price \u2212 average cost) \u00d7 q = 1640.7948";
+    // A loss is called a loss, and its size is written without a sign.
     QTest::addRow("a loss") << AConstantPrice << 1 << true << false
-                            << "profit = (price \u2212 average cost) \u00d7 q = -106.0000";
+                            << "loss = (average cost \u2212 price) \u00d7 q = 106.0000";
     QTest::addRow("on the linear demand")
         << InputChange([](CalculationInputs& in) { in.profitMode = in.linear = true; }) << 20 << true << false
-        << "profit = (price \u2212 average cost) \u00d7 q = -901.5241";
+        << "loss = (average cost \u2212 price) \u00d7 q = 901.5241";
     QTest::addRow("no profit, nothing to draw") << Starting << 10 << false << false << QString();
     QTest::addRow("q = 0 has no average cost") << AConstantPrice << 0 << false << false << QString();
 }
@@ -239,10 +240,14 @@ void TestOverlays::exactNumbersAtTheEndsOfTheRange()
 void TestOverlays::description()
 {
     const auto record = Record(AConstantPrice);
+    // The key points are named after the values, with a marker or without.
+    const QString keyPoints =
+        " Key points: lowest average cost at q = 5; highest profit at q = 12; break-even from q = 2 to 20.";
     QVERIFY(ChartDescription(*record, std::nullopt).startsWith("No quantity is marked"));
+    QVERIFY(ChartDescription(*record, std::nullopt).endsWith(keyPoints));
     QCOMPARE(ChartDescription(*record, 10),
              "At q = 10: total cost 3359.2052, average cost 335.9205, marginal cost 428.2758, price 500.0000, "
-             "marginal revenue no value, profit 1640.7948.");
+             "marginal revenue no value, profit 1640.7948." + keyPoints);
 }
 
 using Edges = std::array<double, 5>;
