@@ -37,12 +37,15 @@ QLabel* MakeLabel(const char* name, const QString& text, const QFont& font, QWid
     return label;
 }
 
+const char* const DesignWidthTwips = "tallivoDesignWidthTwips";
+
 QLineEdit* MakeField(const QString& name, const QString& text, int widthTwips, const QFont& font, QWidget* parent)
 {
     auto* field = new QLineEdit(text, parent);
     field->setObjectName(name);
     field->setFont(font);
-    field->setFixedWidth(FontTwips(widthTwips, font));
+    // Kept to fit the field again when its font grows (Presentation).
+    field->setProperty(DesignWidthTwips, widthTwips);
     return field;
 }
 
@@ -120,8 +123,6 @@ void Form1::buildPanel(QWidget* panel)
 {
     const QFont serif = SerifFont();
     const QFont sans = SansFont();
-    // Distances grow with the panel's text.
-    const auto twips = [&sans](int designTwips) { return FontTwips(designTwips, sans); };
 
     Label15 = MakeLabel("Label15", tr("Production factor"), serif, panel);
     Label15->setAlignment(Qt::AlignCenter);
@@ -148,7 +149,6 @@ void Form1::buildPanel(QWidget* panel)
     Command1 = new QPushButton(tr("Calculate and draw graphs"), panel);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(serif);
-    Command1->setMinimumHeight(FontTwips(555, serif));
     // Enter presses the focused button as Space does; outside a dialog Qt
     // leaves Enter to the window unless the button is an auto-default one.
     Command1->setAutoDefault(true);
@@ -165,9 +165,7 @@ void Form1::buildPanel(QWidget* panel)
 
     // Rows F, X, Y, Z; columns: row title, input letter, quantity, exponent, price.
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(twips(150));
-    grid->setVerticalSpacing(twips(90));
-    grid->setColumnMinimumWidth(0, FontTwips(1700, serif));
+    m_panelGrid = grid;
     grid->addWidget(Label15, 0, 1);
     grid->addWidget(Label5, 0, 2, Qt::AlignBottom);
     grid->addWidget(Label6, 0, 4, Qt::AlignBottom);
@@ -189,7 +187,6 @@ void Form1::buildPanel(QWidget* panel)
             grid->addWidget(exponents[input], row, 3);
         grid->addWidget(Text2[2 * input + 1], row, 4);
     }
-    grid->setColumnMinimumWidth(3, twips(555));
     grid->addWidget(Command1, 6, 2, 1, 3);
 
     Frame1 = new QGroupBox(tr("Selling price"), panel);
@@ -210,8 +207,7 @@ void Form1::buildPanel(QWidget* panel)
     Check1->setEnabled(false);
 
     auto* frameGrid = new QGridLayout(Frame1);
-    frameGrid->setHorizontalSpacing(twips(120));
-    frameGrid->setVerticalSpacing(twips(90));
+    m_frameGrid = frameGrid;
     frameGrid->addWidget(Option1, 0, 0, 1, 3);
     frameGrid->addWidget(Text5, 0, 3, 1, 2, Qt::AlignLeft);
     frameGrid->addWidget(Option2, 1, 0, 1, 5);
@@ -220,7 +216,6 @@ void Form1::buildPanel(QWidget* panel)
     frameGrid->addWidget(Label14, 2, 3, Qt::AlignRight);
     frameGrid->addWidget(Text7, 2, 4);
     frameGrid->addWidget(Check1, 3, 0, 1, 5);
-    frameGrid->setColumnMinimumWidth(0, twips(300));
     frameGrid->setColumnStretch(5, 1);
     // The frame's room is kept while it is hidden, so that showing it
     // neither moves the panel nor needs a larger window.
@@ -230,25 +225,19 @@ void Form1::buildPanel(QWidget* panel)
     Frame1->hide();
 
     auto* captionColumn = new QVBoxLayout;
-    captionColumn->setSpacing(twips(60));
+    m_captionColumn = captionColumn;
     for (FormulaCaption* caption : {Label8, Label20, Label21, Label22})
         captionColumn->addWidget(caption);
 
     auto* column = new QVBoxLayout(panel);
+    m_panelColumn = column;
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(twips(180));
     column->addLayout(grid);
     column->addLayout(captionColumn);
     column->addWidget(Frame1);
     column->addStretch(1);
-    // The captions wrap to whatever width the rows above them leave; polished
-    // first, so that the style sheet's margins count.
-    panel->ensurePolished();
-    panel->setFixedWidth(std::max({twips(5000), grid->minimumSize().width(), Frame1->minimumSizeHint().width()}));
-    // Broken into lines at the panel's width from the start, not at a new
-    // widget's width, so that the window's first minimum size is the panel's.
-    for (FormulaCaption* caption : {Label8, Label20, Label21, Label22})
-        caption->resize(panel->width(), caption->height());
+    m_panel = panel;
+    fitPanel();
 
     // Tab order of the panel; the charts come last (see buildCharts).
     QWidget* order[] = {Command1, Text1[0], Text2[0], Text1[1], Text2[1], Text2[2], Text2[3], Text2[4], Text2[5],
@@ -276,6 +265,36 @@ void Form1::buildPanel(QWidget* panel)
     };
     for (const auto& [field, name] : names)
         field->setAccessibleName(name);
+}
+
+void Form1::fitPanel()
+{
+    const QFont serif = Label1->font();
+    const QFont sans = Text1[0]->font();
+    // Distances grow with the panel's text.
+    const auto twips = [&sans](int designTwips) { return FontTwips(designTwips, sans); };
+    for (QLineEdit* field : m_panel->findChildren<QLineEdit*>())
+        if (const QVariant design = field->property(DesignWidthTwips); design.isValid())
+            field->setFixedWidth(FontTwips(design.toInt(), field->font()));
+    Command1->setMinimumHeight(FontTwips(555, serif));
+    m_panelGrid->setHorizontalSpacing(twips(150));
+    m_panelGrid->setVerticalSpacing(twips(90));
+    m_panelGrid->setColumnMinimumWidth(0, FontTwips(1700, serif));
+    m_panelGrid->setColumnMinimumWidth(3, twips(555));
+    m_frameGrid->setHorizontalSpacing(twips(120));
+    m_frameGrid->setVerticalSpacing(twips(90));
+    m_frameGrid->setColumnMinimumWidth(0, twips(300));
+    m_captionColumn->setSpacing(twips(60));
+    m_panelColumn->setSpacing(twips(180));
+    // The captions wrap to whatever width the rows above them leave; polished
+    // first, so that the style sheet's margins count.
+    m_panel->ensurePolished();
+    m_panel->setFixedWidth(
+        std::max({twips(5000), m_panelGrid->minimumSize().width(), Frame1->minimumSizeHint().width()}));
+    // Broken into lines at the panel's width from the start, not at a new
+    // widget's width, so that the window's first minimum size is the panel's.
+    for (FormulaCaption* caption : {Label8, Label20, Label21, Label22})
+        caption->resize(m_panel->width(), caption->height());
 }
 
 void Form1::buildCharts(QWidget* area)

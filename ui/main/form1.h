@@ -19,7 +19,9 @@ class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QGroupBox;
+class QGridLayout;
 class QLabel;
+class QVBoxLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -149,6 +151,9 @@ protected:
 
 private:
     void buildPanel(QWidget* panel);
+    // Sizes the panel's fields, spacings and width to its fonts as they are
+    // now: at start, and again when Presentation enlarges them.
+    void fitPanel();
     void buildCharts(QWidget* area);
     void buildMenus();
     void connectHandlers();
@@ -223,6 +228,11 @@ private:
     std::function<void()> m_showFarewell;
 
     QString m_lessonPath;
+    QWidget* m_panel = nullptr;
+    QGridLayout* m_panelGrid = nullptr;
+    QGridLayout* m_frameGrid = nullptr;
+    QVBoxLayout* m_captionColumn = nullptr;
+    QVBoxLayout* m_panelColumn = nullptr;
     QString m_note;
     QStringList m_recentLessons;
     // View options of a lesson that this window does not offer yet, kept so

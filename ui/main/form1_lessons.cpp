@@ -361,6 +361,7 @@ void Form1::mnupresentationClick()
 {
     const bool on = mnupresentation->isChecked();
     SetPresentation(on);
+    fitPanel();
     Charts->setPresentation(on);
     RememberFlag(Remembered::Presentation, on);
     emit presentationChanged(on);

@@ -11,6 +11,7 @@
 #include "ui/main/form1.h"
 #include "ui/main/formula_caption.h"
 
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QScreen>
@@ -392,20 +393,24 @@ void TestForm1::panelTextsFitTheirControls_data()
     QTest::addColumn<double>("desktopPoints");
     QTest::addColumn<QSize>("windowSize"); // asked for before the window is shown, as a restored window is
     QTest::addColumn<bool>("longCaptions"); // the wordings after an edit, and long values
+    QTest::addColumn<bool>("presentation"); // View, Presentation turned on once the window is shown
 
     // 9 points is the usual desktop font, the one the design sizes were made for.
     const QSize roomy(1600, 1000);
     const QSize smallest(1, 1); // the window takes its minimum size
     const QSize design = TwipsRect(Form1::DesignTwips).size();
-    QTest::addRow("9 pt, roomy window") << 9.0 << roomy << false;
-    QTest::addRow("9 pt, design size") << 9.0 << design << false;
-    QTest::addRow("9 pt, smallest window") << 9.0 << smallest << false;
-    QTest::addRow("9 pt, smallest window, long captions") << 9.0 << smallest << true;
-    QTest::addRow("14 pt, roomy window") << 14.0 << roomy << false;
-    QTest::addRow("14 pt, design size") << 14.0 << design << false;
-    QTest::addRow("14 pt, smallest window") << 14.0 << smallest << false;
-    QTest::addRow("14 pt, smallest window, long captions") << 14.0 << smallest << true;
-    QTest::addRow("20 pt, smallest window") << 20.0 << smallest << false;
+    QTest::addRow("9 pt, roomy window") << 9.0 << roomy << false << false;
+    QTest::addRow("9 pt, design size") << 9.0 << design << false << false;
+    QTest::addRow("9 pt, smallest window") << 9.0 << smallest << false << false;
+    QTest::addRow("9 pt, smallest window, long captions") << 9.0 << smallest << true << false;
+    QTest::addRow("14 pt, roomy window") << 14.0 << roomy << false << false;
+    QTest::addRow("14 pt, design size") << 14.0 << design << false << false;
+    QTest::addRow("14 pt, smallest window") << 14.0 << smallest << false << false;
+    QTest::addRow("14 pt, smallest window, long captions") << 14.0 << smallest << true << false;
+    QTest::addRow("20 pt, smallest window") << 20.0 << smallest << false << false;
+    QTest::addRow("9 pt, presentation, roomy window") << 9.0 << roomy << false << true;
+    QTest::addRow("9 pt, presentation, design size") << 9.0 << design << false << true;
+    QTest::addRow("14 pt, presentation, smallest window") << 14.0 << smallest << false << true;
 }
 
 void TestForm1::panelTextsFitTheirControls()
@@ -413,6 +418,7 @@ void TestForm1::panelTextsFitTheirControls()
     QFETCH(double, desktopPoints);
     QFETCH(QSize, windowSize);
     QFETCH(bool, longCaptions);
+    QFETCH(bool, presentation);
 
     const DesktopFont desktop(desktopPoints);
     form = std::make_unique<Form1>();
@@ -423,6 +429,13 @@ void TestForm1::panelTextsFitTheirControls()
     form->mnuprofit->trigger(); // shows every control of the panel
     QTest::mouseClick(form->Option2, Qt::LeftButton);
     QVERIFY(form->Check1->isEnabled());
+    // Presentation enlarges every font of the program; the next test starts without it.
+    const auto withoutPresentation = qScopeGuard([this] {
+        if (form->mnupresentation->isChecked())
+            form->mnupresentation->trigger();
+    });
+    if (presentation)
+        form->mnupresentation->trigger();
     QWidget* panel = form->Label1->parentWidget();
     if (longCaptions) {
         Type(form->Text2[0], "1234567890123456789012345");
@@ -436,7 +449,8 @@ void TestForm1::panelTextsFitTheirControls()
                 && panel->height() == panel->heightForWidth(panel->width()));
     // ...and it is no larger than asked, where the panel allows: its minimum
     // size was known before it was first shown.
-    QCOMPARE(form->size(), windowSize.expandedTo(form->minimumSize()));
+    if (!presentation)
+        QCOMPARE(form->size(), windowSize.expandedTo(form->minimumSize()));
     QList<QWidget*> controls = panel->findChildren<QWidget*>();
     controls.removeIf([](QWidget* control) { return !control->isVisible() || control->objectName().startsWith("qt_"); });
     QVERIFY(controls.size() >= 35);
