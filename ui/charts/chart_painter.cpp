@@ -293,6 +293,9 @@ ChartPainter::ChartPainter(ChartScene scene, ChartLook look, QSizeF size)
             before = here;
         }
     }
+    // By their left edges, once, as label placement looks them up.
+    std::sort(m_seriesFootprint.begin(), m_seriesFootprint.end(),
+              [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
 }
 
 bool ChartPainter::draws(const Calculation& calculation, Series series) const

@@ -96,9 +96,17 @@ std::vector<std::optional<QRectF>> PlaceLabels(std::span<const WantedLabel> want
         return true;
     };
     // The boxes to keep clear of, by their left edges, so that only those
-    // near a place are looked at.
-    std::vector<QRectF> soft = obstacles.preferClear;
-    std::sort(soft.begin(), soft.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+    // near a place are looked at. A chart gives them sorted already: its
+    // labels are placed again at every move of the marker.
+    const auto byLeft = [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); };
+    std::vector<QRectF> sorted;
+    const std::vector<QRectF>* given = &obstacles.preferClear;
+    if (!std::is_sorted(given->begin(), given->end(), byLeft)) {
+        sorted = *given;
+        std::sort(sorted.begin(), sorted.end(), byLeft);
+        given = &sorted;
+    }
+    const std::vector<QRectF>& soft = *given;
     double widest = 0;
     for (const QRectF& box : soft)
         widest = std::max(widest, box.width());
