@@ -23,7 +23,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSaveFile>
-#include <QScreen>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
@@ -255,27 +254,8 @@ void ChartStack::keepRoomForTexts()
     // Captions that wrap and a readout of several bands need more height than
     // their minimum of one line: the stack asks for what its width needs, so
     // that the window grows rather than cut a text.
-    // A window asked to open maximized is first laid out at its restored
-    // size: the lines of that brief narrow column would set a minimum that
-    // keeps the maximized window taller than the screen.
-    const QWidget* top = window();
-    if (top->isMaximized() && top->screen()
-        && top->frameGeometry().width() < top->screen()->availableGeometry().width())
-        return;
-    // The charts themselves may shrink to their minimum: only the texts ask
-    // for the height of their lines at this width.
-    const int textWidth = width();
-    QLayout* column = layout();
-    int needed = column->contentsMargins().top() + column->contentsMargins().bottom();
-    int shown = 0;
-    for (int i = 0; i < column->count(); ++i) {
-        QLayoutItem* item = column->itemAt(i);
-        if (item->isEmpty())
-            continue;
-        needed += item->hasHeightForWidth() ? item->heightForWidth(textWidth) : item->minimumSize().height();
-        shown += 1;
-    }
-    needed += std::max(0, shown - 1) * std::max(0, column->spacing());
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalMinimumSize().height();
     if (needed != minimumHeight())
         setMinimumHeight(needed);
 }
