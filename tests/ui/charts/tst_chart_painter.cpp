@@ -3,6 +3,7 @@
 
 #include "chart_reading.h"
 #include "model/calculation.h"
+#include "calculation_records.h"
 #include "starting_values.h"
 #include "ui/charts/chart_painter.h"
 #include "ui/charts/key_point_marks.h"
@@ -16,7 +17,6 @@
 using namespace tallivo;
 using namespace tallivo::testing;
 
-using InputChange = std::function<void(CalculationInputs&)>;
 Q_DECLARE_METATYPE(InputChange)
 Q_DECLARE_METATYPE(tallivo::ChartKind)
 Q_DECLARE_METATYPE(std::optional<int>)
@@ -24,16 +24,6 @@ Q_DECLARE_METATYPE(std::optional<int>)
 namespace {
 
 constexpr QSize ChartSize(900, 420);
-
-std::shared_ptr<const Calculation> Record(const InputChange& change)
-{
-    CalculationInputs inputs = StartingInputs();
-    change(inputs);
-    auto calculation = Calculate(inputs);
-    if (!calculation)
-        qFatal("unexpected failure: %s", qPrintable(calculation.error().message));
-    return *calculation;
-}
 
 ChartLook Look(double lineScale = 1)
 {

@@ -3,6 +3,7 @@
 // and which new scenes leave a chart's drawing as it was.
 
 #include "model/calculation.h"
+#include "calculation_records.h"
 #include "starting_values.h"
 #include "ui/charts/line_drag.h"
 #include "ui/charts/scene_change.h"
@@ -15,7 +16,6 @@
 using namespace tallivo;
 using namespace tallivo::testing;
 
-using InputChange = std::function<void(CalculationInputs&)>;
 Q_DECLARE_METATYPE(InputChange)
 Q_DECLARE_METATYPE(tallivo::DecimalStep)
 Q_DECLARE_METATYPE(std::optional<tallivo::DraggableLine>)
@@ -23,16 +23,6 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(tallivo::Field)
 
 namespace {
-
-std::shared_ptr<const Calculation> Record(const InputChange& change)
-{
-    CalculationInputs inputs = StartingInputs();
-    change(inputs);
-    auto calculation = Calculate(inputs);
-    if (!calculation)
-        qFatal("unexpected failure: %s", qPrintable(calculation.error().message));
-    return *calculation;
-}
 
 const InputChange Starting = [](CalculationInputs&) {};
 const InputChange WithConstantPrice = [](CalculationInputs& in) { in.profitMode = true; };

@@ -2,6 +2,7 @@
 // made by the model, without a window.
 
 #include "model/calculation.h"
+#include "calculation_records.h"
 #include "starting_values.h"
 #include "ui/charts/overlays.h"
 #include "ui/charts/part_bands.h"
@@ -14,22 +15,11 @@
 using namespace tallivo;
 using namespace tallivo::testing;
 
-using InputChange = std::function<void(CalculationInputs&)>;
 Q_DECLARE_METATYPE(InputChange)
 Q_DECLARE_METATYPE(std::optional<InputChange>)
 Q_DECLARE_METATYPE(tallivo::Series)
 
 namespace {
-
-std::shared_ptr<const Calculation> Record(const InputChange& change)
-{
-    CalculationInputs inputs = StartingInputs();
-    change(inputs);
-    auto calculation = Calculate(inputs);
-    if (!calculation)
-        qFatal("unexpected failure: %s", qPrintable(calculation.error().message));
-    return *calculation;
-}
 
 const InputChange Starting = [](CalculationInputs&) {};
 const InputChange AConstantPrice = [](CalculationInputs& in) { in.profitMode = true; };

@@ -1,5 +1,6 @@
 #include "main_window_test.h"
 #include "modal_answer.h"
+#include "pdf_reading.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/main/form1.h"
@@ -20,21 +21,6 @@ using namespace tallivo;
 using namespace tallivo::testing;
 
 namespace {
-
-QString Run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PdfPages(const QString& path)
-{
-    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run(QStringLiteral("pdfinfo"), {path}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
 
 void WriteNote(Form1& form, const QString& note)
 {

@@ -2,6 +2,7 @@
 #include "model/handout_rows.h"
 #include "model/table_text.h"
 #include "starting_values.h"
+#include "pdf_reading.h"
 #include "ui/main/handout.h"
 
 #include <QApplication>
@@ -49,22 +50,6 @@ Handout HandoutAt(int capacity)
         : QStringLiteral("50 evenly spaced quantities and the key points' quantities");
     handout.table = SelectTableRows(text, HandoutQuantities(capacity, keys));
     return handout;
-}
-
-QString Run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PdfPages(const QString& path)
-{
-    const QString info = Run(QStringLiteral("pdfinfo"), {path});
-    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 } // namespace
