@@ -2,12 +2,14 @@
 
 // Readable values in failed comparisons of model types.
 
+#include "model/break_even.h"
 #include "model/cost_tables.h"
 #include "model/fixed4.h"
 
 #include <QTest>
 
 #include <optional>
+#include <vector>
 
 namespace tallivo {
 
@@ -42,6 +44,15 @@ template <>
 inline char* toString(const std::optional<tallivo::Field>& field)
 {
     return field ? tallivo::toString(*field) : qstrdup("no field");
+}
+
+template <>
+inline char* toString(const std::vector<tallivo::QuantityRun>& runs)
+{
+    QByteArray text("[");
+    for (const tallivo::QuantityRun& run : runs)
+        text.append(' ').append(QByteArray::number(run.first)).append("..").append(QByteArray::number(run.last));
+    return qstrdup(text.append(" ]").constData());
 }
 
 template <>

@@ -24,19 +24,6 @@ std::vector<Fixed4> Profits(std::initializer_list<double> values)
 
 } // namespace
 
-namespace QTest {
-
-template <>
-char* toString(const Runs& runs)
-{
-    QByteArray text("[");
-    for (const QuantityRun& run : runs)
-        text.append(' ').append(QByteArray::number(run.first)).append("..").append(QByteArray::number(run.last));
-    return qstrdup(text.append(" ]").constData());
-}
-
-} // namespace QTest
-
 Q_DECLARE_METATYPE(Runs)
 Q_DECLARE_METATYPE(std::vector<Fixed4>)
 

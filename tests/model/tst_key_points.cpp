@@ -54,15 +54,6 @@ char* toString(const std::optional<tallivo::KeyPoint>& point)
                  : qstrdup("none");
 }
 
-template <>
-char* toString(const Runs& runs)
-{
-    QByteArray text("[");
-    for (const QuantityRun& run : runs)
-        text.append(' ').append(QByteArray::number(run.first)).append("..").append(QByteArray::number(run.last));
-    return qstrdup(text.append(" ]").constData());
-}
-
 } // namespace QTest
 
 Q_DECLARE_METATYPE(std::optional<tallivo::KeyPoint>)

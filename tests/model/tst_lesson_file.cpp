@@ -1,4 +1,5 @@
 #include "model/lesson_file.h"
+#include "starting_lesson.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,12 +37,7 @@ Lesson FullLesson()
 
 QJsonObject StartingObject()
 {
-    Lesson lesson;
-    lesson.texts = {.quantityOfF = "1", .priceOfF = "500", .quantityOfX = "4", .priceOfX = "5",
-                    .quantityOfY = "2", .exponentOfY = "0.2", .priceOfY = "10",
-                    .quantityOfZ = "11", .exponentOfZ = "1.6", .priceOfZ = "6",
-                    .constantPrice = "500", .interceptI = "600", .slopeJ = "10"};
-    return QJsonDocument::fromJson(WriteLesson(lesson)).object();
+    return QJsonDocument::fromJson(WriteLesson(testing::StartingLesson())).object();
 }
 
 // The starting lesson with one change made to its JSON.

@@ -23,6 +23,14 @@ inline std::unique_ptr<Form1> ShowMainWindow()
     return form;
 }
 
+// A field of the panel by its object name ("Text2_4").
+inline QLineEdit* FieldNamed(Form1& form, const QString& name)
+{
+    auto* field = form.findChild<QLineEdit*>(name);
+    Q_ASSERT(field);
+    return field;
+}
+
 // Replaces a field's text: select everything, type.
 inline void Type(QLineEdit* field, const QString& text)
 {

@@ -35,13 +35,6 @@ using namespace tallivo::testing;
 
 namespace {
 
-QLineEdit* FieldNamed(Form1& form, const QString& name)
-{
-    auto* field = form.findChild<QLineEdit*>(name);
-    Q_ASSERT(field);
-    return field;
-}
-
 // The desktop's font while a test runs, read at start-up as the program reads it.
 class DesktopFont {
 public:

@@ -5,6 +5,7 @@
 #include "modal_answer.h"
 #include "model/calculation.h"
 #include "model/lesson_file.h"
+#include "starting_lesson.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/common/presentation.h"
@@ -36,16 +37,6 @@ using namespace tallivo;
 using namespace tallivo::testing;
 
 namespace {
-
-Lesson StartingLesson()
-{
-    Lesson lesson;
-    lesson.texts = {.quantityOfF = "1", .priceOfF = "500", .quantityOfX = "4", .priceOfX = "5",
-                    .quantityOfY = "2", .exponentOfY = "0.2", .priceOfY = "10",
-                    .quantityOfZ = "11", .exponentOfZ = "1.6", .priceOfZ = "6",
-                    .constantPrice = "500", .interceptI = "600", .slopeJ = "10"};
-    return lesson;
-}
 
 void WriteFile(const QString& path, const QByteArray& bytes)
 {

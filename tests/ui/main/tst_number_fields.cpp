@@ -19,13 +19,6 @@ using namespace tallivo::testing;
 
 namespace {
 
-QLineEdit* FieldNamed(Form1& form, const QString& name)
-{
-    auto* field = form.findChild<QLineEdit*>(name);
-    Q_ASSERT(field);
-    return field;
-}
-
 // Turns the wheel over the middle of a field by `angle` eighths of a degree.
 void TurnWheel(QLineEdit* field, int angle)
 {
