@@ -2,7 +2,7 @@
 // per row, so the figure shows what the exact arithmetic and checks cost.
 
 #include "bench_timing.h"
-#include "model/cost_tables.h"
+#include "model/calculation_inputs.h"
 #include "starting_values.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/cost_tables.h"
+#include "model/calculation_inputs.h"
 
 #include <expected>
 

@@ -1,5 +1,7 @@
 #include "model/cost_tables.h"
 
+#include "model/calculation_inputs.h"
+
 #include "model/cost_by_input.h"
 #include "model/cost_row.h"
 #include "model/number_reading.h"
@@ -394,27 +396,6 @@ FieldNumber ReadFieldNumber(std::string_view text)
 
 namespace {
 
-// What the student calls each field in a message.
-const char* FieldName(Field field)
-{
-    switch (field) {
-    case Field::FQuantity: return QT_TRANSLATE_NOOP("CostFailure", "the quantity of F");
-    case Field::FPrice: return QT_TRANSLATE_NOOP("CostFailure", "the price of F");
-    case Field::XQuantity: return QT_TRANSLATE_NOOP("CostFailure", "the quantity of X");
-    case Field::XPrice: return QT_TRANSLATE_NOOP("CostFailure", "the price of X");
-    case Field::YQuantity: return QT_TRANSLATE_NOOP("CostFailure", "the quantity of Y");
-    case Field::YExponent: return QT_TRANSLATE_NOOP("CostFailure", "the exponent of Y");
-    case Field::YPrice: return QT_TRANSLATE_NOOP("CostFailure", "the price of Y");
-    case Field::ZQuantity: return QT_TRANSLATE_NOOP("CostFailure", "the quantity of Z");
-    case Field::ZExponent: return QT_TRANSLATE_NOOP("CostFailure", "the exponent of Z");
-    case Field::ZPrice: return QT_TRANSLATE_NOOP("CostFailure", "the price of Z");
-    case Field::ConstantPrice: return QT_TRANSLATE_NOOP("CostFailure", "the constant price");
-    case Field::Intercept: return QT_TRANSLATE_NOOP("CostFailure", "i");
-    case Field::Slope: return QT_TRANSLATE_NOOP("CostFailure", "j");
-    }
-    return "";
-}
-
 // Quotes what was typed, but not a whole page of digits, and never half a character.
 QString Quoted(const std::string& text)
 {
@@ -431,36 +412,32 @@ std::unexpected<CostFailure> Unreadable(const UnreadableNumber& number, Field fi
 {
     return std::unexpected(CostFailure{
         Tr(QT_TRANSLATE_NOOP("CostFailure", "The number '%1' typed for %2 is too large to compute"))
-            .arg(Quoted(number.text), Tr(FieldName(field))),
+            .arg(Quoted(number.text), Tr(InputOf(field).messageName)),
         field});
 }
 
-// The numbers read from the fields, in the order of Field.
+// The numbers read from the fields, by field.
 struct FieldValues {
-    double of[13] = {};
-    double operator[](Field field) const { return of[static_cast<int>(field)]; }
+    double of[FieldCount] = {};
+    double operator[](Field field) const { return of[static_cast<std::size_t>(field)]; }
 };
 
 std::expected<FieldValues, CostFailure> ReadFields(const CalculationInputs& inputs)
 {
-    const ParameterTexts& t = inputs.texts;
     const bool constantPrice = inputs.profitMode && !inputs.linear;
     const bool linearDemand = inputs.linear && (inputs.profitMode || inputs.showMR);
-    const std::pair<const std::string*, bool> texts[] = {
-        {&t.fQuantity, true}, {&t.fPrice, true},     {&t.xQuantity, true}, {&t.xPrice, true},
-        {&t.yQuantity, true}, {&t.yExponent, true},  {&t.yPrice, true},    {&t.zQuantity, true},
-        {&t.zExponent, true}, {&t.zPrice, true},     {nullptr, constantPrice}, {&t.intercept, linearDemand},
-        {&t.slope, linearDemand},
-    };
     FieldValues values;
-    for (int i = 0; i < 13; ++i) {
-        const auto [text, used] = texts[i];
+    for (const InputRow& row : Inputs) {
+        const bool used = row.use == FieldUse::Always || (row.use == FieldUse::ConstantPrice && constantPrice)
+            || (row.use == FieldUse::LinearDemand && linearDemand);
         if (!used)
             continue;
-        const FieldNumber number = text ? ReadFieldNumber(*text) : inputs.constantPrice;
+        // The constant price is the shared value read from its field.
+        const FieldNumber number =
+            row.field == Field::ConstantPrice ? inputs.constantPrice : ReadFieldNumber(inputs.texts[row.field]);
         if (!number)
-            return Unreadable(number.error(), static_cast<Field>(i));
-        values.of[i] = *number;
+            return Unreadable(number.error(), row.field);
+        values.of[static_cast<std::size_t>(row.field)] = *number;
     }
     return values;
 }
@@ -494,7 +471,7 @@ std::expected<CostParameters, CostFailure> ParametersFrom(const FieldValues& v, 
 // is the one to look at.
 Field LargerOfPair(Field quantity, const FieldValues& values)
 {
-    const Field price = static_cast<Field>(static_cast<int>(quantity) + (quantity == Field::YQuantity || quantity == Field::ZQuantity ? 2 : 1));
+    const Field price = InputOf(quantity).price.value_or(quantity);
     return std::fabs(values[price]) > std::fabs(values[quantity]) ? price : quantity;
 }
 
@@ -525,10 +502,8 @@ CalculateFrom(const CalculationInputs& inputs, std::expected<CostGrid, CostFailu
     if (!tables) {
         CostFailure failure = std::move(tables.error());
         if (failure.field) {
-            const Field field = *failure.field;
-            if (field == Field::FQuantity || field == Field::XQuantity || field == Field::YQuantity
-                || field == Field::ZQuantity)
-                failure.field = LargerOfPair(field, *values);
+            if (InputOf(*failure.field).price)
+                failure.field = LargerOfPair(*failure.field, *values);
         }
         return std::unexpected(std::move(failure));
     }

@@ -26,21 +26,6 @@ std::unexpected<LessonFailure> Fail(LessonFault fault, const QString& message, c
     return std::unexpected(LessonFailure{.fault = fault, .message = message, .part = part});
 }
 
-// The fields by their names in the file, in the order the window's panel shows them.
-struct TextPart {
-    const char* name;
-    QString Lesson::Texts::*text;
-};
-const TextPart TextParts[] = {
-    {"quantityOfF", &Lesson::Texts::quantityOfF},     {"priceOfF", &Lesson::Texts::priceOfF},
-    {"quantityOfX", &Lesson::Texts::quantityOfX},     {"priceOfX", &Lesson::Texts::priceOfX},
-    {"quantityOfY", &Lesson::Texts::quantityOfY},     {"exponentOfY", &Lesson::Texts::exponentOfY},
-    {"priceOfY", &Lesson::Texts::priceOfY},           {"quantityOfZ", &Lesson::Texts::quantityOfZ},
-    {"exponentOfZ", &Lesson::Texts::exponentOfZ},     {"priceOfZ", &Lesson::Texts::priceOfZ},
-    {"constantPrice", &Lesson::Texts::constantPrice}, {"interceptI", &Lesson::Texts::interceptI},
-    {"slopeJ", &Lesson::Texts::slopeJ},
-};
-
 struct ViewPart {
     const char* name;
     bool Lesson::View::*option;
@@ -186,11 +171,11 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
     if (!inputs)
         return std::unexpected(inputs.error());
     const PartReader inputReader(*inputs, QStringLiteral("inputs"));
-    for (const TextPart& part : TextParts) {
-        auto text = inputReader.text(part.name, LessonMaxFieldLength);
+    for (const InputRow& input : Inputs) {
+        auto text = inputReader.text(input.lessonName, LessonMaxFieldLength);
         if (!text)
             return std::unexpected(text.error());
-        lesson.texts.*part.text = std::move(*text);
+        lesson.texts[input.field] = std::move(*text);
     }
 
     const auto priceModel = reader.part("priceModel");
@@ -263,8 +248,8 @@ QString FileName(const QString& path)
 QByteArray WriteLesson(const Lesson& lesson)
 {
     QJsonObject inputs;
-    for (const TextPart& part : TextParts)
-        inputs.insert(QLatin1String(part.name), lesson.texts.*part.text);
+    for (const InputRow& input : Inputs)
+        inputs.insert(QLatin1String(input.lessonName), lesson.texts[input.field]);
     QJsonObject view;
     for (const ViewPart& part : ViewParts)
         view.insert(QLatin1String(part.name), lesson.view.*part.option);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/inputs.h"
 #include "model/number_stepping.h"
 
 #include <QByteArray>
@@ -18,14 +19,8 @@ namespace tallivo {
 struct Lesson {
     enum class PriceModel { Constant, Linear };
 
-    struct Texts {
-        QString quantityOfF, priceOfF;
-        QString quantityOfX, priceOfX;
-        QString quantityOfY, exponentOfY, priceOfY;
-        QString quantityOfZ, exponentOfZ, priceOfZ;
-        QString constantPrice, interceptI, slopeJ;
-        friend bool operator==(const Texts&, const Texts&) = default;
-    };
+    // Every field's text, by field; its name in the file comes from the table of inputs.
+    using Texts = InputTexts<QString>;
 
     struct View {
         bool compare = false;

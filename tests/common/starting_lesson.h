@@ -9,10 +9,7 @@ namespace tallivo::testing {
 inline Lesson StartingLesson()
 {
     Lesson lesson;
-    lesson.texts = {.quantityOfF = "1", .priceOfF = "500", .quantityOfX = "4", .priceOfX = "5",
-                    .quantityOfY = "2", .exponentOfY = "0.2", .priceOfY = "10",
-                    .quantityOfZ = "11", .exponentOfZ = "1.6", .priceOfZ = "6",
-                    .constantPrice = "500", .interceptI = "600", .slopeJ = "10"};
+    lesson.texts = StartingInputTexts<QString>();
     return lesson;
 }
 

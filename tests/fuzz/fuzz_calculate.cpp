@@ -31,12 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         texts[field] += char(data[i]);
     }
 
+    // The seeds give the twelve texts of the formulas, then the constant price.
+    ParameterTexts parameterTexts;
+    for (int i = 0; i < 10; ++i)
+        parameterTexts[Field(i)] = texts[std::size_t(i)];
+    parameterTexts[Field::Intercept] = texts[10];
+    parameterTexts[Field::Slope] = texts[11];
+    parameterTexts[Field::ConstantPrice] = texts[12];
     const CalculationInputs inputs{
-        .texts = {.fQuantity = texts[0], .fPrice = texts[1],
-                  .xQuantity = texts[2], .xPrice = texts[3],
-                  .yQuantity = texts[4], .yExponent = texts[5], .yPrice = texts[6],
-                  .zQuantity = texts[7], .zExponent = texts[8], .zPrice = texts[9],
-                  .intercept = texts[10], .slope = texts[11]},
+        .texts = parameterTexts,
         .constantPrice = ReadFieldNumber(texts[12]),
         .capacity = std::int16_t(capacity),
         .profitMode = (flags & 1) != 0,

@@ -60,19 +60,19 @@ void TestCalculation::recordHoldsWhatItWasMadeFrom_data()
     });
     QTest::addRow("constant price, Y exponent 0") << InputChange([](CalculationInputs& in) {
         in.profitMode = true;
-        in.texts.yExponent = "0";
+        in.texts[Field::YExponent] = "0";
     });
     // F + X rounds where F and X alone would round apart.
     QTest::addRow("halves that round together") << InputChange([](CalculationInputs& in) {
-        in.texts.fPrice = "0.00005";
-        in.texts.xQuantity = "1";
-        in.texts.xPrice = "0.00005";
+        in.texts[Field::FPrice] = "0.00005";
+        in.texts[Field::XQuantity] = "1";
+        in.texts[Field::XPrice] = "0.00005";
         in.capacity = 50;
     });
     QTest::addRow("negative prices") << InputChange([](CalculationInputs& in) {
-        in.texts.fPrice = "-250.12345";
-        in.texts.xPrice = "-7.77777";
-        in.texts.zPrice = "-1.5";
+        in.texts[Field::FPrice] = "-250.12345";
+        in.texts[Field::XPrice] = "-7.77777";
+        in.texts[Field::ZPrice] = "-1.5";
     });
 }
 
@@ -85,7 +85,7 @@ void TestCalculation::recordHoldsWhatItWasMadeFrom()
     const auto calculation = Calculate(inputs);
     QVERIFY(calculation);
     const Calculation& record = **calculation;
-    QCOMPARE(record.inputs.texts.fPrice, inputs.texts.fPrice);
+    QCOMPARE(record.inputs.texts[Field::FPrice], inputs.texts[Field::FPrice]);
     QCOMPARE(record.inputs.capacity, inputs.capacity);
     QCOMPARE(record.capacity(), int(inputs.capacity));
     QCOMPARE(record.priceIsConstant(), inputs.profitMode && !inputs.linear);
@@ -119,11 +119,11 @@ void TestCalculation::costOfXStopsWhereItLeavesTheRange()
     // F = 9E14 and X = -9E14 per unit: F + X fits at every quantity up to 2,
     // but X alone passes the range at q = 2.
     CalculationInputs inputs = StartingInputs();
-    inputs.texts.fPrice = "900000000000000";
-    inputs.texts.xQuantity = "-900000000000000";
-    inputs.texts.xPrice = "1";
-    inputs.texts.yQuantity = "0";
-    inputs.texts.zQuantity = "0";
+    inputs.texts[Field::FPrice] = "900000000000000";
+    inputs.texts[Field::XQuantity] = "-900000000000000";
+    inputs.texts[Field::XPrice] = "1";
+    inputs.texts[Field::YQuantity] = "0";
+    inputs.texts[Field::ZQuantity] = "0";
     inputs.capacity = 2;
     const auto calculation = Calculate(inputs);
     QVERIFY(calculation);
@@ -144,12 +144,12 @@ void TestCalculation::exactCountsBeyondWhatADoubleHolds()
 {
     // 10^12 plus one ten-thousandth is 10^16 + 1 counts: no double holds it.
     CalculationInputs inputs = StartingInputs();
-    inputs.texts.fPrice = "1000000000000";
-    inputs.texts.xQuantity = "0";
-    inputs.texts.yQuantity = "0";
-    inputs.texts.zQuantity = "0.0001";
-    inputs.texts.zPrice = "1";
-    inputs.texts.zExponent = "0";
+    inputs.texts[Field::FPrice] = "1000000000000";
+    inputs.texts[Field::XQuantity] = "0";
+    inputs.texts[Field::YQuantity] = "0";
+    inputs.texts[Field::ZQuantity] = "0.0001";
+    inputs.texts[Field::ZPrice] = "1";
+    inputs.texts[Field::ZExponent] = "0";
     const auto calculation = Calculate(inputs);
     QVERIFY(calculation);
     const CostTables& tables = (*calculation)->tables;
@@ -185,7 +185,7 @@ void TestCalculation::exactAndDoubleSeries()
 void TestCalculation::failureIsTheTablesFailure()
 {
     CalculationInputs inputs = StartingInputs();
-    inputs.texts.xQuantity = "1E300";
+    inputs.texts[Field::XQuantity] = "1E300";
     const auto calculation = Calculate(inputs);
     QVERIFY(!calculation);
     QCOMPARE(calculation.error().message, CalculateTables(inputs).error().message);
@@ -204,11 +204,11 @@ void TestCalculation::shortRunInTheRecord_data()
     QTest::addColumn<int>("breakEven");
     QTest::addColumn<QString>("prices");
 
-    using Edit = std::vector<std::pair<std::string ParameterTexts::*, const char*>>;
+    using Edit = std::vector<std::pair<Field, const char*>>;
     const auto example = [](Edit edit) {
         return InputChange([edit = std::move(edit)](CalculationInputs& in) {
             for (const auto& [field, text] : edit)
-                in.texts.*field = text;
+                in.texts[field] = text;
         });
     };
     using T = ParameterTexts;
@@ -222,25 +222,25 @@ void TestCalculation::shortRunInTheRecord_data()
                                       << startingPrices;
     // No variable cost: every AVC is 0, a tie that goes to q = 1.
     QTest::addRow("fixed costs only")
-        << example({{&T::fQuantity, "1"}, {&T::xQuantity, "0"}, {&T::yQuantity, "0"}, {&T::zQuantity, "0"}}) << 20
+        << example({{Field::FQuantity, "1"}, {Field::XQuantity, "0"}, {Field::YQuantity, "0"}, {Field::ZQuantity, "0"}}) << 20
         << 500.0 << 0.0 << 0.0 << 25.0 << 1 << 20
         << "Shutdown price (lowest average variable cost): 0.0000 at q = 1. "
            "Break-even price (lowest average cost): 25.0000 at q = 20.";
     QTest::addRow("proportional costs only")
-        << example({{&T::fQuantity, "0"}, {&T::xQuantity, "50"}, {&T::xPrice, "8"}, {&T::yQuantity, "0"},
-                    {&T::zQuantity, "0"}})
+        << example({{Field::FQuantity, "0"}, {Field::XQuantity, "50"}, {Field::XPrice, "8"}, {Field::YQuantity, "0"},
+                    {Field::ZQuantity, "0"}})
         << 7 << 0.0 << 2800.0 << 400.0 << 0.0 << 1 << 1
         << "With no fixed cost, the shutdown price equals the break-even price: 400.0000 at q = 1.";
     QTest::addRow("the normal situation")
-        << example({{&T::fQuantity, "1"}, {&T::xQuantity, "50"}, {&T::xPrice, "8"}, {&T::yQuantity, "0"},
-                    {&T::zQuantity, "0"}})
+        << example({{Field::FQuantity, "1"}, {Field::XQuantity, "50"}, {Field::XPrice, "8"}, {Field::YQuantity, "0"},
+                    {Field::ZQuantity, "0"}})
         << 4 << 500.0 << 1600.0 << 400.0 << 125.0 << 1 << 20
         << "Shutdown price (lowest average variable cost): 400.0000 at q = 1. "
            "Break-even price (lowest average cost): 425.0000 at q = 20.";
     // An AVC that only falls: both prices at the capacity.
     QTest::addRow("economies of scale")
-        << example({{&T::fQuantity, "0"}, {&T::xQuantity, "0"}, {&T::yQuantity, "20"}, {&T::yExponent, "0.2"},
-                    {&T::zQuantity, "0"}})
+        << example({{Field::FQuantity, "0"}, {Field::XQuantity, "0"}, {Field::YQuantity, "20"}, {Field::YExponent, "0.2"},
+                    {Field::ZQuantity, "0"}})
         << 20 << 0.0 << 364.1128 << 18.20564 << 0.0 << 20 << 20
         << "With no fixed cost, the shutdown price equals the break-even price: 18.2056 at q = 20.";
 }
@@ -291,11 +291,11 @@ void TestCalculation::shortRunThatCannotBeFormed()
     // A total from -9E14 to 9E14 in two steps of 9E14: every total and every
     // marginal cost fits, but TC - FC at q = 2 leaves the range.
     CalculationInputs inputs = StartingInputs();
-    inputs.texts.fPrice = "-900000000000000";
-    inputs.texts.xQuantity = "1";
-    inputs.texts.xPrice = "900000000000000";
-    inputs.texts.yQuantity = "0";
-    inputs.texts.zQuantity = "0";
+    inputs.texts[Field::FPrice] = "-900000000000000";
+    inputs.texts[Field::XQuantity] = "1";
+    inputs.texts[Field::XPrice] = "900000000000000";
+    inputs.texts[Field::YQuantity] = "0";
+    inputs.texts[Field::ZQuantity] = "0";
     inputs.capacity = 2;
     const auto record = Calculate(inputs);
     QVERIFY2(record, qPrintable(record ? QString() : record.error().message));

@@ -1,4 +1,4 @@
-#include "model/cost_tables.h"
+#include "model/calculation_inputs.h"
 #include "model_printing.h"
 #include "parameter_rows.h"
 #include "starting_values.h"
@@ -211,10 +211,10 @@ void TestCostTables::marginalRevenueWithoutProfit()
 void TestCostTables::readsParametersFromTexts()
 {
     ParameterTexts texts = StartingTexts();
-    texts.fQuantity = "2abc";
-    texts.xPrice = "1,5";
-    texts.zExponent = "1.23456";
-    texts.slope = " 0 .5";
+    texts[Field::FQuantity] = "2abc";
+    texts[Field::XPrice] = "1,5";
+    texts[Field::ZExponent] = "1.23456";
+    texts[Field::Slope] = " 0 .5";
     CalculationInputs inputs = StartingInputs();
     inputs.texts = texts;
     inputs.profitMode = inputs.linear = true;
@@ -236,7 +236,7 @@ void TestCostTables::readsParametersFromTexts()
 void TestCostTables::slopeRoundedToZeroKeepsThePriceAtI()
 {
     ParameterTexts texts = StartingTexts();
-    texts.slope = "0.00004";
+    texts[Field::Slope] = "0.00004";
     CalculationInputs inputs = StartingInputs();
     inputs.texts = texts;
     inputs.linear = inputs.showMR = true;
@@ -312,20 +312,20 @@ void TestCostTables::everyFailureMessage_data()
     QTest::addRow("capacity below 1") << record([](CostParameters& p) { p.Q = 0; })
                                       << "The production capacity must be at least 1" << none;
     QTest::addRow("a number too large to read")
-        << inputs([](CalculationInputs& in) { in.texts.fPrice = "1E400"; })
+        << inputs([](CalculationInputs& in) { in.texts[Field::FPrice] = "1E400"; })
         << "The number '1E400' typed for the price of F is too large to compute" << F(Field::FPrice);
-    QTest::addRow("fixed cost past the range") << inputs([](CalculationInputs& in) { in.texts.fPrice = "1E15"; })
+    QTest::addRow("fixed cost past the range") << inputs([](CalculationInputs& in) { in.texts[Field::FPrice] = "1E15"; })
                                                << "The fixed cost is too large to compute" << F(Field::FPrice);
     QTest::addRow("cost of X per unit not a double")
         << inputs([](CalculationInputs& in) {
-               in.texts.xQuantity = "1E200";
-               in.texts.xPrice = "1E200";
+               in.texts[Field::XQuantity] = "1E200";
+               in.texts[Field::XPrice] = "1E200";
            })
         << "The cost of X per unit is too large to compute" << F(Field::XQuantity);
     QTest::addRow("cost coefficient of Y not a double")
         << inputs([](CalculationInputs& in) {
-               in.texts.yQuantity = "-1E300";
-               in.texts.yPrice = "1E300";
+               in.texts[Field::YQuantity] = "-1E300";
+               in.texts[Field::YPrice] = "1E300";
            })
         << "The cost coefficient of Y is too large to compute" << F(Field::YQuantity);
     QTest::addRow("exponent of Y not finite (a record only)") << record([](CostParameters& p) { p.Ye = INFINITY; })
@@ -333,13 +333,13 @@ void TestCostTables::everyFailureMessage_data()
                                                               << F(Field::YExponent);
     QTest::addRow("cost coefficient of Z not a double")
         << inputs([](CalculationInputs& in) {
-               in.texts.zQuantity = "1E300";
-               in.texts.zPrice = "1E300";
+               in.texts[Field::ZQuantity] = "1E300";
+               in.texts[Field::ZPrice] = "1E300";
            })
         << "The cost coefficient of Z is too large to compute" << F(Field::ZQuantity);
     QTest::addRow("intercept past the range")
         << inputs([](CalculationInputs& in) {
-               in.texts.intercept = "1E15";
+               in.texts[Field::Intercept] = "1E15";
                in.profitMode = in.linear = true;
            })
         << "The intercept i is too large to compute" << F(Field::Intercept);
@@ -349,47 +349,47 @@ void TestCostTables::everyFailureMessage_data()
                p.P = INFINITY;
            })
         << "The constant selling price is too large to compute" << F(Field::ConstantPrice);
-    QTest::addRow("Z exponent past the range") << inputs([](CalculationInputs& in) { in.texts.zExponent = "1E15"; })
+    QTest::addRow("Z exponent past the range") << inputs([](CalculationInputs& in) { in.texts[Field::ZExponent] = "1E15"; })
                                                << "The exponent of Z is too large to compute" << F(Field::ZExponent);
     QTest::addRow("slope past the range")
         << inputs([](CalculationInputs& in) {
-               in.texts.slope = "-1E16";
+               in.texts[Field::Slope] = "-1E16";
                in.linear = in.showMR = true;
            })
         << "The slope j is too large to compute" << F(Field::Slope);
-    QTest::addRow("0 to a negative Y exponent") << inputs([](CalculationInputs& in) { in.texts.yExponent = "-0.5"; })
+    QTest::addRow("0 to a negative Y exponent") << inputs([](CalculationInputs& in) { in.texts[Field::YExponent] = "-0.5"; })
                                                 << "0 cannot be raised to the negative exponent -0.5 of Y (at q = 0)"
                                                 << F(Field::YExponent);
-    QTest::addRow("0 to a negative Z exponent") << inputs([](CalculationInputs& in) { in.texts.zExponent = "-1.25"; })
+    QTest::addRow("0 to a negative Z exponent") << inputs([](CalculationInputs& in) { in.texts[Field::ZExponent] = "-1.25"; })
                                                 << "0 cannot be raised to the negative exponent -1.25 of Z (at q = 0)"
                                                 << F(Field::ZExponent);
-    QTest::addRow("cost of X past the range") << inputs([](CalculationInputs& in) { in.texts.xQuantity = "1E300"; })
+    QTest::addRow("cost of X past the range") << inputs([](CalculationInputs& in) { in.texts[Field::XQuantity] = "1E300"; })
                                               << "The cost of X is too large to compute (at q = 1)"
                                               << F(Field::XQuantity);
-    QTest::addRow("cost of Y past the range") << inputs([](CalculationInputs& in) { in.texts.yQuantity = "1E15"; })
+    QTest::addRow("cost of Y past the range") << inputs([](CalculationInputs& in) { in.texts[Field::YQuantity] = "1E15"; })
                                               << "The cost of Y is too large to compute (at q = 1)"
                                               << F(Field::YQuantity);
     QTest::addRow("Y exponent too large for the cost")
-        << inputs([](CalculationInputs& in) { in.texts.yExponent = "400"; })
+        << inputs([](CalculationInputs& in) { in.texts[Field::YExponent] = "400"; })
         << "The exponent of Y makes the cost of Y too large to compute (at q = 2)" << F(Field::YExponent);
-    QTest::addRow("cost of Z past the range") << inputs([](CalculationInputs& in) { in.texts.zPrice = "1E14"; })
+    QTest::addRow("cost of Z past the range") << inputs([](CalculationInputs& in) { in.texts[Field::ZPrice] = "1E14"; })
                                               << "The cost of Z is too large to compute (at q = 1)" << F(Field::ZPrice);
     QTest::addRow("Z exponent too large for the cost")
-        << inputs([](CalculationInputs& in) { in.texts.zExponent = "1100"; })
+        << inputs([](CalculationInputs& in) { in.texts[Field::ZExponent] = "1100"; })
         << "The exponent of Z makes the cost of Z too large to compute (at q = 2)" << F(Field::ZExponent);
     QTest::addRow("total cost past the range, no one field")
         << inputs([](CalculationInputs& in) {
-               in.texts.fPrice = "900000000000000";
-               in.texts.xQuantity = "1E12";
+               in.texts[Field::FPrice] = "900000000000000";
+               in.texts[Field::XQuantity] = "1E12";
            })
         << "The total cost is too large to compute (at q = 5)" << none;
     QTest::addRow("marginal cost past the range")
         << inputs([](CalculationInputs& in) {
-               in.texts.fPrice = "-920000000000000";
-               in.texts.xQuantity = "1840000000000000";
-               in.texts.xPrice = "1";
-               in.texts.yQuantity = "0";
-               in.texts.zQuantity = "0";
+               in.texts[Field::FPrice] = "-920000000000000";
+               in.texts[Field::XQuantity] = "1840000000000000";
+               in.texts[Field::XPrice] = "1";
+               in.texts[Field::YQuantity] = "0";
+               in.texts[Field::ZQuantity] = "0";
            })
         << "The marginal cost is too large to compute (at q = 1)" << none;
     QTest::addRow("revenue at the constant price past the range")
@@ -403,22 +403,22 @@ void TestCostTables::everyFailureMessage_data()
         << inputs([](CalculationInputs& in) {
                in.constantPrice = 9e13;
                in.profitMode = true;
-               in.texts.fPrice = "-900000000000000";
-               in.texts.xQuantity = "0";
-               in.texts.yQuantity = "0";
-               in.texts.zQuantity = "0";
+               in.texts[Field::FPrice] = "-900000000000000";
+               in.texts[Field::XQuantity] = "0";
+               in.texts[Field::YQuantity] = "0";
+               in.texts[Field::ZQuantity] = "0";
            })
         << "The profit is too large to compute (at q = 1)" << none;
     QTest::addRow("price on the demand curve past the range")
         << inputs([](CalculationInputs& in) {
-               in.texts.slope = "900000000000000";
-               in.texts.intercept = "-900000000000000";
+               in.texts[Field::Slope] = "900000000000000";
+               in.texts[Field::Intercept] = "-900000000000000";
                in.profitMode = in.linear = true;
            })
         << "The price on the demand curve is too large to compute (at q = 1)" << F(Field::Slope);
     QTest::addRow("revenue past the range")
         << inputs([](CalculationInputs& in) {
-               in.texts.intercept = "100000000000000";
+               in.texts[Field::Intercept] = "100000000000000";
                in.profitMode = in.linear = true;
            })
         << "The revenue is too large to compute (at q = 10)" << F(Field::Intercept);
@@ -440,11 +440,11 @@ void TestCostTables::quotesAreCutOnWholeCharacters()
 {
     // 'é' is two bytes; the 24th byte falls in the middle of one.
     CalculationInputs inputs = StartingInputs();
-    inputs.texts.yPrice = (QString("1E400") + QString(30, QChar(0xE9))).toStdString();
+    inputs.texts[Field::YPrice] = (QString("1E400") + QString(30, QChar(0xE9))).toStdString();
     const auto tables = CalculateTables(inputs);
     QCOMPARE(tables.error().message, "The number '1E400" + QString(9, QChar(0xE9)) +
                                          "...' typed for the price of Y is too large to compute");
-    inputs.texts.yPrice = "1" + std::string(400, '0');
+    inputs.texts[Field::YPrice] = "1" + std::string(400, '0');
     QCOMPARE(CalculateTables(inputs).error().message,
              "The number '100000000000000000000000...' typed for the price of Y is too large to compute");
 }
@@ -467,16 +467,16 @@ void TestCostTables::unusedInputsDoNotStopTheCalculation_data()
         in.profitMode = true;
     }) << std::optional<Field>(Field::ConstantPrice);
     QTest::addRow("unreadable i and j, constant price") << InputChange([](CalculationInputs& in) {
-        in.texts.intercept = "1E400";
-        in.texts.slope = "1E99";
+        in.texts[Field::Intercept] = "1E400";
+        in.texts[Field::Slope] = "1E99";
         in.profitMode = true;
     }) << std::optional<Field>();
     QTest::addRow("unreadable i, linear without profit or MR") << InputChange([](CalculationInputs& in) {
-        in.texts.intercept = "1E400";
+        in.texts[Field::Intercept] = "1E400";
         in.linear = true;
     }) << std::optional<Field>();
     QTest::addRow("unreadable i, marginal revenue") << InputChange([](CalculationInputs& in) {
-        in.texts.intercept = "1E400";
+        in.texts[Field::Intercept] = "1E400";
         in.linear = in.showMR = true;
     }) << std::optional<Field>(Field::Intercept);
 }
@@ -504,22 +504,22 @@ void TestCostTables::failureNamesTheFieldAtFault_data()
     QTest::addColumn<std::optional<Field>>("field");
     using F = std::optional<Field>;
 
-    QTest::addRow("huge X quantity") << InputChange([](CalculationInputs& in) { in.texts.xQuantity = "1E300"; })
+    QTest::addRow("huge X quantity") << InputChange([](CalculationInputs& in) { in.texts[Field::XQuantity] = "1E300"; })
                                      << F(Field::XQuantity);
-    QTest::addRow("huge X price") << InputChange([](CalculationInputs& in) { in.texts.xPrice = "1E16"; })
+    QTest::addRow("huge X price") << InputChange([](CalculationInputs& in) { in.texts[Field::XPrice] = "1E16"; })
                                   << F(Field::XPrice);
-    QTest::addRow("huge F quantity") << InputChange([](CalculationInputs& in) { in.texts.fQuantity = "1E13"; })
+    QTest::addRow("huge F quantity") << InputChange([](CalculationInputs& in) { in.texts[Field::FQuantity] = "1E13"; })
                                      << F(Field::FQuantity);
     QTest::addRow("product of F not a double, the quantity larger") << InputChange([](CalculationInputs& in) {
-        in.texts.fQuantity = "1E300";
-        in.texts.fPrice = "1E200";
+        in.texts[Field::FQuantity] = "1E300";
+        in.texts[Field::FPrice] = "1E200";
     }) << F(Field::FQuantity);
-    QTest::addRow("huge Y price") << InputChange([](CalculationInputs& in) { in.texts.yPrice = "1E15"; })
+    QTest::addRow("huge Y price") << InputChange([](CalculationInputs& in) { in.texts[Field::YPrice] = "1E15"; })
                                   << F(Field::YPrice);
-    QTest::addRow("huge Z quantity") << InputChange([](CalculationInputs& in) { in.texts.zQuantity = "1E14"; })
+    QTest::addRow("huge Z quantity") << InputChange([](CalculationInputs& in) { in.texts[Field::ZQuantity] = "1E14"; })
                                      << F(Field::ZQuantity);
     QTest::addRow("a large slope makes the revenue too large") << InputChange([](CalculationInputs& in) {
-        in.texts.slope = "1E14";
+        in.texts[Field::Slope] = "1E14";
         in.profitMode = in.linear = true;
     }) << F(Field::Slope);
 }

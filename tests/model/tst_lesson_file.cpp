@@ -19,11 +19,19 @@ namespace {
 Lesson FullLesson()
 {
     Lesson lesson;
-    lesson.texts = {.quantityOfF = "2", .priceOfF = " 450 ",
-                    .quantityOfX = "3,5", .priceOfX = "7",
-                    .quantityOfY = "1.5", .exponentOfY = "0.25", .priceOfY = "12abc",
-                    .quantityOfZ = "9", .exponentOfZ = "1.75", .priceOfZ = "",
-                    .constantPrice = "480", .interceptI = "900", .slopeJ = "12.5"};
+    lesson.texts[Field::FQuantity] = "2";
+    lesson.texts[Field::FPrice] = " 450 ";
+    lesson.texts[Field::XQuantity] = "3,5";
+    lesson.texts[Field::XPrice] = "7";
+    lesson.texts[Field::YQuantity] = "1.5";
+    lesson.texts[Field::YExponent] = "0.25";
+    lesson.texts[Field::YPrice] = "12abc";
+    lesson.texts[Field::ZQuantity] = "9";
+    lesson.texts[Field::ZExponent] = "1.75";
+    lesson.texts[Field::ZPrice] = "";
+    lesson.texts[Field::ConstantPrice] = "480";
+    lesson.texts[Field::Intercept] = "900";
+    lesson.texts[Field::Slope] = "12.5";
     lesson.priceModel = Lesson::PriceModel::Linear;
     lesson.showMarginalRevenue = true;
     lesson.demandAndProfit = true;
@@ -132,7 +140,7 @@ void TestLessonFile::unknownNamesAreIgnored()
     });
     const auto read = ReadLesson(bytes);
     QVERIFY2(read, read ? "" : qPrintable(read.error().message));
-    QCOMPARE(read->texts.priceOfF, "500");
+    QCOMPARE(read->texts[Field::FPrice], "500");
     QCOMPARE(read->capacity, 20);
 }
 

@@ -20,7 +20,7 @@ constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t Smallest = std::numeric_limits<std::int64_t>::min();
 
 // Fields set to texts, as the Examples menu sets them.
-using Edit = std::vector<std::pair<std::string ParameterTexts::*, std::string>>;
+using Edit = std::vector<std::pair<Field, std::string>>;
 
 // The exact total cost at q = 0 .. capacity of a calculation.
 std::vector<Fixed4> TotalCost(const CalculationInputs& inputs)
@@ -37,19 +37,19 @@ CalculationInputs Example(const Edit& edit)
 {
     CalculationInputs inputs = StartingInputs();
     for (const auto& [field, text] : edit)
-        inputs.texts.*field = text;
+        inputs.texts[field] = text;
     return inputs;
 }
 
 using T = ParameterTexts;
 const Edit Starting;
-const Edit FixedCostsOnly{{&T::fQuantity, "1"}, {&T::xQuantity, "0"}, {&T::yQuantity, "0"}, {&T::zQuantity, "0"}};
-const Edit Proportional{{&T::fQuantity, "0"}, {&T::xQuantity, "50"}, {&T::xPrice, "8"}, {&T::yQuantity, "0"},
-                        {&T::zQuantity, "0"}};
-const Edit Normal{{&T::fQuantity, "1"}, {&T::xQuantity, "50"}, {&T::xPrice, "8"}, {&T::yQuantity, "0"},
-                  {&T::zQuantity, "0"}};
-const Edit Economies{{&T::fQuantity, "0"}, {&T::xQuantity, "0"}, {&T::yQuantity, "20"}, {&T::yExponent, "0.2"},
-                     {&T::zQuantity, "0"}};
+const Edit FixedCostsOnly{{Field::FQuantity, "1"}, {Field::XQuantity, "0"}, {Field::YQuantity, "0"}, {Field::ZQuantity, "0"}};
+const Edit Proportional{{Field::FQuantity, "0"}, {Field::XQuantity, "50"}, {Field::XPrice, "8"}, {Field::YQuantity, "0"},
+                        {Field::ZQuantity, "0"}};
+const Edit Normal{{Field::FQuantity, "1"}, {Field::XQuantity, "50"}, {Field::XPrice, "8"}, {Field::YQuantity, "0"},
+                  {Field::ZQuantity, "0"}};
+const Edit Economies{{Field::FQuantity, "0"}, {Field::XQuantity, "0"}, {Field::YQuantity, "20"}, {Field::YExponent, "0.2"},
+                     {Field::ZQuantity, "0"}};
 
 std::vector<Fixed4> Counts(std::initializer_list<std::int64_t> counts)
 {
@@ -153,9 +153,9 @@ void TestShortRun::averagesAddUp_data()
     QTest::addRow("the normal situation") << Normal << 20;
     QTest::addRow("economies of scale") << Economies << 20;
     QTest::addRow("a large fixed cost")
-        << Edit{{&T::fPrice, "900000000000000"}} << 32765;
+        << Edit{{Field::FPrice, "900000000000000"}} << 32765;
     QTest::addRow("a negative fixed cost")
-        << Edit{{&T::fPrice, "-400000000000000"}, {&T::xPrice, "1000000000"}} << 1000;
+        << Edit{{Field::FPrice, "-400000000000000"}, {Field::XPrice, "1000000000"}} << 1000;
 }
 
 void TestShortRun::averagesAddUp()

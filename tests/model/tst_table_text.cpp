@@ -147,9 +147,9 @@ void TestTableText::fixedCostBeyondTheDoublesDigits()
     // the double itself would print as 922337203685477.0000.
     CalculationInputs inputs = StartingInputs();
     const std::string one("1"), price("922337203685477"), zero("0");
-    inputs.texts.fQuantity = one;
-    inputs.texts.fPrice = price;
-    inputs.texts.xQuantity = inputs.texts.yQuantity = inputs.texts.zQuantity = zero;
+    inputs.texts[Field::FQuantity] = one;
+    inputs.texts[Field::FPrice] = price;
+    inputs.texts[Field::XQuantity] = inputs.texts[Field::YQuantity] = inputs.texts[Field::ZQuantity] = zero;
     inputs.capacity = 1;
     const QStringList lines = Lines(inputs);
     QCOMPARE(lines[1], "0\t922337203685476.9664\t\t");

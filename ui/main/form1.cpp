@@ -12,6 +12,7 @@
 #include "ui/common/vector_state.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,13 +40,15 @@ QLabel* MakeLabel(const char* name, const QString& text, const QFont& font, QWid
 
 const char* const DesignWidthTwips = "tallivoDesignWidthTwips";
 
-QLineEdit* MakeField(const QString& name, const QString& text, int widthTwips, const QFont& font, QWidget* parent)
+QLineEdit* MakeField(const InputRow& input, const QFont& font, QWidget* parent)
 {
-    auto* field = new QLineEdit(text, parent);
-    field->setObjectName(name);
+    auto* field = new QLineEdit(QString::fromLatin1(input.startingText), parent);
+    field->setObjectName(QString::fromLatin1(input.objectName));
     field->setFont(font);
     // Kept to fit the field again when its font grows (Presentation).
-    field->setProperty(DesignWidthTwips, widthTwips);
+    field->setProperty(DesignWidthTwips, input.designWidthTwips);
+    // A screen reader names each field by its row and its column.
+    field->setAccessibleName(QCoreApplication::translate("Inputs", input.spokenName));
     return field;
 }
 
@@ -131,8 +134,10 @@ void Form1::buildPanel(QWidget* panel)
     Label6 = MakeLabel("Label6", tr("Price"), serif, panel);
     Label1 = MakeLabel("Label1", tr("Fixed amount"), serif, panel);
     Label16 = MakeLabel("Label16", tr("F"), sans, panel);
-    Text1[0] = MakeField(QStringLiteral("Text1_0"), QStringLiteral("1"), 675, sans, panel);
-    Text1[1] = MakeField(QStringLiteral("Text1_1"), QStringLiteral("500"), 675, sans, panel);
+    for (const InputRow& input : Inputs)
+        m_fields[std::size_t(input.field)] = MakeField(input, sans, panel);
+    Text1[0] = fieldOf(Field::FQuantity);
+    Text1[1] = fieldOf(Field::FPrice);
     Label10 = MakeLabel("Label10", tr("Variable costs"), sans, panel);
     Label12 = MakeLabel("Label12", tr("Price"), sans, panel);
     Label2 = MakeLabel("Label2", tr("Proportional amount"), serif, panel);
@@ -141,11 +146,14 @@ void Form1::buildPanel(QWidget* panel)
     Label18 = MakeLabel("Label18", tr("Y"), sans, panel);
     Label3 = MakeLabel("Label3", tr("More than proportional amount"), serif, panel);
     Label19 = MakeLabel("Label19", tr("Z"), sans, panel);
-    const char* starting[6] = {"4", "5", "2", "10", "11", "6"};
-    for (int i = 0; i < 6; ++i)
-        Text2[i] = MakeField(QStringLiteral("Text2_%1").arg(i), QString::fromLatin1(starting[i]), 675, sans, panel);
-    Text3 = MakeField(QStringLiteral("Text3"), QStringLiteral("0.2"), 555, sans, panel);
-    Text4 = MakeField(QStringLiteral("Text4"), QStringLiteral("1.6"), 555, sans, panel);
+    Text2[0] = fieldOf(Field::XQuantity);
+    Text2[1] = fieldOf(Field::XPrice);
+    Text2[2] = fieldOf(Field::YQuantity);
+    Text2[3] = fieldOf(Field::YPrice);
+    Text2[4] = fieldOf(Field::ZQuantity);
+    Text2[5] = fieldOf(Field::ZPrice);
+    Text3 = fieldOf(Field::YExponent);
+    Text4 = fieldOf(Field::ZExponent);
     Command1 = new QPushButton(tr("Calculate and draw graphs"), panel);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(serif);
@@ -195,13 +203,13 @@ void Form1::buildPanel(QWidget* panel)
     Option1 = new QRadioButton(tr("Constant"), Frame1);
     Option1->setObjectName(QStringLiteral("Option1"));
     Option1->setChecked(true);
-    Text5 = MakeField(QStringLiteral("Text5"), QStringLiteral("500"), 615, sans, Frame1);
+    Text5 = fieldOf(Field::ConstantPrice);
     Option2 = new QRadioButton(tr("Linear P = i - jq"), Frame1);
     Option2->setObjectName(QStringLiteral("Option2"));
     Label13 = MakeLabel("Label13", tr("i ="), serif, Frame1);
-    Text6 = MakeField(QStringLiteral("Text6"), QStringLiteral("600"), 615, sans, Frame1);
+    Text6 = fieldOf(Field::Intercept);
     Label14 = MakeLabel("Label14", tr("j ="), serif, Frame1);
-    Text7 = MakeField(QStringLiteral("Text7"), QStringLiteral("10"), 615, sans, Frame1);
+    Text7 = fieldOf(Field::Slope);
     Check1 = new QCheckBox(tr("Show marginal revenue"), Frame1);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setEnabled(false);
@@ -246,25 +254,6 @@ void Form1::buildPanel(QWidget* panel)
         setTabOrder(order[i - 1], order[i]);
     updateOptionTabStops();
     Command1->setFocus();
-
-    // A screen reader names each field by its row and its column.
-    const std::pair<QLineEdit*, QString> names[] = {
-        {Text1[0], tr("Fixed amount, quantity")},
-        {Text1[1], tr("Fixed amount, price")},
-        {Text2[0], tr("Proportional amount, quantity")},
-        {Text2[1], tr("Proportional amount, price")},
-        {Text2[2], tr("Less than proportional amount, quantity")},
-        {Text3, tr("Less than proportional amount, exponent")},
-        {Text2[3], tr("Less than proportional amount, price")},
-        {Text2[4], tr("More than proportional amount, quantity")},
-        {Text4, tr("More than proportional amount, exponent")},
-        {Text2[5], tr("More than proportional amount, price")},
-        {Text5, tr("Selling price, constant")},
-        {Text6, tr("Selling price, linear, intercept i")},
-        {Text7, tr("Selling price, linear, slope j")},
-    };
-    for (const auto& [field, name] : names)
-        field->setAccessibleName(name);
 }
 
 void Form1::fitPanel()
@@ -384,11 +373,8 @@ void Form1::buildMenus()
 
 void Form1::connectHandlers()
 {
-    // Quantities and prices stop at 0 when stepped; exponents, i and j do not.
-    for (QLineEdit* field : {Text1[0], Text1[1], Text2[0], Text2[1], Text2[2], Text2[3], Text2[4], Text2[5], Text5})
-        MakeNumberField(field, StepStop::AtZero);
-    for (QLineEdit* field : {Text3, Text4, Text6, Text7})
-        MakeNumberField(field, StepStop::None);
+    for (const InputRow& input : Inputs)
+        MakeNumberField(fieldOf(input.field), input.stop);
     for (int i = 0; i < 2; ++i)
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1Change(i); });
     for (int i = 0; i < 6; ++i)
@@ -414,22 +400,7 @@ void Form1::connectHandlers()
 
 QLineEdit* Form1::fieldOf(Field field) const
 {
-    switch (field) {
-    case Field::FQuantity: return Text1[0];
-    case Field::FPrice: return Text1[1];
-    case Field::XQuantity: return Text2[0];
-    case Field::XPrice: return Text2[1];
-    case Field::YQuantity: return Text2[2];
-    case Field::YExponent: return Text3;
-    case Field::YPrice: return Text2[3];
-    case Field::ZQuantity: return Text2[4];
-    case Field::ZExponent: return Text4;
-    case Field::ZPrice: return Text2[5];
-    case Field::ConstantPrice: return Text5;
-    case Field::Intercept: return Text6;
-    case Field::Slope: return Text7;
-    }
-    return nullptr;
+    return m_fields[std::size_t(field)];
 }
 
 void Form1::updateOptionTabStops()
@@ -523,12 +494,11 @@ std::expected<std::shared_ptr<const Calculation>, CostFailure> Form1::calculateF
 
 CalculationInputs Form1::fieldValues() const
 {
+    ParameterTexts texts;
+    for (const InputRow& row : Inputs)
+        texts[row.field] = TextOf(fieldOf(row.field));
     return {
-        .texts = {.fQuantity = TextOf(Text1[0]), .fPrice = TextOf(Text1[1]),
-                  .xQuantity = TextOf(Text2[0]), .xPrice = TextOf(Text2[1]),
-                  .yQuantity = TextOf(Text2[2]), .yExponent = TextOf(Text3), .yPrice = TextOf(Text2[3]),
-                  .zQuantity = TextOf(Text2[4]), .zExponent = TextOf(Text4), .zPrice = TextOf(Text2[5]),
-                  .intercept = TextOf(Text6), .slope = TextOf(Text7)},
+        .texts = texts,
         .constantPrice = constprice,
         .capacity = capacity,
         .profitMode = mnuprofit->isChecked(),

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "model/calculation.h"
-#include "model/cost_tables.h"
+#include "model/calculation_inputs.h"
 #include "ui/main/handout.h"
 #include "model/lesson_file.h"
 
 #include <QMainWindow>
 #include <QRect>
 
+#include <array>
 #include <cstdint>
 #include <expected>
 #include <functional>
@@ -158,6 +159,8 @@ private:
     void buildMenus();
     void connectHandlers();
     QLineEdit* fieldOf(Field field) const;
+    // Every field of the table of inputs, by field.
+    std::array<QLineEdit*, FieldCount> m_fields{};
     // What a calculation reads from the window: the fields, the shared values and the flags.
     CalculationInputs fieldValues() const;
     // What a handout prints of the window as it stands: calculated first when

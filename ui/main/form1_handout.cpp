@@ -45,7 +45,7 @@ std::optional<Handout> Form1::handout()
         h.priceModel = tr("Constant selling price P = %1.").arg(QLocale().toString(shown->parameters.P, 'g', 17));
     else
         h.priceModel = tr("Linear demand P = i - jq with i = %1 and j = %2.")
-                           .arg(QString::fromStdString(inputs.texts.intercept), QString::fromStdString(inputs.texts.slope));
+                           .arg(QString::fromStdString(inputs.texts[Field::Intercept]), QString::fromStdString(inputs.texts[Field::Slope]));
     if (inputs.linear && inputs.showMR)
         h.priceModel += QLatin1Char(' ') + tr("The marginal revenue is shown.");
     h.capacity = tr("Production capacity: %1.").arg(QLocale().toString(shown->capacity()));

@@ -24,7 +24,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <array>
+#include <vector>
 
 namespace tallivo {
 
@@ -32,25 +32,16 @@ static_assert(std::size(decltype(Form1::mnurecentlesson){}) == RecentLessonCount
 
 namespace {
 
-using LessonText = QString Lesson::Texts::*;
-
-// The exponents come first: the Text2 handling that follows them leaves the
-// bracketed wordings of the Y and Z captions on screen, as at start.
-std::array<std::pair<QLineEdit*, LessonText>, 13> FieldsOf(const Form1& form)
+// The fields in the order a lesson is put in them. The exponents come first:
+// the Text2 handling that follows them leaves the bracketed wordings of the Y
+// and Z captions on screen, as at start.
+std::vector<Field> AssignmentOrder()
 {
-    return {{{form.Text3, &Lesson::Texts::exponentOfY},
-             {form.Text4, &Lesson::Texts::exponentOfZ},
-             {form.Text1[0], &Lesson::Texts::quantityOfF},
-             {form.Text1[1], &Lesson::Texts::priceOfF},
-             {form.Text2[0], &Lesson::Texts::quantityOfX},
-             {form.Text2[1], &Lesson::Texts::priceOfX},
-             {form.Text2[2], &Lesson::Texts::quantityOfY},
-             {form.Text2[3], &Lesson::Texts::priceOfY},
-             {form.Text2[4], &Lesson::Texts::quantityOfZ},
-             {form.Text2[5], &Lesson::Texts::priceOfZ},
-             {form.Text5, &Lesson::Texts::constantPrice},
-             {form.Text6, &Lesson::Texts::interceptI},
-             {form.Text7, &Lesson::Texts::slopeJ}}};
+    std::vector<Field> order{Field::YExponent, Field::ZExponent};
+    for (const InputRow& input : Inputs)
+        if (input.field != Field::YExponent && input.field != Field::ZExponent)
+            order.push_back(input.field);
+    return order;
 }
 
 // An assignment is a change of its field even when the text is the one it
@@ -82,7 +73,8 @@ QString LessonFilter()
 void Form1::setUpLessons()
 {
     setAcceptDrops(true);
-    for (const auto& [field, text] : FieldsOf(*this)) {
+    for (const InputRow& input : Inputs) {
+        QLineEdit* field = fieldOf(input.field);
         connect(field, &QLineEdit::textChanged, this, &Form1::lessonChanged);
         // A lesson dropped on a field opens, rather than its path being typed in.
         field->installEventFilter(this);
@@ -130,8 +122,8 @@ void Form1::setUpLessons()
 Lesson Form1::lesson() const
 {
     Lesson lesson;
-    for (const auto& [field, text] : FieldsOf(*this))
-        lesson.texts.*text = field->text();
+    for (const InputRow& input : Inputs)
+        lesson.texts[input.field] = fieldOf(input.field)->text();
     lesson.priceModel = Option2->isChecked() ? Lesson::PriceModel::Linear : Lesson::PriceModel::Constant;
     lesson.showMarginalRevenue = Check1->isChecked();
     lesson.demandAndProfit = mnuprofit->isChecked();
@@ -169,8 +161,8 @@ bool Form1::openLesson(const QString& path)
 void Form1::applyLesson(const Lesson& lesson)
 {
     m_applyingLesson = true;
-    for (const auto& [field, text] : FieldsOf(*this))
-        AssignAsChange(field, lesson.texts.*text);
+    for (const Field field : AssignmentOrder())
+        AssignAsChange(fieldOf(field), lesson.texts[field]);
     (lesson.priceModel == Lesson::PriceModel::Linear ? Option2 : Option1)->setChecked(true);
     Option1Click(); // the same handling for both options
     Check1->setChecked(lesson.showMarginalRevenue);

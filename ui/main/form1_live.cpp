@@ -22,9 +22,8 @@ void Form1::setUpLiveRedraw()
     m_liveTimer->setSingleShot(true);
     m_liveTimer->setInterval(0);
     connect(m_liveTimer, &QTimer::timeout, this, &Form1::redrawLive);
-    for (QLineEdit* field : {Text1[0], Text1[1], Text2[0], Text2[1], Text2[2], Text2[3], Text2[4], Text2[5], Text3,
-                             Text4, Text5, Text6, Text7})
-        connect(field, &QLineEdit::textChanged, this, &Form1::liveChange);
+    for (const InputRow& input : Inputs)
+        connect(fieldOf(input.field), &QLineEdit::textChanged, this, &Form1::liveChange);
     // Either option button's click toggles Option2.
     connect(Option2, &QRadioButton::toggled, this, &Form1::liveChange);
     connect(Check1, &QCheckBox::toggled, this, &Form1::liveChange);

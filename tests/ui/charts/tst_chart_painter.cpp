@@ -54,7 +54,7 @@ QColor OnWhite(const QColor& colour)
 // The inputs of a profit of 0 at every quantity: only X, at 20 a unit, sold at 20.
 void FlatZeroProfit(CalculationInputs& in)
 {
-    in.texts.fQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
+    in.texts[Field::FQuantity] = in.texts[Field::YQuantity] = in.texts[Field::ZQuantity] = "0";
     in.profitMode = true;
     in.constantPrice = 20.0;
 }
@@ -114,9 +114,7 @@ void TestChartPainter::bandsAreStackedAndMeetTheTotal()
     // F 1,000; X 300 per unit; Y 1,000 at every quantity (an exponent of 0);
     // Z 10 q^2: at q = 5 to 9 every band is some tens of pixels high.
     const auto record = Record([](CalculationInputs& in) {
-        in.texts = {.fQuantity = "1", .fPrice = "1000", .xQuantity = "1", .xPrice = "300", .yQuantity = "1",
-                    .yExponent = "0", .yPrice = "1000", .zQuantity = "1", .zExponent = "2", .zPrice = "10",
-                    .intercept = "600", .slope = "10"};
+        in.texts = TextsWith({{Field::FQuantity, "1"}, {Field::FPrice, "1000"}, {Field::XQuantity, "1"}, {Field::XPrice, "300"}, {Field::YQuantity, "1"}, {Field::YExponent, "0"}, {Field::YPrice, "1000"}, {Field::ZQuantity, "1"}, {Field::ZExponent, "2"}, {Field::ZPrice, "10"}, {Field::Intercept, "600"}, {Field::Slope, "10"}});
         in.capacity = 10;
     });
     const ChartPainter chart({ChartKind::TotalCost, record, nullptr, true, {}}, Look(), ChartSize);
@@ -163,14 +161,14 @@ void TestChartPainter::seriesNamesNeverOverlap_data()
     }) << 3;
     // Only X: average and marginal cost are both 20 at every quantity, and so is the price.
     QTest::addRow("three at one value") << InputChange([](CalculationInputs& in) {
-        in.texts.fQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
+        in.texts[Field::FQuantity] = in.texts[Field::YQuantity] = in.texts[Field::ZQuantity] = "0";
         in.profitMode = true;
         in.constantPrice = 20.0;
     }) << 3;
     // The same at the bottom of the plot: the names go back up from there.
     QTest::addRow("three at one value, at the bottom") << InputChange([](CalculationInputs& in) {
-        in.texts.fQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
-        in.texts.xPrice = "-5";
+        in.texts[Field::FQuantity] = in.texts[Field::YQuantity] = in.texts[Field::ZQuantity] = "0";
+        in.texts[Field::XPrice] = "-5";
         in.profitMode = true;
         in.constantPrice = -20.0;
     }) << 3;
@@ -213,19 +211,19 @@ void TestChartPainter::markLabelsStayInsideThePlot_data()
 
     // Fixed costs only: the average falls all the way, lowest at the capacity.
     QTest::addRow("lowest average cost at the right edge") << InputChange([](CalculationInputs& in) {
-        in.texts.xQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
+        in.texts[Field::XQuantity] = in.texts[Field::YQuantity] = in.texts[Field::ZQuantity] = "0";
     }) << ChartKind::UnitCost << 20 << 900 << true;
     // Too narrow for the label on either side of the dot: it goes over it, moved into the plot.
     QTest::addRow("lowest average cost in a narrow chart") << InputChange([](CalculationInputs& in) {
-        in.texts.xQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
+        in.texts[Field::XQuantity] = in.texts[Field::YQuantity] = in.texts[Field::ZQuantity] = "0";
     }) << ChartKind::UnitCost << 20 << 160 << true;
     // A plot narrower than the label: it is left out, and named as such.
     QTest::addRow("lowest average cost in a chart narrower than it") << InputChange([](CalculationInputs& in) {
-        in.texts.xQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
+        in.texts[Field::XQuantity] = in.texts[Field::YQuantity] = in.texts[Field::ZQuantity] = "0";
     }) << ChartKind::UnitCost << 20 << 120 << false;
     // No fixed cost: no profit at q = 0.
     QTest::addRow("break-even at the left edge") << InputChange([](CalculationInputs& in) {
-        in.texts.fQuantity = "0";
+        in.texts[Field::FQuantity] = "0";
         in.profitMode = true;
     }) << ChartKind::Profit << 0 << 900 << true;
     // A high price: profit grows to the capacity.
@@ -313,7 +311,7 @@ void TestChartPainter::labelsNeverCollide_data()
     QTest::addRow("the rectangle's text over the lowest average cost")
         << InputChange([](CalculationInputs& in) {
                in.profitMode = true;
-               in.texts.xQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
+               in.texts[Field::XQuantity] = in.texts[Field::YQuantity] = in.texts[Field::ZQuantity] = "0";
                in.constantPrice = 30.0;
            })
         << ChartKind::UnitCost << 500 << std::optional(1);
@@ -325,7 +323,7 @@ void TestChartPainter::labelsNeverCollide_data()
     QTest::addRow("the decision's labels and the lowest average cost")
         << InputChange([](CalculationInputs& in) {
                in.profitMode = true;
-               in.texts.fPrice = "3000";
+               in.texts[Field::FPrice] = "3000";
            })
         << ChartKind::UnitCost << 500 << std::optional<int>();
     QTest::addRow("the slopes' names and values") << starting << ChartKind::TotalCost << 900 << std::optional(1);
@@ -406,9 +404,7 @@ void TestChartPainter::bandsAreNamedAndApartWithoutColour()
 {
     // Four parts of about equal size, so that each band is tall at the capacity.
     const auto record = Record([](CalculationInputs& in) {
-        in.texts = {.fQuantity = "1", .fPrice = "2000", .xQuantity = "1", .xPrice = "100", .yQuantity = "1",
-                    .yExponent = "0", .yPrice = "2000", .zQuantity = "1", .zExponent = "2", .zPrice = "5",
-                    .intercept = "600", .slope = "10"};
+        in.texts = TextsWith({{Field::FQuantity, "1"}, {Field::FPrice, "2000"}, {Field::XQuantity, "1"}, {Field::XPrice, "100"}, {Field::YQuantity, "1"}, {Field::YExponent, "0"}, {Field::YPrice, "2000"}, {Field::ZQuantity, "1"}, {Field::ZExponent, "2"}, {Field::ZPrice, "5"}, {Field::Intercept, "600"}, {Field::Slope, "10"}});
         in.capacity = 20;
     });
     const ChartPainter chart({ChartKind::TotalCost, record, nullptr, true, {}}, Look(), ChartSize);
@@ -566,7 +562,7 @@ void TestChartPainter::valueAxisHoldsTheComparedCalculation()
 
     const auto withF = [](const QString& price) {
         return Record([price](CalculationInputs& in) {
-            in.texts.fPrice = price.toStdString();
+            in.texts[Field::FPrice] = price.toStdString();
             in.profitMode = true;
         });
     };
@@ -799,10 +795,10 @@ void TestChartPainter::decisionLinesAtTheirPrices_data()
         in.constantPrice = 200.0;
     }) << QStringList{"shutdown price 106.0000", "break-even price 298.8698", "S"};
     // AVC is AC: one line names both.
-    QTest::addRow("no fixed cost") << InputChange([](CalculationInputs& in) { in.texts.fQuantity = "0"; })
+    QTest::addRow("no fixed cost") << InputChange([](CalculationInputs& in) { in.texts[Field::FQuantity] = "0"; })
                                    << QStringList{"shutdown price = break-even price = 106.0000", "S"};
     // 106 and 107, less than a pixel apart: the lower name moves below its line.
-    QTest::addRow("two prices close together") << InputChange([](CalculationInputs& in) { in.texts.fPrice = "1"; })
+    QTest::addRow("two prices close together") << InputChange([](CalculationInputs& in) { in.texts[Field::FPrice] = "1"; })
                                                << QStringList{"shutdown price 106.0000", "break-even price 107.0000", "S"};
 }
 
@@ -873,8 +869,8 @@ void TestChartPainter::supplyIsMarginalCostFromTheShutdownQuantity()
 {
     // Y 200 x 10 q^0.2 and Z 66 q^1.6, no X: AVC falls, then rises; lowest at q = 14.
     const auto record = Record([](CalculationInputs& in) {
-        in.texts.xQuantity = "0";
-        in.texts.yQuantity = "200";
+        in.texts[Field::XQuantity] = "0";
+        in.texts[Field::YQuantity] = "200";
     });
     const int shutdown = record->shortRun->shutdown.q;
     QCOMPARE(shutdown, 14);

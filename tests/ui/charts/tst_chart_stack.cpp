@@ -197,10 +197,7 @@ void TestChartStack::layoutChangeDuringACalculation()
     calculate();
     form->resize(900, 700);
     calculate();
-    const auto tables = CalculateTables({.texts = {.fQuantity = "0", .fPrice = "500", .xQuantity = "0", .xPrice = "5",
-                                             .yQuantity = "20", .yExponent = "0.2", .yPrice = "10",
-                                             .zQuantity = "0", .zExponent = "1.6", .zPrice = "6",
-                                             .intercept = "600", .slope = "10"},
+    const auto tables = CalculateTables({.texts = TextsWith({{Field::FQuantity, "0"}, {Field::FPrice, "500"}, {Field::XQuantity, "0"}, {Field::XPrice, "5"}, {Field::YQuantity, "20"}, {Field::YExponent, "0.2"}, {Field::YPrice, "10"}, {Field::ZQuantity, "0"}, {Field::ZExponent, "1.6"}, {Field::ZPrice, "6"}, {Field::Intercept, "600"}, {Field::Slope, "10"}}),
                                    .constantPrice = 500.0,
                                    .capacity = 1000,
                                    .profitMode = true});

@@ -68,13 +68,13 @@ void TestKeyPointMarks::profitMarks_data()
     // Only X at 20 a unit, sold at 20: a profit of 0 at every quantity, one
     // run; the highest profit ties everywhere and goes to q = 0.
     QTest::addRow("profit 0 everywhere") << InputChange([](CalculationInputs& in) {
-        in.texts.fQuantity = in.texts.yQuantity = in.texts.zQuantity = "0";
+        in.texts[Field::FQuantity] = in.texts[Field::YQuantity] = in.texts[Field::ZQuantity] = "0";
         in.constantPrice = 20;
     }) << QStringList{"0: highest profit", "0: break-even at every quantity", "20"}
        << QStringList{"lowest average cost at q = 1", "highest profit at q = 0", "break-even at every quantity"};
     // No fixed cost and a high price: no loss anywhere, profit 0 at q = 0.
     QTest::addRow("profit 0 or more everywhere") << InputChange([](CalculationInputs& in) {
-        in.texts.fQuantity = "0";
+        in.texts[Field::FQuantity] = "0";
         in.constantPrice = 2000;
     }) << QStringList{"20: highest profit", "0: break-even at every quantity", "20"}
        << QStringList{"lowest average cost at q = 1", "highest profit at q = 20", "break-even at every quantity"};

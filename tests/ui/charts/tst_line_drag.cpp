@@ -218,7 +218,7 @@ void TestLineDrag::drawTheSame_data()
     };
     const InputChange newCost = [](CalculationInputs& in) {
         in.profitMode = true;
-        in.texts.fPrice = "501";
+        in.texts[Field::FPrice] = "501";
     };
     QTest::addRow("a new price leaves the total") << ChartKind::TotalCost << newPrice << true;
     QTest::addRow("a new price moves the middle chart") << ChartKind::UnitCost << newPrice << false;

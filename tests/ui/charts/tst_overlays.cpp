@@ -27,7 +27,7 @@ const InputChange AConstantPrice = [](CalculationInputs& in) { in.profitMode = t
 InputChange FixedPrice(const char* price, InputChange also = [](CalculationInputs&) {})
 {
     return [=](CalculationInputs& in) {
-        in.texts.fPrice = price;
+        in.texts[Field::FPrice] = price;
         also(in);
     };
 }
@@ -174,11 +174,11 @@ void TestOverlays::readoutTexts_data()
     // 10^16 + 3 against 10^16 + 1 ten-thousandths: their doubles are equal.
     const auto huge = [](const char* z) {
         return InputChange([=](CalculationInputs& in) {
-            in.texts.fPrice = "1000000000000";
-            in.texts.xQuantity = in.texts.yQuantity = "0";
-            in.texts.zQuantity = z;
-            in.texts.zPrice = "1";
-            in.texts.zExponent = "0";
+            in.texts[Field::FPrice] = "1000000000000";
+            in.texts[Field::XQuantity] = in.texts[Field::YQuantity] = "0";
+            in.texts[Field::ZQuantity] = z;
+            in.texts[Field::ZPrice] = "1";
+            in.texts[Field::ZExponent] = "0";
         });
     };
     QTest::addRow("exact beyond what a double holds") << huge("0.0003") << Before(huge("0.0001")) << Series::TotalCost
@@ -263,12 +263,12 @@ void TestOverlays::bandsOfTheParts_data()
     // X leaves the range at q = 2: F stands on 0, Z and Y hang from the total
     // of -9E14 + 2,000, and X is the gap between them.
     const InputChange outOfRange = FixedPrice("900000000000000", [](CalculationInputs& in) {
-        in.texts.xQuantity = "-900000000000000";
-        in.texts.xPrice = "1";
-        in.texts.yQuantity = "0";
-        in.texts.zQuantity = "1000";
-        in.texts.zExponent = "1";
-        in.texts.zPrice = "1";
+        in.texts[Field::XQuantity] = "-900000000000000";
+        in.texts[Field::XPrice] = "1";
+        in.texts[Field::YQuantity] = "0";
+        in.texts[Field::ZQuantity] = "1000";
+        in.texts[Field::ZExponent] = "1";
+        in.texts[Field::ZPrice] = "1";
         in.capacity = 2;
     });
     QTest::addRow("X out of the range") << outOfRange << 2 << Edges{0, 9e14, -9e14, -9e14, -9e14 + 2000}
@@ -277,11 +277,11 @@ void TestOverlays::bandsOfTheParts_data()
                                         << Shown{true, true, true, true} << -9e14 << 9e14 << OutOfRange;
     // Y cancels F: the bands reach 9E14 while the total stays near 0.
     QTest::addRow("parts that cancel") << FixedPrice("900000000000000", [](CalculationInputs& in) {
-        in.texts.yQuantity = "-900000000000000";
-        in.texts.yExponent = "0";
-        in.texts.yPrice = "1";
-        in.texts.xQuantity = "0";
-        in.texts.zQuantity = "0";
+        in.texts[Field::YQuantity] = "-900000000000000";
+        in.texts[Field::YExponent] = "0";
+        in.texts[Field::YPrice] = "1";
+        in.texts[Field::XQuantity] = "0";
+        in.texts[Field::ZQuantity] = "0";
     }) << 3 << Edges{0, 9e14, 9e14, 0, 0} << Shown{true, true, true, true} << 0.0 << 9e14 << "";
 }
 

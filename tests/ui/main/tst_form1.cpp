@@ -514,7 +514,7 @@ void TestForm1::calculateWithStartingValues()
     // The three charts show one record, made from the fields.
     const CostTables tables = *CalculateTables({.texts = StartingTexts()});
     const auto shown = form->Charts->calculation();
-    QCOMPARE(shown->inputs.texts.zExponent, "1.6");
+    QCOMPARE(shown->inputs.texts[Field::ZExponent], "1.6");
     QCOMPARE(shown->capacity(), 20);
     const std::pair<CostGrid CostTables::*, int> grids[] = {
         {&CostTables::costgrid, 1}, {&CostTables::unitgrid, 3}, {&CostTables::profitgrid, 1}};

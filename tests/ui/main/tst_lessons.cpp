@@ -92,13 +92,12 @@ CostTables CalculatedTables(const Lesson& lesson)
 {
     const Lesson::Texts& t = lesson.texts;
     const auto s = [](const QString& text) { return text.toStdString(); };
+    ParameterTexts texts;
+    for (const InputRow& input : Inputs)
+        texts[input.field] = s(t[input.field]);
     const CalculationInputs inputs{
-        .texts = {.fQuantity = s(t.quantityOfF), .fPrice = s(t.priceOfF),
-                  .xQuantity = s(t.quantityOfX), .xPrice = s(t.priceOfX),
-                  .yQuantity = s(t.quantityOfY), .yExponent = s(t.exponentOfY), .yPrice = s(t.priceOfY),
-                  .zQuantity = s(t.quantityOfZ), .zExponent = s(t.exponentOfZ), .zPrice = s(t.priceOfZ),
-                  .intercept = s(t.interceptI), .slope = s(t.slopeJ)},
-        .constantPrice = ReadFieldNumber(s(t.constantPrice)),
+        .texts = texts,
+        .constantPrice = ReadFieldNumber(s(t[Field::ConstantPrice])),
         .capacity = lesson.capacity,
         .profitMode = lesson.demandAndProfit,
         .linear = lesson.priceModel == Lesson::PriceModel::Linear,
@@ -402,7 +401,7 @@ void TestLessons::openedLessonIsCalculatedAtOnce()
     Lesson lesson = StartingLesson();
     lesson.capacity = 12;
     lesson.markerQuantity = 5;
-    lesson.texts.priceOfF = "800";
+    lesson.texts[Field::FPrice] = "800";
     const QString file = path("ready.tallivo");
     QVERIFY(WriteLessonFile(file, lesson));
     QVERIFY(!form->MSChart1->isVisible());
@@ -424,7 +423,7 @@ void TestLessons::openedLessonIsCalculatedAtOnce()
 void TestLessons::failingCalculationKeepsTheLessonAsLoaded()
 {
     Lesson lesson = StartingLesson();
-    lesson.texts.exponentOfY = "-1";
+    lesson.texts[Field::YExponent] = "-1";
     const QString file = path("negative.tallivo");
     QVERIFY(WriteLessonFile(file, lesson));
     const auto message = AcceptNextMessage();
@@ -576,7 +575,7 @@ void TestLessons::unsavedChangesAreAskedAbout()
     QCOMPARE(question->buttonCount, 3);
     QCOMPARE(form->isVisible(), !closed);
     QCOMPARE(farewells, throughExit && closed ? 1 : 0);
-    QCOMPARE(ReadLessonFile(file)->texts.priceOfF, savedPrice);
+    QCOMPARE(ReadLessonFile(file)->texts[Field::FPrice], savedPrice);
     QCOMPARE(form->isWindowModified(), answer != QMessageBox::Save);
 }
 
@@ -603,7 +602,7 @@ void TestLessons::openingAnotherLessonAsksFirst()
 {
     const QString first = saveStarting("first.tallivo");
     Lesson other = StartingLesson();
-    other.texts.priceOfF = "900";
+    other.texts[Field::FPrice] = "900";
     const QString second = path("second.tallivo");
     QVERIFY(WriteLessonFile(second, other));
     QVERIFY(form->openLesson(first));
@@ -619,7 +618,7 @@ void TestLessons::openingAnotherLessonAsksFirst()
     QVERIFY(form->openLesson(second));
     QCOMPARE(form->lessonPath(), second);
     QCOMPARE(form->Text1[1]->text(), "900");
-    QCOMPARE(ReadLessonFile(first)->texts.quantityOfF, "1");
+    QCOMPARE(ReadLessonFile(first)->texts[Field::FQuantity], "1");
 }
 
 void TestLessons::withoutALessonNothingAsks()
@@ -646,7 +645,7 @@ void TestLessons::failedSaveIsToldAndLeavesNoFile()
 void TestLessons::droppedLessonOpens()
 {
     Lesson lesson = StartingLesson();
-    lesson.texts.quantityOfF = "4";
+    lesson.texts[Field::FQuantity] = "4";
     const QString file = path("dropped.tallivo");
     QVERIFY(WriteLessonFile(file, lesson));
     const QString picture = path("charts.png");
@@ -658,7 +657,7 @@ void TestLessons::droppedLessonOpens()
     QCOMPARE(form->Text1[0]->text(), "4");
 
     // On a field too: the lesson opens, its path is not typed in.
-    lesson.texts.quantityOfF = "6";
+    lesson.texts[Field::FQuantity] = "6";
     const QString other = path("on a field.tallivo");
     QVERIFY(WriteLessonFile(other, lesson));
     QVERIFY(Drop(form->Text2[0], other));
@@ -772,7 +771,7 @@ void TestLessons::startUpWithALesson()
 {
     form.reset();
     Lesson lesson = StartingLesson();
-    lesson.texts.priceOfX = "9";
+    lesson.texts[Field::XPrice] = "9";
     lesson.note = "Start here.";
     const QString file = path("from the desktop.tallivo");
     QVERIFY(WriteLessonFile(file, lesson));

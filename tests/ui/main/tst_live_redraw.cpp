@@ -134,7 +134,7 @@ void TestLiveRedraw::stepRedrawsOnlyWhileOn()
     for (const CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
         QCOMPARE(chart->scene().calculation, live);
     QVERIFY(SameTables(live->tables, calculatedByCommand1()));
-    QCOMPARE(live->inputs.texts.zQuantity, "12");
+    QCOMPARE(live->inputs.texts[Field::ZQuantity], "12");
     // What is drawn follows: the total at q = 20 stands where the new value puts it.
     const QPoint end = PixelOf(form->MSChart1, 20, *ValueAt(live->tables, Series::TotalCost, 20));
     QVERIFY(ColouredPixelsNear(Picture(form->MSChart1), end, 2, ColourOf(Series::TotalCost)) > 0);
@@ -146,7 +146,7 @@ void TestLiveRedraw::everyKindOfChangeRedraws_data()
     QTest::addColumn<FormChange>("check");
     QTest::addRow("a field typed") << FormChange([](Form1& f) { Type(f.Text1[1], "800"); })
                                    << FormChange([](Form1& f) {
-                                          QCOMPARE(f.Charts->calculation()->inputs.texts.fPrice, "800");
+                                          QCOMPARE(f.Charts->calculation()->inputs.texts[Field::FPrice], "800");
                                       });
     QTest::addRow("i, which has no change handling")
         << FormChange([](Form1& f) {
@@ -172,7 +172,7 @@ void TestLiveRedraw::everyKindOfChangeRedraws_data()
                                         });
     QTest::addRow("an example") << FormChange([](Form1& f) { f.mnufix->trigger(); })
                                 << FormChange([](Form1& f) {
-                                       QCOMPARE(f.Charts->calculation()->inputs.texts.zQuantity, "0");
+                                       QCOMPARE(f.Charts->calculation()->inputs.texts[Field::ZQuantity], "0");
                                    });
 }
 
@@ -202,13 +202,13 @@ void TestLiveRedraw::changesFasterThanACalculationAreCoalesced()
     QCOMPARE(shown.count(), 0);
     Settle();
     QCOMPARE(shown.count(), 1);
-    QCOMPARE(form->Charts->calculation()->inputs.texts.zQuantity, "21");
+    QCOMPARE(form->Charts->calculation()->inputs.texts[Field::ZQuantity], "21");
     // A Calculate right after changes draws them at once, and no live redraw follows it.
     QTest::keyClick(form->Text2[4], Qt::Key_Up);
     calculate();
     Settle();
     QCOMPARE(shown.count(), 2);
-    QCOMPARE(form->Charts->calculation()->inputs.texts.zQuantity, "22");
+    QCOMPARE(form->Charts->calculation()->inputs.texts[Field::ZQuantity], "22");
 }
 
 void TestLiveRedraw::comparisonKeepsWhereTheChangesBegan()
@@ -271,7 +271,7 @@ void TestLiveRedraw::failureIsToldUnderTheCharts()
     Settle();
     QCOMPARE(form->Status->message(), QString());
     QCOMPARE(form->Text3->property("atFault").toBool(), false);
-    QCOMPARE(form->Charts->calculation()->inputs.texts.yExponent, "0.3");
+    QCOMPARE(form->Charts->calculation()->inputs.texts[Field::YExponent], "0.3");
 
     // Calculate still shows the box; the status line tells it as well until the fields are good.
     Type(form->Text1[1], "1E400");

@@ -146,12 +146,11 @@ void TestRandomUse::answerCapacity()
 void TestRandomUse::calculateAndCheck()
 {
     const auto text = [](const QLineEdit* field) { return field->text().toStdString(); };
+    ParameterTexts texts;
+    for (const InputRow& input : Inputs)
+        texts[input.field] = text(form->findChild<QLineEdit*>(QLatin1String(input.objectName)));
     const auto expected = CalculateTables({
-        .texts = {.fQuantity = text(form->Text1[0]), .fPrice = text(form->Text1[1]),
-                  .xQuantity = text(form->Text2[0]), .xPrice = text(form->Text2[1]),
-                  .yQuantity = text(form->Text2[2]), .yExponent = text(form->Text3), .yPrice = text(form->Text2[3]),
-                  .zQuantity = text(form->Text2[4]), .zExponent = text(form->Text4), .zPrice = text(form->Text2[5]),
-                  .intercept = text(form->Text6), .slope = text(form->Text7)},
+        .texts = texts,
         .constantPrice = ReadFieldNumber(text(form->Text5)),
         .capacity = form->capacity,
         .profitMode = form->mnuprofit->isChecked(),
