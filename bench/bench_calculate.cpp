@@ -15,7 +15,7 @@
 #include "ui/common/number_stepper.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/common/allocation.h"
-#include "ui/common/vector_state.h"
+#include "ui/document/vector_state.h"
 #include "ui/main/form1.h"
 
 #include <QAction>
@@ -125,7 +125,7 @@ int main(int argc, char* argv[])
     double clickAtLargest = 0;
     int clicks = 0;
     for (const int capacity : {20, 1000, 32767}) {
-        form.capacity = std::int16_t(capacity);
+        form.document()->setCapacity(std::int16_t(capacity));
         std::vector<double> times;
         for (int i = 0; i < (capacity <= 1000 ? 60 : 30); ++i) {
             form.Text1[1]->setText(clicks++ % 2 == 0 ? QStringLiteral("501") : QStringLiteral("500"));

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
@@ -108,8 +109,9 @@ void PaintLabel(QPainter& painter, const QLabel* label, const QPoint& at)
 
 } // namespace
 
-ChartStack::ChartStack(QWidget* parent)
+ChartStack::ChartStack(LessonDocument* document, QWidget* parent)
     : QWidget(parent)
+    , m_document(document ? document : new LessonDocument(this))
 {
     Label7 = MakeCaption("Label7", tr("Total costs"), this);
     MSChart1 = MakeChart("MSChart1", ChartKind::TotalCost, this);
@@ -187,7 +189,7 @@ ChartStack::ChartStack(QWidget* parent)
 
     for (CostChart* chart : {MSChart1, MSChart2, MSChart3}) {
         connect(chart, &CostChart::markerPointed, this, [this](int quantity) {
-            if (!m_pinned)
+            if (!m_document->markerPinned())
                 setMarker(quantity);
         });
         connect(chart, &CostChart::markerPinned, this, [this](int quantity) {
@@ -217,10 +219,40 @@ ChartStack::ChartStack(QWidget* parent)
     averagesAction->setCheckable(true);
     decisionAction = m_menu->addAction(tr("Show the short-run &decision"));
     decisionAction->setCheckable(true);
-    connect(compareAction, &QAction::toggled, this, &ChartStack::compareToggled);
-    connect(costByInputAction, &QAction::toggled, this, &ChartStack::costByInputToggled);
-    connect(averagesAction, &QAction::toggled, this, &ChartStack::averagesToggled);
-    connect(decisionAction, &QAction::toggled, this, &ChartStack::decisionToggled);
+    const std::pair<QAction*, bool Lesson::View::*> options[] = {
+        {compareAction, &Lesson::View::compare},
+        {costByInputAction, &Lesson::View::costOfEachInput},
+        {averagesAction, &Lesson::View::averageVariableAndFixedCost},
+        {decisionAction, &Lesson::View::shortRunDecision}};
+    for (const auto& [action, option] : options)
+        connect(action, &QAction::toggled, this, [this, option](bool on) { viewOptionToggled(option, on); });
+
+    connect(m_document, &LessonDocument::calculationChanged, this, &ChartStack::showRecord);
+    connect(m_document, &LessonDocument::viewChanged, this, &ChartStack::showView);
+    connect(m_document, &LessonDocument::markerChanged, this, &ChartStack::updateReadout);
+    connect(m_document, &LessonDocument::optionsChanged, this, &ChartStack::showOptions);
+    m_shownView = m_document->view();
+    showView();
+}
+
+const std::shared_ptr<const Calculation>& ChartStack::calculation() const
+{
+    return m_document->shown();
+}
+
+const std::shared_ptr<const Calculation>& ChartStack::compared() const
+{
+    return m_document->compared();
+}
+
+std::optional<int> ChartStack::marker() const
+{
+    return m_document->marker();
+}
+
+bool ChartStack::markerPinned() const
+{
+    return m_document->markerPinned();
 }
 
 bool ChartStack::eventFilter(QObject* watched, QEvent* event)
@@ -262,54 +294,99 @@ void ChartStack::keepRoomForTexts()
 
 void ChartStack::showCalculation(std::shared_ptr<const Calculation> calculation)
 {
-    m_liveRun = false;
-    // While comparing, the calculation on screen becomes the one compared with.
-    showRecord(std::move(calculation), compareAction->isChecked() ? m_calculation : nullptr);
+    m_document->show(std::move(calculation));
 }
 
 void ChartStack::showLiveCalculation(std::shared_ptr<const Calculation> calculation)
 {
-    std::shared_ptr<const Calculation> compared = m_compared;
-    if (!m_liveRun)
-        compared = compareAction->isChecked() ? m_calculation : nullptr;
-    m_liveRun = true;
-    showRecord(std::move(calculation), std::move(compared));
+    m_document->showLive(std::move(calculation));
 }
 
-void ChartStack::showRecord(std::shared_ptr<const Calculation> calculation, std::shared_ptr<const Calculation> compared)
+void ChartStack::showRecord()
 {
-    m_compared = std::move(compared);
-    m_calculation = std::move(calculation);
-    Label9->setText(MiddleChartCaption(m_calculation->inputs, averagesAction->isChecked()));
+    const std::shared_ptr<const Calculation>& calculation = m_document->shown();
+    if (!calculation) {
+        // A lesson that does not calculate shows no charts of another.
+        for (QWidget* widget : std::initializer_list<QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11, MSChart3,
+                                                               verdictLine, compareNote, partsNote, keyPointNote})
+            widget->hide();
+        for (CostChart* chart : {MSChart1, MSChart2, MSChart3})
+            chart->setScene({});
+        measureReadout();
+        updateReadout();
+        return;
+    }
+    Label9->setText(MiddleChartCaption(calculation->inputs, m_document->view().averageVariableAndFixedCost));
     updateScenes();
-    compareNote->setVisible(m_compared != nullptr);
+    compareNote->setVisible(m_document->compared() != nullptr);
     updateVerdict();
-    // The marker keeps its quantity, within the new range.
-    m_marker = inRange(m_marker);
     measureReadout();
     updateReadout();
     MSChart1->show();
     Label7->show();
     MSChart2->show();
     Label9->show();
-    if (m_calculation->inputs.profitMode) {
+    if (calculation->inputs.profitMode && m_document->demandAndProfit()) {
         MSChart3->show();
         Label11->show();
     }
     emit calculationShown();
 }
 
+void ChartStack::showOptions()
+{
+    // Turning the profit analysis off hides the profit chart at once; turning
+    // it on waits for the next calculation.
+    if (!m_document->demandAndProfit()) {
+        MSChart3->hide();
+        Label11->hide();
+    }
+}
+
+void ChartStack::viewOptionToggled(bool Lesson::View::*option, bool on)
+{
+    Lesson::View view = m_document->view();
+    view.*option = on;
+    m_document->setView(view);
+    // The lesson may keep the option as it was (or change others with it).
+    showView();
+}
+
+void ChartStack::showView()
+{
+    const Lesson::View& view = m_document->view();
+    for (const auto& [action, on] : {std::pair{compareAction, view.compare},
+                                     std::pair{costByInputAction, view.costOfEachInput},
+                                     std::pair{averagesAction, view.averageVariableAndFixedCost},
+                                     std::pair{decisionAction, view.shortRunDecision}}) {
+        const QSignalBlocker blocker(action);
+        action->setChecked(on);
+    }
+    const Lesson::View before = m_shownView;
+    m_shownView = view;
+    const bool charts = view.costOfEachInput != before.costOfEachInput
+        || view.averageVariableAndFixedCost != before.averageVariableAndFixedCost
+        || view.shortRunDecision != before.shortRunDecision;
+    if (!charts || !m_document->shown())
+        return;
+    Label9->setText(MiddleChartCaption(m_document->shown()->inputs, view.averageVariableAndFixedCost));
+    updateScenes();
+    updateVerdict();
+    fitReadout();
+    updateReadout();
+}
+
 void ChartStack::updateScenes()
 {
-    if (!m_calculation)
+    if (!calculation())
         return;
     const bool bands = costByInputAction->isChecked();
-    MSChart1->setScene({ChartKind::TotalCost, m_calculation, m_compared, bands, {}});
-    MSChart2->setScene({ChartKind::UnitCost, m_calculation, m_compared, false,
-                        KeyPointMarks(*m_calculation, ChartKind::UnitCost), averagesAction->isChecked(),
+    MSChart1->setScene({ChartKind::TotalCost, calculation(), compared(), bands, {}});
+    MSChart2->setScene({ChartKind::UnitCost, calculation(), compared(), false,
+                        KeyPointMarks(*calculation(), ChartKind::UnitCost), averagesAction->isChecked(),
                         decisionAction->isChecked()});
-    MSChart3->setScene({ChartKind::Profit, m_calculation, m_compared, false,
-                        KeyPointMarks(*m_calculation, ChartKind::Profit)});
+    MSChart3->setScene({ChartKind::Profit, calculation(), compared(), false,
+                        KeyPointMarks(*calculation(), ChartKind::Profit)});
     alignPlotAreas();
     updatePartsNote();
 }
@@ -317,7 +394,7 @@ void ChartStack::updateScenes()
 void ChartStack::updatePartsNote()
 {
     const QString missing =
-        m_calculation && costByInputAction->isChecked() ? MissingPartsText(*m_calculation) : QString();
+        calculation() && costByInputAction->isChecked() ? MissingPartsText(*calculation()) : QString();
     partsNote->setText(missing);
     partsNote->setVisible(!missing.isEmpty());
 }
@@ -325,38 +402,24 @@ void ChartStack::updatePartsNote()
 void ChartStack::tellLeftOutLabels()
 {
     // A key point whose label has no room on its chart is named under the charts.
-    if (!m_calculation)
+    if (!calculation())
         return;
     QStringList left = MSChart2->painter().leftOutLabels();
-    if (m_calculation->inputs.profitMode)
+    if (calculation()->inputs.profitMode)
         left << MSChart3->painter().leftOutLabels();
     keyPointNote->setText(left.isEmpty() ? QString() : tr("Not labelled for want of room: %1.").arg(left.join(tr("; "))));
     keyPointNote->setVisible(!left.isEmpty());
 }
 
-std::optional<int> ChartStack::inRange(std::optional<int> quantity) const
-{
-    // The one place where a marker is brought within the range.
-    if (!quantity || !m_calculation)
-        return std::nullopt;
-    return std::clamp(*quantity, 0, m_calculation->capacity());
-}
-
 void ChartStack::setMarker(std::optional<int> quantity)
 {
-    quantity = inRange(quantity);
-    if (quantity == m_marker)
-        return;
-    m_marker = quantity;
-    updateReadout();
+    // The lesson brings it within the range.
+    m_document->setMarker(quantity);
 }
 
 void ChartStack::setPinned(bool pinned)
 {
-    if (pinned == m_pinned)
-        return;
-    m_pinned = pinned;
-    updateOverlays();
+    m_document->setMarkerPinned(pinned);
 }
 
 void ChartStack::setPresentation(bool on)
@@ -375,21 +438,21 @@ void ChartStack::setLinesDraggable(bool on)
 
 void ChartStack::updateOverlays()
 {
-    ChartOverlay total{m_marker, {}, std::nullopt, m_pinned};
-    ChartOverlay unit{m_marker, {}, std::nullopt, m_pinned};
-    if (m_calculation) {
-        if (m_marker)
-            total.guides = SlopeGuides(*m_calculation, *m_marker);
+    ChartOverlay total{marker(), {}, std::nullopt, markerPinned()};
+    ChartOverlay unit{marker(), {}, std::nullopt, markerPinned()};
+    if (calculation()) {
+        if (marker())
+            total.guides = SlopeGuides(*calculation(), *marker());
         // Profit as a rectangle while profit is shown: at the marked quantity,
         // or without a marker at the quantity of highest profit.
-        const auto& highest = m_calculation->keyPoints.highestProfit;
-        const std::optional<int> at = m_marker ? m_marker : highest ? std::optional<int>(highest->q) : std::nullopt;
+        const auto& highest = calculation()->keyPoints.highestProfit;
+        const std::optional<int> at = marker() ? marker() : highest ? std::optional<int>(highest->q) : std::nullopt;
         if (MSChart3->isVisible() && at)
-            unit.shade = ProfitShadeAt(*m_calculation, *at);
+            unit.shade = ProfitShadeAt(*calculation(), *at);
     }
     MSChart1->setOverlay(std::move(total));
     MSChart2->setOverlay(std::move(unit));
-    MSChart3->setOverlay({m_marker, {}, std::nullopt, m_pinned});
+    MSChart3->setOverlay({marker(), {}, std::nullopt, markerPinned()});
 }
 
 void ChartStack::alignPlotAreas()
@@ -397,7 +460,7 @@ void ChartStack::alignPlotAreas()
     int left = 0;
     int right = 0;
     // The profit chart is shown only with the profit analysis.
-    const bool profit = m_calculation && m_calculation->inputs.profitMode;
+    const bool profit = calculation() && calculation()->inputs.profitMode;
     for (const CostChart* chart : {MSChart1, MSChart2, MSChart3})
         if (!chart->painter().isEmpty() && (chart != MSChart3 || profit)) {
             left = std::max(left, chart->painter().valueLabelRoom());
@@ -416,7 +479,7 @@ std::vector<int> ChartStack::readoutShown() const
     for (const SeriesInfo& info : AllSeries()) {
         // The short run's averages only with their lines.
         const bool asked = !IsShortRunAverage(info.series) || (averagesAction && averagesAction->isChecked());
-        if (m_calculation && asked && Filled(*m_calculation, info.series))
+        if (calculation() && asked && Filled(*calculation(), info.series))
             shown.push_back(index);
         ++index;
     }
@@ -432,9 +495,9 @@ void ChartStack::measureReadout()
     // its lowest and highest values and, while comparing, a line of the
     // widest earlier value and the widest change the two allow.
     m_readoutWidths.assign(m_readout.size(), 0);
-    if (!m_calculation)
+    if (!calculation())
         return;
-    const int capacity = m_calculation->capacity();
+    const int capacity = calculation()->capacity();
     const auto widest = [](const QFontMetrics& metrics, const QStringList& texts) {
         int width = 0;
         for (const QString& text : texts)
@@ -445,11 +508,11 @@ void ChartStack::measureReadout()
     std::size_t index = 1;
     for (const SeriesInfo& info : AllSeries()) {
         const QFontMetrics metrics = m_readout[index][1]->fontMetrics();
-        const CostGrid& grid = m_calculation->tables.*info.grid;
+        const CostGrid& grid = calculation()->tables.*info.grid;
         const QStringList now = ExtremeTexts(grid, info.column, capacity);
         int width = widest(metrics, now);
-        if (m_compared) {
-            const CostGrid& before = m_compared->tables.*info.grid;
+        if (compared()) {
+            const CostGrid& before = compared()->tables.*info.grid;
             const QStringList was = ExtremeTexts(before, info.column, capacity);
             const auto range = [&](const CostGrid& g) {
                 const auto e = info.column <= g.seriesCount() ? g.extremes(info.column, capacity) : std::nullopt;
@@ -463,10 +526,10 @@ void ChartStack::measureReadout()
         }
         m_readoutWidths[index++] = width;
     }
-    if (m_calculation->costByInput)
+    if (calculation()->costByInput)
         for (int part = 1; part <= PartCount; ++part, ++index)
             m_readoutWidths[index] = widest(m_readout[index][1]->fontMetrics(),
-                                            ExtremeTexts(*m_calculation->costByInput, part, capacity));
+                                            ExtremeTexts(*calculation()->costByInput, part, capacity));
 }
 
 void ChartStack::fitReadout()
@@ -512,15 +575,15 @@ void ChartStack::arrangeReadout(const std::vector<int>& shown, const std::vector
 
 void ChartStack::updateReadout()
 {
-    const std::optional<int> q = m_marker;
+    const std::optional<int> q = marker();
     m_readout[0][1]->setText(q ? QLocale().toString(*q) : BlankText());
     std::size_t column = 1;
     for (const SeriesInfo& info : AllSeries())
-        m_readout[column++][1]->setText(m_calculation && q
-                                            ? ComparedValueText(*m_calculation, m_compared.get(), info.series, *q)
+        m_readout[column++][1]->setText(calculation() && q
+                                            ? ComparedValueText(*calculation(), compared().get(), info.series, *q)
                                             : BlankText());
     for (int part = 1; part <= PartCount; ++part)
-        m_readout[column++][1]->setText(m_calculation && q ? PartText(*m_calculation, part, *q) : BlankText());
+        m_readout[column++][1]->setText(calculation() && q ? PartText(*calculation(), part, *q) : BlankText());
     describeCharts();
     fitReadout();
     updateOverlays();
@@ -532,7 +595,7 @@ void ChartStack::describeCharts()
     // marked quantity, so that a screen reader hears what the readout shows.
     const std::pair<CostChart*, QLabel*> charts[] = {{MSChart1, Label7}, {MSChart2, Label9}, {MSChart3, Label11}};
     const QString readout =
-        m_calculation ? ChartDescription(*m_calculation, m_marker, averagesAction->isChecked()) : QString();
+        calculation() ? ChartDescription(*calculation(), marker(), averagesAction->isChecked()) : QString();
     for (const auto& [chart, caption] : charts) {
         chart->setAccessibleName(caption->text());
         if (chart->accessibleDescription() != readout)
@@ -549,67 +612,25 @@ QStringList ChartStack::readoutLine(int line) const
     return texts;
 }
 
-void ChartStack::compareToggled(bool on)
-{
-    // Turned on, it waits for the next calculation, which compares with the
-    // one shown now; turned off, the dashed lines go at once.
-    m_liveRun = false;
-    if (on)
-        return;
-    m_compared.reset();
-    compareNote->hide();
-    updateScenes();
-    measureReadout();
-    updateReadout();
-}
-
-void ChartStack::costByInputToggled(bool)
-{
-    // The bands belong to the calculation shown, so they come and go at once.
-    updateScenes();
-    updateReadout();
-}
-
-void ChartStack::averagesToggled(bool on)
-{
-    // The decision stands on the averages: it goes with them.
-    if (!on)
-        decisionAction->setChecked(false);
-    if (m_calculation)
-        Label9->setText(MiddleChartCaption(m_calculation->inputs, on));
-    updateScenes();
-    updateVerdict();
-    fitReadout();
-    updateReadout();
-}
-
-void ChartStack::decisionToggled(bool on)
-{
-    if (on)
-        averagesAction->setChecked(true);
-    updateScenes();
-    updateVerdict();
-}
-
 void ChartStack::updateVerdict()
 {
     // With the averages alone, the line names only a short run that could
     // not be formed.
-    verdictLine->setText(m_calculation ? m_calculation->verdict : QString());
-    verdictLine->setVisible(m_calculation
+    verdictLine->setText(calculation() ? calculation()->verdict : QString());
+    verdictLine->setVisible(calculation()
                             && (decisionAction->isChecked()
-                                || (averagesAction->isChecked() && !m_calculation->shortRun)));
+                                || (averagesAction->isChecked() && !calculation()->shortRun)));
 }
 
 QStringList ChartStack::findings() const
 {
     QStringList lines;
-    if (!m_calculation)
+    if (!calculation())
         return lines;
     const auto value = [&](Series series, int q) {
-        return tr("%1 %2").arg(ReadoutName(series).toLower(), ValueText(*m_calculation, series, q));
+        return tr("%1 %2").arg(ReadoutName(series).toLower(), ValueText(*calculation(), series, q));
     };
-    const KeyPoints& points = m_calculation->keyPoints;
+    const KeyPoints& points = calculation()->keyPoints;
     if (!MSChart2->isHidden() && points.lowestAverageCost)
         lines << tr("lowest average cost at q = %1: %2")
                      .arg(QLocale().toString(points.lowestAverageCost->q),
@@ -621,22 +642,22 @@ QStringList ChartStack::findings() const
     // A break-even run is one line, with the profit at both its ends.
     for (const QuantityRun& run : profit ? points.breakEven : std::vector<QuantityRun>())
         lines << (run.first == run.last
-                      ? tr("%1: %2").arg(BreakEvenLabel(run, m_calculation->capacity()), value(Series::Profit, run.first))
+                      ? tr("%1: %2").arg(BreakEvenLabel(run, calculation()->capacity()), value(Series::Profit, run.first))
                       : tr("%1: %2 at q = %3, %4 at q = %5")
-                            .arg(BreakEvenLabel(run, m_calculation->capacity()), value(Series::Profit, run.first),
-                                 QLocale().toString(run.first), ValueText(*m_calculation, Series::Profit, run.last),
+                            .arg(BreakEvenLabel(run, calculation()->capacity()), value(Series::Profit, run.first),
+                                 QLocale().toString(run.first), ValueText(*calculation(), Series::Profit, run.last),
                                  QLocale().toString(run.last)));
     if (decisionAction->isChecked())
-        lines << m_calculation->verdict.split(QLatin1Char('\n'));
+        lines << calculation()->verdict.split(QLatin1Char('\n'));
     return lines;
 }
 
 QString ChartStack::tableText() const
 {
-    if (!m_calculation)
+    if (!calculation())
         return QString();
-    const CostGrid* averages = averagesAction->isChecked() ? &m_calculation->tables.shortrungrid : nullptr;
-    return QString::fromStdString(TableText(m_calculation->tables, averages));
+    const CostGrid* averages = averagesAction->isChecked() ? &calculation()->tables.shortrungrid : nullptr;
+    return QString::fromStdString(TableText(calculation()->tables, averages));
 }
 
 QRect ChartStack::pictureRegion() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/calculation.h"
+#include "ui/document/lesson_document.h"
 
 #include <QWidget>
 
@@ -28,7 +29,10 @@ class ChartStack : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ChartStack(QWidget* parent = nullptr);
+    // A view of the lesson: it shows the lesson's calculation, marker and view
+    // options, and changes them through it. Without one it keeps its own.
+    explicit ChartStack(LessonDocument* document = nullptr, QWidget* parent = nullptr);
+    LessonDocument* document() const { return m_document; }
 
     QLabel* Label7;
     CostChart* MSChart1;
@@ -46,17 +50,17 @@ public:
     // run of live changes began; a calculation shown by showCalculation, or
     // comparing turned on, ends the run.
     void showLiveCalculation(std::shared_ptr<const Calculation> calculation);
-    const std::shared_ptr<const Calculation>& calculation() const { return m_calculation; }
+    const std::shared_ptr<const Calculation>& calculation() const;
     // The calculation drawn dashed under this one while comparing, or none.
-    const std::shared_ptr<const Calculation>& compared() const { return m_compared; }
+    const std::shared_ptr<const Calculation>& compared() const;
 
     // Moves the marker of all three charts; a quantity outside 0 .. capacity
     // is brought to the nearer end.
     void setMarker(std::optional<int> quantity);
-    std::optional<int> marker() const { return m_marker; }
+    std::optional<int> marker() const;
     // A click pins the marker: the pointer no longer moves it, the keys and
     // another click still do. Esc releases it.
-    bool markerPinned() const { return m_pinned; }
+    bool markerPinned() const;
     // Each name in the readout and the value under it.
     QStringList readoutNames() const { return readoutLine(0); }
     QStringList readoutValues() const { return readoutLine(1); }
@@ -118,8 +122,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void showRecord(std::shared_ptr<const Calculation> calculation, std::shared_ptr<const Calculation> compared);
-    std::optional<int> inRange(std::optional<int> quantity) const;
+    // What the lesson changed: the calculation shown, the view options, the
+    // marker, the profit analysis.
+    void showRecord();
+    void showView();
+    void showOptions();
     void updateScenes();
     void updateOverlays();
     void alignPlotAreas();
@@ -133,10 +140,7 @@ private:
     void keepRoomForTexts();
     void describeCharts();
     void tellLeftOutLabels();
-    void compareToggled(bool on);
-    void costByInputToggled(bool on);
-    void averagesToggled(bool on);
-    void decisionToggled(bool on);
+    void viewOptionToggled(bool Lesson::View::*option, bool on);
     void updateVerdict();
     void updatePartsNote();
     void copyTable();
@@ -153,11 +157,9 @@ private:
     std::vector<int> m_arrangedShown;
     std::vector<int> m_arrangedColumns;
 
-    std::shared_ptr<const Calculation> m_calculation;
-    std::shared_ptr<const Calculation> m_compared;
-    bool m_liveRun = false;
-    std::optional<int> m_marker;
-    bool m_pinned = false;
+    LessonDocument* m_document;
+    // The view options drawn now, to tell what a change of them needs.
+    Lesson::View m_shownView;
 };
 
 } // namespace tallivo

@@ -9,7 +9,7 @@
 #include "ui/common/design_scale.h"
 #include "ui/common/message_box.h"
 #include "ui/common/number_stepper.h"
-#include "ui/common/vector_state.h"
+#include "ui/document/vector_state.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -71,11 +71,6 @@ public:
 
 const QString GlossaryAddress = QStringLiteral("www.velmorant.example");
 
-std::string TextOf(const QLineEdit* field)
-{
-    return field->text().toStdString();
-}
-
 // Drawn flat: single-line borders, no three-dimensional edges, on the 3-D light
 // colour; the focus shows as a stronger border.
 const char* const FlatStyle = R"(
@@ -95,6 +90,7 @@ QGroupBox::title { subcontrol-origin: margin; left: 0.6em; padding: 0 0.2em; }
 Form1::Form1(std::function<void()> showFarewell, QWidget* parent)
     : QMainWindow(parent)
     , m_showFarewell(std::move(showFarewell))
+    , m_document(new LessonDocument(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Tallivo analysis"));
@@ -117,6 +113,7 @@ Form1::Form1(std::function<void()> showFarewell, QWidget* parent)
     buildCharts(chartArea);
     buildMenus();
     connectHandlers();
+    followDocument();
     Form1Load();
     setUpLiveRedraw();
     setUpLessons();
@@ -288,7 +285,7 @@ void Form1::fitPanel()
 
 void Form1::buildCharts(QWidget* area)
 {
-    Charts = new ChartStack(area);
+    Charts = new ChartStack(m_document, area);
     Charts->setObjectName(QStringLiteral("Charts"));
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 0);
@@ -375,6 +372,8 @@ void Form1::connectHandlers()
 {
     for (const InputRow& input : Inputs)
         MakeNumberField(fieldOf(input.field), input.stop);
+    // Each field's change is connected once: its handler writes its captions
+    // and puts the text in the lesson.
     for (int i = 0; i < 2; ++i)
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1Change(i); });
     for (int i = 0; i < 6; ++i)
@@ -382,13 +381,18 @@ void Form1::connectHandlers()
     connect(Text3, &QLineEdit::textChanged, this, &Form1::Text3Change);
     connect(Text4, &QLineEdit::textChanged, this, &Form1::Text4Change);
     connect(Text5, &QLineEdit::textChanged, this, &Form1::Text5Change);
-    connect(Option1, &QRadioButton::clicked, this, &Form1::Option1Click);
-    connect(Option2, &QRadioButton::clicked, this, &Form1::Option2Click);
+    connect(Text6, &QLineEdit::textChanged, this, [this] { m_document->setText(Field::Intercept, Text6->text()); });
+    connect(Text7, &QLineEdit::textChanged, this, [this] { m_document->setText(Field::Slope, Text7->text()); });
+    // Toggled rather than clicked, so that the lesson follows the buttons
+    // however they change.
+    connect(Option1, &QRadioButton::toggled, this, &Form1::Option1Click);
+    connect(Option2, &QRadioButton::toggled, this, &Form1::Option2Click);
+    connect(Check1, &QCheckBox::toggled, this, &Form1::Check1Click);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1Click);
 
     connect(mnuexit, &QAction::triggered, this, &Form1::mnuexitClick);
     connect(mnuquantity, &QAction::triggered, this, &Form1::mnuquantityClick);
-    connect(mnuprofit, &QAction::triggered, this, &Form1::mnuprofitClick);
+    connect(mnuprofit, &QAction::toggled, this, &Form1::mnuprofitClick);
     connect(mnufix, &QAction::triggered, this, &Form1::mnufixClick);
     connect(mnuprop, &QAction::triggered, this, &Form1::mnupropClick);
     connect(mnunormal, &QAction::triggered, this, &Form1::mnunormalClick);
@@ -411,9 +415,54 @@ void Form1::updateOptionTabStops()
     Option2->setFocusPolicy(Option2->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+void Form1::followDocument()
+{
+    connect(m_document, &LessonDocument::textChanged, this, &Form1::showFieldText);
+    connect(m_document, &LessonDocument::optionsChanged, this, &Form1::showOptions);
+    connect(m_document, &LessonDocument::viewChanged, this, &Form1::showView);
+    connect(m_document, &LessonDocument::lessonReplaced, this, &Form1::showLesson);
+    connect(m_document, &LessonDocument::modifiedChanged, this, &Form1::showTitle);
+    connect(m_document, &LessonDocument::filePathChanged, this, &Form1::showTitle);
+    connect(m_document, &LessonDocument::liveFailureChanged, this, &Form1::showLiveFailure);
+}
+
+void Form1::showFieldText(Field field, const QString& text)
+{
+    // A text the lesson got elsewhere (an example, a lesson): assigned to its
+    // field, which runs that field's change handling.
+    QLineEdit* shown = fieldOf(field);
+    if (shown->text() != text)
+        shown->setText(text);
+}
+
+void Form1::showOptions()
+{
+    const bool linear = m_document->priceModel() == Lesson::PriceModel::Linear;
+    (linear ? Option2 : Option1)->setChecked(true);
+    Check1->setEnabled(linear);
+    Check1->setChecked(m_document->showMarginalRevenue());
+    updateOptionTabStops();
+    mnuprofit->setChecked(m_document->demandAndProfit());
+    Frame1->setVisible(m_document->demandAndProfit());
+}
+
+void Form1::showLesson()
+{
+    // Every field is assigned, even one that holds the text already, so that
+    // every caption is written afresh in the same order.
+    for (const Field field : LessonAssignmentOrder()) {
+        QLineEdit* shown = fieldOf(field);
+        if (shown->text() == m_document->text(field))
+            emit shown->textChanged(shown->text());
+        else
+            shown->setText(m_document->text(field));
+    }
+    showOptions();
+    showView();
+}
+
 void Form1::Form1Load()
 {
-    capacity = 20;
     Label21->setCaption(tr("Cost of using Y = %1*(q^%2)*%3").arg(Text2[2]->text(), Text3->text(), Text2[3]->text()));
     Label22->setCaption(tr("Cost of using Z = %1*(q^%2)*%3").arg(Text2[4]->text(), Text4->text(), Text2[5]->text()));
     Label8->setCaption(tr("Fixed costs = %1*%2").arg(Text1[0]->text(), Text1[1]->text()));
@@ -424,13 +473,17 @@ void Form1::Form1Load()
         widget->hide();
 }
 
-void Form1::Text1Change(int)
+void Form1::Text1Change(int index)
 {
+    m_document->setText(index == 0 ? Field::FQuantity : Field::FPrice, Text1[index]->text());
     Label8->setCaption(tr("Fixed costs = %1*%2").arg(Text1[0]->text(), Text1[1]->text()));
 }
 
-void Form1::Text2Change(int)
+void Form1::Text2Change(int index)
 {
+    constexpr Field fields[6] = {Field::XQuantity, Field::XPrice, Field::YQuantity,
+                                 Field::YPrice,    Field::ZQuantity, Field::ZPrice};
+    m_document->setText(fields[index], Text2[index]->text());
     Label21->setCaption(tr("Cost of using Y for producing q unit of output =%1*(q^%2)*%3")
                             .arg(Text2[2]->text(), Text3->text(), Text2[3]->text()));
     Label22->setCaption(tr("Cost of using Z for producing q unit of output = %1*(q^%2)*%3")
@@ -440,31 +493,37 @@ void Form1::Text2Change(int)
 
 void Form1::Text3Change()
 {
+    m_document->setText(Field::YExponent, Text3->text());
     Label21->setCaption(tr("Cost of using Y for producing q unit of output =%1*q^%2*%3")
                             .arg(Text2[2]->text(), Text3->text(), Text2[3]->text()));
 }
 
 void Form1::Text4Change()
 {
+    m_document->setText(Field::ZExponent, Text4->text());
     Label22->setCaption(tr("Cost of using Z for producing q unit of output = (%1*q^%2)*%3")
                             .arg(Text2[4]->text(), Text4->text(), Text2[5]->text()));
 }
 
 void Form1::Text5Change()
 {
-    constprice = ReadFieldNumber(TextOf(Text5));
+    // The lesson reads constprice from it.
+    m_document->setText(Field::ConstantPrice, Text5->text());
 }
 
 void Form1::Option1Click()
 {
-    Check1->setEnabled(Option2->isChecked());
-    updateOptionTabStops();
+    m_document->setPriceModel(Option2->isChecked() ? Lesson::PriceModel::Linear : Lesson::PriceModel::Constant);
 }
 
 void Form1::Option2Click()
 {
-    Check1->setEnabled(Option2->isChecked());
-    updateOptionTabStops();
+    m_document->setPriceModel(Option2->isChecked() ? Lesson::PriceModel::Linear : Lesson::PriceModel::Constant);
+}
+
+void Form1::Check1Click()
+{
+    m_document->setShowMarginalRevenue(Check1->isChecked());
 }
 
 void Form1::Command1Click()
@@ -474,37 +533,10 @@ void Form1::Command1Click()
 
 bool Form1::calculateAndShow()
 {
-    // What a live change still had to draw is drawn now.
-    m_liveTimer->stop();
-    const auto calculation = calculateFields();
-    if (!calculation) {
-        showFailure(calculation.error());
-        return false;
-    }
-    clearLiveFailure();
-    Charts->showCalculation(*calculation);
-    return true;
-}
-
-std::expected<std::shared_ptr<const Calculation>, CostFailure> Form1::calculateFields() const
-{
-    ReleaseUpperVectorHalves();
-    return Calculate(fieldValues());
-}
-
-CalculationInputs Form1::fieldValues() const
-{
-    ParameterTexts texts;
-    for (const InputRow& row : Inputs)
-        texts[row.field] = TextOf(fieldOf(row.field));
-    return {
-        .texts = texts,
-        .constantPrice = constprice,
-        .capacity = capacity,
-        .profitMode = mnuprofit->isChecked(),
-        .linear = Option2->isChecked(),
-        .showMR = Check1->isChecked(),
-    };
+    const auto calculated = m_document->calculate();
+    if (!calculated)
+        showFailure(calculated.error());
+    return calculated.has_value();
 }
 
 void Form1::showFailure(const CostFailure& failure)
@@ -533,56 +565,58 @@ void Form1::mnuquantityClick()
 {
     bool accepted = false;
     const QString answer = GetNumberText(this, tr("Tallivo"), tr("Maximum production"),
-                                         QString::fromStdString(SignedText(capacity)), StepStop::AtZero, &accepted);
+                                         QString::fromStdString(SignedText(m_document->capacity())), StepStop::AtZero,
+                                         &accepted);
     // A failed answer (Cancel too, which gives empty text) leaves the capacity as it was.
     const auto value = RoundToInt16(accepted ? answer : QString());
     if (!value)
         return;
-    capacity = std::max<std::int16_t>(*value, 1);
+    m_document->setCapacity(std::max<std::int16_t>(*value, 1));
 }
 
 void Form1::mnuprofitClick()
 {
-    Frame1->setVisible(mnuprofit->isChecked());
-    constprice = ReadFieldNumber(TextOf(Text5));
-    if (!mnuprofit->isChecked()) {
-        MSChart3->hide();
-        Label11->hide();
-    }
+    // The lesson shows the selling-price group and hides the profit chart
+    // when the analysis goes off (showOptions, the chart stack).
+    m_document->setDemandAndProfit(mnuprofit->isChecked());
 }
 
 namespace {
 
-// An example parameter set: each assignment is a change of its field and runs
-// that field's change handling, in this order.
-void AssignInOrder(std::initializer_list<std::pair<QLineEdit*, const char*>> assignments)
+// An example parameter set: each assignment is a change of its field in the
+// lesson, which the field follows, running its change handling, in this order.
+void AssignInOrder(LessonDocument& document, std::initializer_list<std::pair<Field, const char*>> assignments)
 {
     for (const auto& [field, text] : assignments)
-        field->setText(QString::fromLatin1(text));
+        document.setText(field, QString::fromLatin1(text));
 }
 
 } // namespace
 
 void Form1::mnufixClick()
 {
-    AssignInOrder({{Text1[0], "1"}, {Text2[0], "0"}, {Text2[2], "0"}, {Text2[4], "0"}});
+    AssignInOrder(*m_document, {{Field::FQuantity, "1"}, {Field::XQuantity, "0"}, {Field::YQuantity, "0"},
+                                {Field::ZQuantity, "0"}});
 }
 
 void Form1::mnupropClick()
 {
-    AssignInOrder({{Text1[0], "0"}, {Text2[0], "50"}, {Text2[1], "8"}, {Text2[2], "0"}, {Text2[4], "0"}});
+    AssignInOrder(*m_document, {{Field::FQuantity, "0"}, {Field::XQuantity, "50"}, {Field::XPrice, "8"},
+                                {Field::YQuantity, "0"}, {Field::ZQuantity, "0"}});
 }
 
 void Form1::mnunormalClick()
 {
-    AssignInOrder({{Text1[0], "1"}, {Text2[0], "50"}, {Text2[1], "8"}, {Text2[2], "0"}, {Text2[4], "0"}});
+    AssignInOrder(*m_document, {{Field::FQuantity, "1"}, {Field::XQuantity, "50"}, {Field::XPrice, "8"},
+                                {Field::YQuantity, "0"}, {Field::ZQuantity, "0"}});
 }
 
 void Form1::mnueconomiesClick()
 {
     ShowMessage(this, tr("Economies of scale are caracterized by a lower-than-1 power exponent (e.g. 0.2), "
                          "making costs growing less than proportionally with respect to production level (q)."));
-    AssignInOrder({{Text1[0], "0"}, {Text2[0], "0"}, {Text2[2], "20"}, {Text3, "0.2"}, {Text2[4], "0"}});
+    AssignInOrder(*m_document, {{Field::FQuantity, "0"}, {Field::XQuantity, "0"}, {Field::YQuantity, "20"},
+                                {Field::YExponent, "0.2"}, {Field::ZQuantity, "0"}});
 }
 
 void Form1::mnusymbolsClick()

@@ -4,6 +4,7 @@
 #include "model/calculation_inputs.h"
 #include "ui/main/handout.h"
 #include "model/lesson_file.h"
+#include "ui/document/lesson_document.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -50,10 +51,10 @@ public:
     // Where the window stands when restored, in twips.
     static constexpr QRect DesignTwips{2040, 1800, 7725, 6300};
 
-    // Shared with the rest of the program: the largest quantity charted and the
-    // constant selling price, as read from its field (or the text it could not read).
-    std::int16_t capacity = 20;
-    FieldNumber constprice = 0.0;
+    // The lesson the window shows and changes: its inputs, options, view,
+    // marker, note and file, and the calculation shown. The window's widgets
+    // change it and follow it; none reads another widget.
+    LessonDocument* document() const { return m_document; }
 
     QLabel* Label1;
     QLabel* Label2;
@@ -126,7 +127,7 @@ public:
     QAction* mnuabout;
 
     // What the window holds now, as a lesson.
-    Lesson lesson() const;
+    Lesson lesson() const { return m_document->lesson(); }
     // Reads and checks the whole file, asks about unsaved changes to the open
     // lesson, then puts the lesson in the window and calculates it. A file
     // that cannot be opened is told, naming the file, and nothing changes.
@@ -134,8 +135,8 @@ public:
     // Saves the window as a lesson and makes it the open one; a failure is told.
     bool saveLesson(const QString& path);
     // The open lesson's file, or empty while none is open.
-    QString lessonPath() const { return m_lessonPath; }
-    QString lessonNote() const { return m_note; }
+    QString lessonPath() const { return m_document->filePath(); }
+    QString lessonNote() const { return m_document->note(); }
 
     // Presentation, for a projector: larger fonts here; the charts may draw
     // thicker lines and a stronger grid.
@@ -158,11 +159,17 @@ private:
     void buildCharts(QWidget* area);
     void buildMenus();
     void connectHandlers();
+    // The widgets follow the lesson: a field's text, the options, the view,
+    // the whole of a lesson opened, a live failure, the title.
+    void followDocument();
+    void showFieldText(Field field, const QString& text);
+    void showOptions();
+    void showView();
+    void showLesson();
+    void showTitle();
     QLineEdit* fieldOf(Field field) const;
     // Every field of the table of inputs, by field.
     std::array<QLineEdit*, FieldCount> m_fields{};
-    // What a calculation reads from the window: the fields, the shared values and the flags.
-    CalculationInputs fieldValues() const;
     // What a handout prints of the window as it stands: calculated first when
     // no chart is shown yet, or nothing when that calculation fails.
     std::optional<Handout> handout();
@@ -174,8 +181,6 @@ private:
     // What Calculate does: the fields through the model to the charts, or the
     // failure told; true when the charts now show the fields.
     bool calculateAndShow();
-    // The one way both Calculate and a live change calculate.
-    std::expected<std::shared_ptr<const Calculation>, CostFailure> calculateFields() const;
     // Tells the student why a calculation failed and selects the field at fault.
     void showFailure(const CostFailure& failure);
     void updateOptionTabStops();
@@ -188,23 +193,18 @@ private:
     void Text5Change();
     void Option1Click();
     void Option2Click();
+    void Check1Click();
     void Command1Click();
 
-    // Redraw while editing: every change recalculates, once the events
-    // before it are handled, and a failure is told under the charts.
+    // Redraw while editing: the document calculates every change; a failure
+    // is told under the charts and its field marked.
     void setUpLiveRedraw();
-    void liveChange();
-    void redrawLive();
-    void showLiveFailure(const CostFailure& failure);
-    void clearLiveFailure();
+    void showLiveFailure();
     void markFieldAtFault(QLineEdit* field);
     void mnuredrawClick();
     void MSChart2LineDragged(Field field, const QString& text);
 
     void setUpLessons();
-    void applyLesson(const Lesson& lesson);
-    void lessonChanged();
-    void setLessonPath(const QString& path);
     bool lessonMayBeLeft();
     void updateRecentMenu();
     void addRecentLesson(const QString& path);
@@ -230,23 +230,13 @@ private:
 
     std::function<void()> m_showFarewell;
 
-    QString m_lessonPath;
+    LessonDocument* m_document;
     QWidget* m_panel = nullptr;
     QGridLayout* m_panelGrid = nullptr;
     QGridLayout* m_frameGrid = nullptr;
     QVBoxLayout* m_captionColumn = nullptr;
     QVBoxLayout* m_panelColumn = nullptr;
-    QString m_note;
     QStringList m_recentLessons;
-    // View options of a lesson that this window does not offer yet, kept so
-    // that they are saved as they were opened.
-    Lesson::View m_view;
-    // The capacity last known, to tell a new one from the dialog.
-    std::int16_t m_lessonCapacity = 20;
-    bool m_applyingLesson = false;
-    // Started by a live change, so that changes faster than a calculation
-    // are calculated once, from the fields as they then are.
-    QTimer* m_liveTimer = nullptr;
     QLineEdit* m_fieldAtFault = nullptr;
     bool m_leaving = false;
 };

@@ -33,9 +33,10 @@ std::optional<Handout> Form1::handout()
     const CalculationInputs& inputs = shown->inputs;
 
     Handout h;
-    h.title = m_lessonPath.isEmpty() ? tr("Tallivo analysis") : QFileInfo(m_lessonPath).completeBaseName();
+    const QString& path = m_document->filePath();
+    h.title = path.isEmpty() ? tr("Tallivo analysis") : QFileInfo(path).completeBaseName();
     h.date = QDate::currentDate();
-    h.note = m_note;
+    h.note = m_document->note();
     for (const FormulaCaption* caption : {Label8, Label20, Label21, Label22})
         h.inputs << caption->caption();
     // The price model the charts were drawn with, not the one the fields hold now.
@@ -110,7 +111,8 @@ void Form1::mnupdfClick()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    const QString name = m_lessonPath.isEmpty() ? tr("handout.pdf") : QFileInfo(m_lessonPath).completeBaseName() + QStringLiteral(".pdf");
+    const QString& path = m_document->filePath();
+    const QString name = path.isEmpty() ? tr("handout.pdf") : QFileInfo(path).completeBaseName() + QStringLiteral(".pdf");
     dialog.selectFile(QDir(RememberedLessonFolder()).filePath(name));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

@@ -9,6 +9,7 @@
 #include "ui/common/presentation.h"
 #include "ui/common/settings.h"
 #include "ui/main/note_dialog.h"
+#include "ui/main/status_line.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,35 +25,12 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <vector>
 
 namespace tallivo {
 
 static_assert(std::size(decltype(Form1::mnurecentlesson){}) == RecentLessonCount);
 
 namespace {
-
-// The fields in the order a lesson is put in them. The exponents come first:
-// the Text2 handling that follows them leaves the bracketed wordings of the Y
-// and Z captions on screen, as at start.
-std::vector<Field> AssignmentOrder()
-{
-    std::vector<Field> order{Field::YExponent, Field::ZExponent};
-    for (const InputRow& input : Inputs)
-        if (input.field != Field::YExponent && input.field != Field::ZExponent)
-            order.push_back(input.field);
-    return order;
-}
-
-// An assignment is a change of its field even when the text is the one it
-// holds, so that every caption is written afresh in the same order.
-void AssignAsChange(QLineEdit* field, const QString& text)
-{
-    if (field->text() == text)
-        emit field->textChanged(text);
-    else
-        field->setText(text);
-}
 
 // The lesson file in a drop of one local .tallivo file, or empty.
 QString LessonInDrop(const QMimeData* mime)
@@ -73,36 +51,16 @@ QString LessonFilter()
 void Form1::setUpLessons()
 {
     setAcceptDrops(true);
-    for (const InputRow& input : Inputs) {
-        QLineEdit* field = fieldOf(input.field);
-        connect(field, &QLineEdit::textChanged, this, &Form1::lessonChanged);
-        // A lesson dropped on a field opens, rather than its path being typed in.
-        field->installEventFilter(this);
-    }
-    connect(Option2, &QRadioButton::toggled, this, &Form1::lessonChanged);
-    connect(Check1, &QCheckBox::toggled, this, &Form1::lessonChanged);
-    connect(mnuprofit, &QAction::toggled, this, &Form1::lessonChanged);
-    connect(mnuredraw, &QAction::toggled, this, &Form1::lessonChanged);
-    // After the capacity dialog's own handling: only a new capacity is a change.
-    connect(mnuquantity, &QAction::triggered, this, [this] {
-        if (capacity != m_lessonCapacity) {
-            m_lessonCapacity = capacity;
-            lessonChanged();
-        }
-    });
-    // The averages before the decision, which turns them on.
-    const std::pair<QAction*, Remembered> viewOptions[] = {
-        {Charts->compareAction, Remembered::Compare},
-        {Charts->costByInputAction, Remembered::CostOfEachInput},
-        {Charts->averagesAction, Remembered::AverageVariableAndFixedCost},
-        {Charts->decisionAction, Remembered::ShortRunDecision}};
-    for (const auto& [action, flag] : viewOptions) {
-        action->setChecked(RememberedFlag(flag));
-        connect(action, &QAction::toggled, this, [this, flag](bool on) {
-            RememberFlag(flag, on);
-            lessonChanged();
-        });
-    }
+    // A lesson dropped on a field opens, rather than its path being typed in.
+    for (const InputRow& input : Inputs)
+        fieldOf(input.field)->installEventFilter(this);
+    // A fresh start has the chart options remembered from the last run.
+    Lesson::View view = m_document->view();
+    view.compare = RememberedFlag(Remembered::Compare);
+    view.costOfEachInput = RememberedFlag(Remembered::CostOfEachInput);
+    view.averageVariableAndFixedCost = RememberedFlag(Remembered::AverageVariableAndFixedCost);
+    view.shortRunDecision = RememberedFlag(Remembered::ShortRunDecision);
+    m_document->setView(view);
 
     connect(mnuopen, &QAction::triggered, this, &Form1::mnuopenClick);
     for (int i = 0; i < RecentLessonCount; ++i)
@@ -119,26 +77,17 @@ void Form1::setUpLessons()
     updateRecentMenu();
 }
 
-Lesson Form1::lesson() const
+void Form1::showView()
 {
-    Lesson lesson;
-    for (const InputRow& input : Inputs)
-        lesson.texts[input.field] = fieldOf(input.field)->text();
-    lesson.priceModel = Option2->isChecked() ? Lesson::PriceModel::Linear : Lesson::PriceModel::Constant;
-    lesson.showMarginalRevenue = Check1->isChecked();
-    lesson.demandAndProfit = mnuprofit->isChecked();
-    lesson.capacity = capacity;
-    lesson.view = m_view;
-    lesson.view.compare = Charts->compareAction->isChecked();
-    lesson.view.costOfEachInput = Charts->costByInputAction->isChecked();
-    lesson.view.averageVariableAndFixedCost = Charts->averagesAction->isChecked();
-    lesson.view.shortRunDecision = Charts->decisionAction->isChecked();
-    lesson.view.redrawWhileEditing = mnuredraw->isChecked();
-    // A marker beyond a capacity lowered since the charts were drawn is not the lesson's.
-    if (const auto marker = Charts->marker(); marker && *marker <= capacity)
-        lesson.markerQuantity = marker;
-    lesson.note = m_note;
-    return lesson;
+    const Lesson::View& view = m_document->view();
+    mnuredraw->setChecked(view.redrawWhileEditing);
+    Status->setVisible(view.redrawWhileEditing);
+    Charts->setLinesDraggable(view.redrawWhileEditing);
+    // The chart options are remembered for the next start; redraw while editing is the lesson's alone.
+    RememberFlag(Remembered::Compare, view.compare);
+    RememberFlag(Remembered::CostOfEachInput, view.costOfEachInput);
+    RememberFlag(Remembered::AverageVariableAndFixedCost, view.averageVariableAndFixedCost);
+    RememberFlag(Remembered::ShortRunDecision, view.shortRunDecision);
 }
 
 bool Form1::openLesson(const QString& path)
@@ -151,83 +100,55 @@ bool Form1::openLesson(const QString& path)
     }
     if (!lessonMayBeLeft())
         return false;
-    setLessonPath(file);
+    // A lesson opens ready to show, as if Command1 were pressed.
+    const auto calculated = m_document->setLesson(*lesson);
+    m_document->setFilePath(file);
     addRecentLesson(file);
-    applyLesson(*lesson);
-    setWindowModified(false);
+    if (!calculated)
+        showFailure(calculated.error());
     return true;
-}
-
-void Form1::applyLesson(const Lesson& lesson)
-{
-    m_applyingLesson = true;
-    for (const Field field : AssignmentOrder())
-        AssignAsChange(fieldOf(field), lesson.texts[field]);
-    (lesson.priceModel == Lesson::PriceModel::Linear ? Option2 : Option1)->setChecked(true);
-    Option1Click(); // the same handling for both options
-    Check1->setChecked(lesson.showMarginalRevenue);
-    mnuprofit->setChecked(lesson.demandAndProfit);
-    mnuprofitClick();
-    capacity = lesson.capacity;
-    m_lessonCapacity = capacity;
-    Charts->compareAction->setChecked(lesson.view.compare);
-    Charts->costByInputAction->setChecked(lesson.view.costOfEachInput);
-    Charts->averagesAction->setChecked(lesson.view.averageVariableAndFixedCost);
-    Charts->decisionAction->setChecked(lesson.view.shortRunDecision);
-    mnuredraw->setChecked(lesson.view.redrawWhileEditing);
-    mnuredrawClick();
-    m_view = lesson.view;
-    m_note = lesson.note;
-    m_applyingLesson = false;
-
-    // A lesson opens ready to show, as if Command1 were pressed; the marker
-    // belongs to the lesson's charts, not to those shown before.
-    Charts->setMarker(std::nullopt);
-    if (calculateAndShow() && lesson.markerQuantity)
-        Charts->setMarker(lesson.markerQuantity);
 }
 
 bool Form1::saveLesson(const QString& path)
 {
     const QString file = QFileInfo(path).absoluteFilePath();
-    const auto written = WriteLessonFile(file, lesson());
+    const auto written = WriteLessonFile(file, m_document->lesson());
     if (!written) {
         ShowMessage(this, written.error().message);
         return false;
     }
-    setLessonPath(file);
+    m_document->setFilePath(file);
     addRecentLesson(file);
     return true;
 }
 
-void Form1::lessonChanged()
+void Form1::showTitle()
 {
     // Only an open lesson has changes to lose; the title says so with its [*].
-    if (!m_lessonPath.isEmpty() && !m_applyingLesson)
-        setWindowModified(true);
-}
-
-void Form1::setLessonPath(const QString& path)
-{
-    m_lessonPath = path;
+    const QString& path = m_document->filePath();
+    if (path.isEmpty()) {
+        setWindowTitle(tr("Tallivo analysis"));
+        return;
+    }
     setWindowTitle(tr("%1[*] - Tallivo analysis").arg(QFileInfo(path).fileName()));
     setWindowFilePath(path);
-    setWindowModified(false);
+    setWindowModified(m_document->isModified());
 }
 
 bool Form1::lessonMayBeLeft()
 {
-    if (m_lessonPath.isEmpty() || !isWindowModified())
+    const QString& path = m_document->filePath();
+    if (path.isEmpty() || !m_document->isModified())
         return true;
     QMessageBox box(QMessageBox::NoIcon, tr("Tallivo"),
-                    tr("The lesson \"%1\" has changes that are not saved.").arg(QFileInfo(m_lessonPath).fileName()),
+                    tr("The lesson \"%1\" has changes that are not saved.").arg(QFileInfo(path).fileName()),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("UnsavedLesson"));
     box.setInformativeText(tr("Save them before going on?"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
-    case QMessageBox::Save: return saveLesson(m_lessonPath);
+    case QMessageBox::Save: return saveLesson(path);
     case QMessageBox::Discard: return true;
     default: return false;
     }
@@ -321,10 +242,10 @@ void Form1::mnurecentlessonClick(int index)
 
 void Form1::mnusaveClick()
 {
-    if (m_lessonPath.isEmpty())
+    if (m_document->filePath().isEmpty())
         mnusaveasClick();
     else
-        saveLesson(m_lessonPath);
+        saveLesson(m_document->filePath());
 }
 
 void Form1::mnusaveasClick()
@@ -334,19 +255,17 @@ void Form1::mnusaveasClick()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("tallivo"));
-    dialog.selectFile(m_lessonPath.isEmpty() ? QDir(RememberedLessonFolder()).filePath(tr("lesson.tallivo"))
-                                             : m_lessonPath);
+    const QString& path = m_document->filePath();
+    dialog.selectFile(path.isEmpty() ? QDir(RememberedLessonFolder()).filePath(tr("lesson.tallivo")) : path);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         saveLesson(dialog.selectedFiles().first());
 }
 
 void Form1::mnunoteClick()
 {
-    NoteDialog dialog(m_note, this);
-    if (dialog.exec() != QDialog::Accepted || dialog.note() == m_note)
-        return;
-    m_note = dialog.note();
-    lessonChanged();
+    NoteDialog dialog(m_document->note(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_document->setNote(dialog.note());
 }
 
 void Form1::mnupresentationClick()

@@ -1,5 +1,5 @@
-// The main window's redraw while editing: live changes, their coalescing,
-// their failures under the charts, and the price line dragged on the chart.
+// The main window's redraw while editing: the item, a live failure under the
+// charts and its field marked, and the price line dragged on the chart.
 
 #include "ui/main/form1.h"
 
@@ -7,66 +7,27 @@
 #include "ui/charts/cost_chart.h"
 #include "ui/main/status_line.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QStyle>
-#include <QTimer>
 
 namespace tallivo {
 
 void Form1::setUpLiveRedraw()
 {
-    m_liveTimer = new QTimer(this);
-    m_liveTimer->setObjectName(QStringLiteral("LiveRedraw"));
-    m_liveTimer->setSingleShot(true);
-    m_liveTimer->setInterval(0);
-    connect(m_liveTimer, &QTimer::timeout, this, &Form1::redrawLive);
-    for (const InputRow& input : Inputs)
-        connect(fieldOf(input.field), &QLineEdit::textChanged, this, &Form1::liveChange);
-    // Either option button's click toggles Option2.
-    connect(Option2, &QRadioButton::toggled, this, &Form1::liveChange);
-    connect(Check1, &QCheckBox::toggled, this, &Form1::liveChange);
-    connect(mnuprofit, &QAction::toggled, this, &Form1::liveChange);
-    connect(mnuquantity, &QAction::triggered, this, &Form1::liveChange);
     connect(mnuredraw, &QAction::triggered, this, &Form1::mnuredrawClick);
     connect(MSChart2, &CostChart::lineDragged, this, &Form1::MSChart2LineDragged);
     Status->hide();
 }
 
-void Form1::liveChange()
-{
-    // Not started again while it waits: a stream of changes faster than the
-    // event loop still gets its calculation.
-    if (mnuredraw->isChecked() && !m_liveTimer->isActive())
-        m_liveTimer->start();
-}
-
-void Form1::redrawLive()
-{
-    const auto calculation = calculateFields();
-    if (!calculation) {
-        showLiveFailure(calculation.error());
-        return;
-    }
-    clearLiveFailure();
-    Charts->showLiveCalculation(*calculation);
-}
-
-void Form1::showLiveFailure(const CostFailure& failure)
+void Form1::showLiveFailure()
 {
     // The charts keep the last calculation that succeeded; the focus stays
     // where the student is typing or dragging.
-    Status->setMessage(failure.message);
-    markFieldAtFault(failure.field ? fieldOf(*failure.field) : nullptr);
+    const std::optional<CostFailure>& failure = m_document->liveFailure();
+    Status->setMessage(failure ? failure->message : QString());
+    markFieldAtFault(failure && failure->field ? fieldOf(*failure->field) : nullptr);
     if (m_fieldAtFault)
-        m_fieldAtFault->setToolTip(failure.message);
-}
-
-void Form1::clearLiveFailure()
-{
-    Status->setMessage(QString());
-    markFieldAtFault(nullptr);
+        m_fieldAtFault->setToolTip(failure->message);
 }
 
 void Form1::markFieldAtFault(QLineEdit* field)
@@ -90,13 +51,9 @@ void Form1::markFieldAtFault(QLineEdit* field)
 
 void Form1::mnuredrawClick()
 {
-    const bool on = mnuredraw->isChecked();
-    Status->setVisible(on);
-    Charts->setLinesDraggable(on);
-    if (!on) {
-        m_liveTimer->stop();
-        clearLiveFailure();
-    }
+    Lesson::View view = m_document->view();
+    view.redrawWhileEditing = mnuredraw->isChecked();
+    m_document->setView(view);
 }
 
 void Form1::MSChart2LineDragged(Field field, const QString& text)

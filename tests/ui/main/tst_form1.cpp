@@ -160,7 +160,7 @@ void TestForm1::captionsAtLoad()
     QCOMPARE(form->Label21->caption(), "Cost of using Y = 2*(q^0.2)*10");
     QCOMPARE(form->Label22->caption(), "Cost of using Z = 11*(q^1.6)*6");
     QCOMPARE(form->Label8->text(), "Fixed costs = 1*500"); // short enough to show whole
-    QCOMPARE(form->capacity, 20);
+    QCOMPARE(form->document()->capacity(), 20);
     for (QWidget* hidden : {static_cast<QWidget*>(form->MSChart1), static_cast<QWidget*>(form->MSChart2),
                             static_cast<QWidget*>(form->MSChart3), static_cast<QWidget*>(form->Label7),
                             static_cast<QWidget*>(form->Label9), static_cast<QWidget*>(form->Label11),
@@ -242,9 +242,9 @@ void TestForm1::constpriceFromText5()
 {
     form->mnuprofit->trigger();
     Type(form->Text5, "12,5");
-    QCOMPARE(form->constprice.value_or(-1.0), 12.0);
+    QCOMPARE(form->document()->constprice().value_or(-1.0), 12.0);
     Type(form->Text5, "1E400");
-    QVERIFY(!form->constprice.has_value());
+    QVERIFY(!form->document()->constprice().has_value());
 }
 
 void TestForm1::unusedPriceDoesNotStopTheCalculation()
@@ -666,7 +666,7 @@ void TestForm1::failedCalculationChangesNothing()
 void TestForm1::largestCapacityCompletes()
 {
     SetCapacity(*form, "32767");
-    QCOMPARE(form->capacity, 32767);
+    QCOMPARE(form->document()->capacity(), 32767);
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     QVERIFY(form->MSChart1->isVisible());
     QCOMPARE(form->Charts->calculation()->tables.costgrid.rowCount(), 32769);
@@ -741,7 +741,7 @@ void TestForm1::capacityDialog()
     QFETCH(int, capacity);
 
     SetCapacity(*form, answer);
-    QCOMPARE(int(form->capacity), capacity);
+    QCOMPARE(int(form->document()->capacity()), capacity);
     QVERIFY(!form->MSChart1->isVisible()); // nothing is recalculated
 }
 

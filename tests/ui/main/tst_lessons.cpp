@@ -341,7 +341,7 @@ void TestLessons::roundTripThroughTheMenus()
     for (const auto& [name, text] : typed)
         QCOMPARE(form->findChild<QLineEdit*>(name)->text(), text);
     QCOMPARE(form->Text5->text(), "520");
-    QCOMPARE(form->constprice.value_or(0), 520.0);
+    QCOMPARE(form->document()->constprice().value_or(0), 520.0);
     QCOMPARE(form->Text6->text(), "900");
     QCOMPARE(form->Text7->text(), "12.5");
     QVERIFY(form->Option2->isChecked());
@@ -350,7 +350,7 @@ void TestLessons::roundTripThroughTheMenus()
     QVERIFY(form->Check1->isEnabled());
     QVERIFY(form->mnuprofit->isChecked());
     QVERIFY(form->Frame1->isVisible());
-    QCOMPARE(form->capacity, 30);
+    QCOMPARE(form->document()->capacity(), 30);
     QVERIFY(form->Charts->compareAction->isChecked());
     QVERIFY(form->Charts->costByInputAction->isChecked());
     QVERIFY(form->Charts->averagesAction->isChecked());
@@ -445,7 +445,7 @@ void TestLessons::markerBeyondALoweredCapacityIsNotKept()
     QCOMPARE(form->lesson().markerQuantity, std::nullopt);
     QVERIFY(form->saveLesson(path("lowered.tallivo")));
     QVERIFY(form->openLesson(path("lowered.tallivo")));
-    QCOMPARE(form->capacity, 10);
+    QCOMPARE(form->document()->capacity(), 10);
     QCOMPARE(form->Charts->marker(), std::nullopt);
 }
 

@@ -327,7 +327,7 @@ void TestLiveRedraw::dragOfThePriceLine()
     const QString dragged = form->Text5->text();
     const double price = dragged.toDouble();
     QVERIFY2(price > 500, qPrintable(dragged));
-    QCOMPARE(form->constprice.value(), price);
+    QCOMPARE(form->document()->constprice().value(), price);
     const auto live = form->Charts->calculation();
     QCOMPARE(live->parameters.P, price);
     // The same as typing the value and pressing Calculate.

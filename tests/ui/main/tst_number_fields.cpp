@@ -117,7 +117,7 @@ void TestNumberFields::wheelStepsOneUnitANotch()
     price->setCursorPosition(3);
     TurnWheel(price, 2 * 120);
     QCOMPARE(price->text(), "2.70");
-    QCOMPARE(form->constprice.value_or(0), 2.7);
+    QCOMPARE(form->document()->constprice().value_or(0), 2.7);
     // A fine wheel sends parts of a notch; they add up.
     TurnWheel(price, -60);
     QCOMPARE(price->text(), "2.70");
@@ -164,7 +164,7 @@ void TestNumberFields::capacityAnswerSteps()
         box->accept();
     });
     form->mnuquantity->trigger();
-    QCOMPARE(int(form->capacity), 31);
+    QCOMPARE(int(form->document()->capacity()), 31);
 }
 
 void TestNumberFields::fieldTakesAFiveThousandDigitPaste_data()

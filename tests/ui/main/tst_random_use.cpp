@@ -152,7 +152,7 @@ void TestRandomUse::calculateAndCheck()
     const auto expected = CalculateTables({
         .texts = texts,
         .constantPrice = ReadFieldNumber(text(form->Text5)),
-        .capacity = form->capacity,
+        .capacity = form->document()->capacity(),
         .profitMode = form->mnuprofit->isChecked(),
         .linear = form->Option2->isChecked(),
         .showMR = form->Check1->isChecked(),

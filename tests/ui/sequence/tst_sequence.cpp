@@ -248,7 +248,7 @@ void TestSequence::wholeRunFromTitleToFarewell()
     QCOMPARE(VisibleTopLevelCount(), 1);
 
     Form1* form1 = OpenWindow<Form1>();
-    QCOMPARE(form1->capacity, 20);
+    QCOMPARE(form1->document()->capacity(), 20);
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseClick(form1->Command1, Qt::LeftButton);
     QVERIFY(form1->MSChart1->isVisible());

@@ -1,4 +1,4 @@
-#include "ui/common/vector_state.h"
+#include "ui/document/vector_state.h"
 
 namespace tallivo {
 

@@ -1,0 +1,312 @@
+#include "ui/document/lesson_document.h"
+
+#include "ui/document/vector_state.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace tallivo {
+
+const std::array<Field, FieldCount>& LessonAssignmentOrder()
+{
+    static const std::array<Field, FieldCount> order = [] {
+        std::array<Field, FieldCount> fields{};
+        std::size_t next = 0;
+        fields[next++] = Field::YExponent;
+        fields[next++] = Field::ZExponent;
+        for (const InputRow& input : Inputs)
+            if (input.field != Field::YExponent && input.field != Field::ZExponent)
+                fields[next++] = input.field;
+        return fields;
+    }();
+    return order;
+}
+
+LessonDocument::LessonDocument(QObject* parent)
+    : QObject(parent)
+    , m_liveTimer(new QTimer(this))
+{
+    m_lesson.texts = StartingInputTexts<QString>();
+    m_liveTimer->setObjectName(QStringLiteral("LiveRedraw"));
+    m_liveTimer->setSingleShot(true);
+    m_liveTimer->setInterval(0);
+    connect(m_liveTimer, &QTimer::timeout, this, &LessonDocument::redrawLive);
+}
+
+void LessonDocument::setText(Field field, const QString& text)
+{
+    if (m_lesson.texts[field] == text)
+        return;
+    m_lesson.texts[field] = text;
+    if (field == Field::ConstantPrice)
+        m_constprice = ReadFieldNumber(text.toStdString());
+    emit textChanged(field, text);
+    inputChanged();
+}
+
+void LessonDocument::setPriceModel(Lesson::PriceModel model)
+{
+    if (m_lesson.priceModel == model)
+        return;
+    m_lesson.priceModel = model;
+    emit optionsChanged();
+    inputChanged();
+}
+
+void LessonDocument::setShowMarginalRevenue(bool on)
+{
+    if (m_lesson.showMarginalRevenue == on)
+        return;
+    m_lesson.showMarginalRevenue = on;
+    emit optionsChanged();
+    inputChanged();
+}
+
+void LessonDocument::setDemandAndProfit(bool on)
+{
+    // The constant price is read afresh whenever the analysis is switched.
+    m_constprice = ReadFieldNumber(text(Field::ConstantPrice).toStdString());
+    if (m_lesson.demandAndProfit == on)
+        return;
+    m_lesson.demandAndProfit = on;
+    emit optionsChanged();
+    inputChanged();
+}
+
+void LessonDocument::setCapacity(std::int16_t capacity)
+{
+    capacity = std::max<std::int16_t>(capacity, 1);
+    if (m_lesson.capacity == capacity)
+        return;
+    m_lesson.capacity = capacity;
+    emit optionsChanged();
+    inputChanged();
+}
+
+void LessonDocument::setView(const Lesson::View& asked)
+{
+    Lesson::View view = asked;
+    const Lesson::View& before = m_lesson.view;
+    // The decision stands on the averages: turning it on turns them on,
+    // turning them off takes it with them.
+    if (view.shortRunDecision && !before.shortRunDecision)
+        view.averageVariableAndFixedCost = true;
+    if (!view.averageVariableAndFixedCost)
+        view.shortRunDecision = false;
+    if (view == before)
+        return;
+    const bool comparing = before.compare;
+    const bool redraw = before.redrawWhileEditing;
+    m_lesson.view = view;
+    // Turned on, comparing waits for the next calculation, which compares
+    // with the one shown now; turned off, the dashed lines go at once.
+    if (view.compare != comparing) {
+        m_liveRun = false;
+        if (!view.compare && m_compared) {
+            m_compared.reset();
+            emit calculationChanged();
+        }
+    }
+    emit viewChanged();
+    changed();
+    if (view.redrawWhileEditing != redraw) {
+        if (view.redrawWhileEditing) {
+            // What is on screen follows the lesson from now on.
+            redrawLive();
+        } else {
+            m_liveTimer->stop();
+            setLiveFailure(std::nullopt);
+        }
+    }
+}
+
+std::optional<int> LessonDocument::inRange(std::optional<int> quantity) const
+{
+    // The one place where a marker is brought within the range.
+    if (!quantity || !m_shown)
+        return quantity;
+    return std::clamp(*quantity, 0, m_shown->capacity());
+}
+
+void LessonDocument::setMarker(std::optional<int> quantity)
+{
+    quantity = m_shown ? inRange(quantity) : std::nullopt;
+    if (quantity == m_lesson.markerQuantity)
+        return;
+    m_lesson.markerQuantity = quantity;
+    emit markerChanged();
+}
+
+void LessonDocument::setMarkerPinned(bool pinned)
+{
+    if (pinned == m_pinned)
+        return;
+    m_pinned = pinned;
+    emit markerChanged();
+}
+
+void LessonDocument::setNote(const QString& note)
+{
+    if (note == m_lesson.note)
+        return;
+    m_lesson.note = note;
+    emit noteChanged();
+    changed();
+}
+
+void LessonDocument::setFilePath(const QString& path)
+{
+    const bool renamed = path != m_filePath;
+    m_filePath = path;
+    setModified(false);
+    if (renamed)
+        emit filePathChanged(path);
+}
+
+void LessonDocument::setModified(bool modified)
+{
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+void LessonDocument::changed()
+{
+    setModified(true);
+}
+
+void LessonDocument::inputChanged()
+{
+    changed();
+    // Not started again while it waits: a stream of changes faster than the
+    // event loop still gets its calculation.
+    if (m_lesson.view.redrawWhileEditing && !m_liveTimer->isActive())
+        m_liveTimer->start();
+}
+
+std::expected<void, CostFailure> LessonDocument::setLesson(const Lesson& lesson)
+{
+    m_liveTimer->stop();
+    m_lesson = lesson;
+    m_lesson.view = {};
+    m_constprice = ReadFieldNumber(text(Field::ConstantPrice).toStdString());
+    m_pinned = false;
+    m_liveRun = false;
+    setLiveFailure(std::nullopt);
+    // The lesson's charts or none: what was shown belongs to another lesson,
+    // and so does what it would be compared with.
+    m_shown.reset();
+    m_compared.reset();
+    emit lessonReplaced();
+    emit calculationChanged();
+    // Its view through the one setter, so that it is whole; redraw while
+    // editing waits for the lesson's own calculation below.
+    Lesson::View view = lesson.view;
+    view.redrawWhileEditing = false;
+    setView(view);
+    m_lesson.view.redrawWhileEditing = lesson.view.redrawWhileEditing;
+    emit viewChanged();
+    const auto calculated = calculate();
+    // The lesson's marker, within its calculation's range, or as written.
+    m_lesson.markerQuantity = inRange(lesson.markerQuantity);
+    emit markerChanged();
+    setModified(false);
+    return calculated;
+}
+
+Lesson LessonDocument::lesson() const
+{
+    Lesson lesson = m_lesson;
+    if (lesson.markerQuantity && *lesson.markerQuantity > lesson.capacity)
+        lesson.markerQuantity.reset();
+    return lesson;
+}
+
+CalculationInputs LessonDocument::inputs() const
+{
+    ParameterTexts texts;
+    for (const InputRow& input : Inputs)
+        texts[input.field] = m_lesson.texts[input.field].toStdString();
+    return {
+        .texts = std::move(texts),
+        .constantPrice = m_constprice,
+        .capacity = m_lesson.capacity,
+        .profitMode = m_lesson.demandAndProfit,
+        .linear = m_lesson.priceModel == Lesson::PriceModel::Linear,
+        .showMR = m_lesson.showMarginalRevenue,
+    };
+}
+
+std::expected<void, CostFailure> LessonDocument::calculate()
+{
+    // What a live change still had to draw is drawn now.
+    m_liveTimer->stop();
+    ReleaseUpperVectorHalves();
+    auto calculation = Calculate(inputs());
+    if (!calculation)
+        return std::unexpected(std::move(calculation.error()));
+    setLiveFailure(std::nullopt);
+    show(std::move(*calculation));
+    return {};
+}
+
+void LessonDocument::show(std::shared_ptr<const Calculation> calculation)
+{
+    m_liveRun = false;
+    // While comparing, the calculation on screen becomes the one compared with.
+    showRecord(std::move(calculation), m_lesson.view.compare ? m_shown : nullptr);
+}
+
+void LessonDocument::showLive(std::shared_ptr<const Calculation> calculation)
+{
+    std::shared_ptr<const Calculation> compared = m_compared;
+    if (!m_liveRun)
+        compared = m_lesson.view.compare ? m_shown : nullptr;
+    m_liveRun = true;
+    showRecord(std::move(calculation), std::move(compared));
+}
+
+void LessonDocument::showRecord(std::shared_ptr<const Calculation> calculation,
+                                std::shared_ptr<const Calculation> compared)
+{
+    m_compared = std::move(compared);
+    m_shown = std::move(calculation);
+    emit calculationChanged();
+    // The marker keeps its quantity, within the new range.
+    const std::optional<int> marker = inRange(m_lesson.markerQuantity);
+    if (marker != m_lesson.markerQuantity) {
+        m_lesson.markerQuantity = marker;
+        emit markerChanged();
+    }
+}
+
+bool LessonDocument::liveRedrawPending() const
+{
+    return m_liveTimer->isActive();
+}
+
+void LessonDocument::redrawLive()
+{
+    m_liveTimer->stop();
+    ReleaseUpperVectorHalves();
+    auto calculation = Calculate(inputs());
+    if (!calculation) {
+        // The charts keep the last calculation that succeeded.
+        setLiveFailure(std::move(calculation.error()));
+        return;
+    }
+    setLiveFailure(std::nullopt);
+    showLive(std::move(*calculation));
+}
+
+void LessonDocument::setLiveFailure(std::optional<CostFailure> failure)
+{
+    if (!failure && !m_liveFailure)
+        return;
+    m_liveFailure = std::move(failure);
+    emit liveFailureChanged();
+}
+
+} // namespace tallivo
