@@ -203,6 +203,10 @@ void CostChart::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     showWhatCanBeTaken(event->position());
+    // Over a line that can be taken, the pointer is about to take it, not to
+    // read a quantity: the marker stays where the student last read.
+    if (lineAt(event->position()))
+        return;
     const ChartPainter& layout = painter();
     const QRectF area = layout.plotArea();
     const double x = event->position().x();

@@ -408,8 +408,9 @@ void TestLiveRedraw::markerStaysWhileALineIsHeld()
     redrawOn();
     CostChart* chart = form->MSChart2;
     const QPointF taken = onPriceAt(6);
-    SendMouse(chart, QEvent::MouseMove, taken, Qt::NoButton);
+    SendMouse(chart, QEvent::MouseMove, QPointF(taken.x(), 10), Qt::NoButton);
     QCOMPARE(form->Charts->marker(), 6);
+    SendMouse(chart, QEvent::MouseMove, taken, Qt::NoButton);
     SendMouse(chart, QEvent::MouseButtonPress, taken, Qt::LeftButton);
     SendMouse(chart, QEvent::MouseMove, onPriceAt(14) - QPointF(0, 20), Qt::LeftButton);
     Settle();
