@@ -7,6 +7,7 @@
 #include "ui/charts/overlays.h"
 #include "ui/charts/part_bands.h"
 #include "ui/charts/readout_columns.h"
+#include "ui/charts/stack_layout.h"
 #include "ui/common/design_scale.h"
 #include "ui/common/message_box.h"
 
@@ -25,7 +26,6 @@
 #include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSvgGenerator>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -120,20 +120,16 @@ ChartStack::ChartStack(LessonDocument* document, QWidget* parent)
     Label11 = MakeCaption("Label11", tr("Profits"), this);
     MSChart3 = MakeChart("MSChart3", ChartKind::Profit, this);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(Twips(30));
-    for (QWidget* widget : std::initializer_list<QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11, MSChart3}) {
-        if (widget != Label11 && widget != MSChart3)
-            KeepRoomWhenHidden(widget);
-        column->addWidget(widget, qobject_cast<CostChart*>(widget) ? 1 : 0);
-    }
+    // Laid out by LayOutStack (see arrangeParts), not by a QLayout, so that a
+    // picture and a page are laid out by the same rule as the screen. The
+    // profit chart gives its room to the others while it is hidden.
+    for (QWidget* widget : std::initializer_list<QWidget*>{Label7, MSChart1, Label9, MSChart2})
+        KeepRoomWhenHidden(widget);
     verdictLine = new QLabel(this);
     verdictLine->setObjectName(QStringLiteral("Verdict"));
     verdictLine->setFont(SerifFont());
     verdictLine->setWordWrap(true);
     verdictLine->hide();
-    column->addWidget(verdictLine);
 
     // The readout: each name over its value at the marked quantity. It is
     // shown with the charts.
@@ -165,24 +161,25 @@ ChartStack::ChartStack(LessonDocument* document, QWidget* parent)
         }
         m_readout.push_back(pair);
     }
-    column->addWidget(m_readoutPanel);
     compareNote = new QLabel(tr("Dashed lines: the calculation before this one."), this);
     compareNote->setObjectName(QStringLiteral("CompareNote"));
     compareNote->setFont(SansFont(8.25, false, true));
     compareNote->hide();
-    column->addWidget(compareNote);
     partsNote = new QLabel(this);
     partsNote->setObjectName(QStringLiteral("PartsNote"));
     partsNote->setFont(SansFont(8.25, false, true));
     partsNote->setWordWrap(true);
     partsNote->hide();
-    column->addWidget(partsNote);
     keyPointNote = new QLabel(this);
     keyPointNote->setObjectName(QStringLiteral("KeyPointNote"));
     keyPointNote->setFont(SansFont(8.25, false, true));
     keyPointNote->setWordWrap(true);
     keyPointNote->hide();
-    column->addWidget(keyPointNote);
+    m_parts = {Label7, MSChart1, Label9, MSChart2, Label11, MSChart3, verdictLine, m_readoutPanel,
+               compareNote, partsNote, keyPointNote};
+    // A part shown or hidden is placed at once, as a QLayout would place it.
+    for (QWidget* part : m_parts)
+        part->installEventFilter(this);
     MSChart1->installEventFilter(this);
     MSChart3->installEventFilter(this);
     m_readoutPanel->installEventFilter(this);
@@ -256,7 +253,9 @@ bool ChartStack::markerPinned() const
 }
 
 bool ChartStack::eventFilter(QObject* watched, QEvent* event)
-{
+{    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        && std::find(m_parts.begin(), m_parts.end(), watched) != m_parts.end())
+        arrangeParts();
     if (watched == MSChart1 && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         m_readoutPanel->setVisible(event->type() == QEvent::Show);
     // The profit rectangle is drawn while profit is shown.
@@ -270,26 +269,50 @@ bool ChartStack::eventFilter(QObject* watched, QEvent* event)
 bool ChartStack::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
+    // A part shown, hidden or grown (a caption's new text, a readout of more
+    // bands) asks its parent for a new layout.
     if (event->type() == QEvent::LayoutRequest)
-        keepRoomForTexts();
+        arrangeParts();
     return handled;
 }
 
 void ChartStack::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    keepRoomForTexts();
+    arrangeParts();
 }
 
-void ChartStack::keepRoomForTexts()
+void ChartStack::arrangeParts()
 {
+    // The readout's bands follow its width: given it first, it knows its height.
+    if (m_readoutPanel->width() != width())
+        m_readoutPanel->resize(width(), m_readoutPanel->height());
+    std::vector<StackPart> parts;
+    for (const QWidget* widget : m_parts) {
+        StackPart part;
+        part.shown = !widget->isHidden();
+        part.keepsRoom = widget->sizePolicy().retainSizeWhenHidden();
+        if (qobject_cast<const CostChart*>(widget))
+            part.kind = StackPart::Kind::Chart;
+        else
+            part.height = widget->hasHeightForWidth() ? widget->heightForWidth(width()) : widget->sizeHint().height();
+        parts.push_back(part);
+    }
+    const StackGeometry geometry = LayOutStack(parts, size(), Twips(30), MSChart1->minimumHeight());
+    for (std::size_t i = 0; i < m_parts.size(); ++i)
+        if (parts[i].shown)
+            m_parts[i]->setGeometry(geometry.rects[i].toRect());
     // Captions that wrap and a readout of several bands need more height than
     // their minimum of one line: the stack asks for what its width needs, so
     // that the window grows rather than cut a text.
-    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
-                                                     : layout()->totalMinimumSize().height();
-    if (needed != minimumHeight())
-        setMinimumHeight(needed);
+    // As wide as the widest part needs: a note on one line is not cut.
+    int widest = 0;
+    for (std::size_t i = 0; i < m_parts.size(); ++i)
+        if (parts[i].shown || parts[i].keepsRoom)
+            widest = std::max({widest, m_parts[i]->minimumSizeHint().width(), m_parts[i]->minimumWidth()});
+    const QSize needed(widest, int(std::ceil(geometry.minimumHeight)));
+    if (needed != minimumSize())
+        setMinimumSize(needed);
 }
 
 void ChartStack::showCalculation(std::shared_ptr<const Calculation> calculation)
@@ -708,58 +731,52 @@ void ChartStack::paintStack(QPainter& painter, const QRectF& target) const
 
 void ChartStack::paintPage(QPainter& painter, const QRectF& target) const
 {
-    struct Part {
+    struct Shown {
         const QLabel* caption;
         const CostChart* chart;
     };
-    std::vector<Part> parts;
-    for (const Part part : {Part{Label7, MSChart1}, Part{Label9, MSChart2}, Part{Label11, MSChart3}})
+    std::vector<Shown> shown;
+    for (const Shown part : {Shown{Label7, MSChart1}, Shown{Label9, MSChart2}, Shown{Label11, MSChart3}})
         if (part.chart->isVisible() && !part.chart->painter().isEmpty())
-            parts.push_back(part);
-    if (parts.empty())
+            shown.push_back(part);
+    if (shown.empty())
         return;
-    const double gap = 4;
-    double captions = 0;
-    std::vector<double> captionHeights;
-    for (const Part& part : parts) {
-        const QFontMetricsF metrics(part.caption->font());
-        const double height = metrics.boundingRect(QRectF(0, 0, target.width(), 1000),
-                                                   Qt::AlignCenter | Qt::TextWordWrap, part.caption->text())
-                                  .height();
-        captionHeights.push_back(height);
-        captions += height + gap;
+    // The screen's layout at the page's size: the captions as high as their
+    // texts at the page's width, the charts sharing the rest.
+    std::vector<StackPart> parts;
+    for (const Shown& part : shown) {
+        parts.push_back({StackPart::Kind::Text, true, false,
+                         TextHeight(part.caption->font(), part.caption->text(), target.width(), true)});
+        parts.push_back({StackPart::Kind::Chart, true, false, 0});
     }
-    const double chartHeight = std::max(40.0, (target.height() - captions) / double(parts.size()));
-    const QSizeF size(target.width(), chartHeight);
+    const StackGeometry geometry = LayOutStack(parts, target.size(), 2, 40);
     // Laid out once to learn the room their labels need, then again with the
     // largest, so that one quantity stands at one place in every chart.
     int left = 0;
     int right = 0;
-    for (const Part& part : parts) {
-        const ChartPainter trial(part.chart->scene(), part.chart->look(), size);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const ChartPainter trial(shown[i].chart->scene(), shown[i].chart->look(), geometry.rects[2 * i + 1].size());
         left = std::max(left, trial.valueLabelRoom());
         right = std::max(right, trial.rightRoom());
     }
-    double y = target.top();
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const QRectF captionBox(target.left(), y, target.width(), captionHeights[i]);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const QRectF captionBox = geometry.rects[2 * i].translated(target.topLeft());
         painter.save();
-        painter.setFont(parts[i].caption->font());
-        painter.setPen(parts[i].caption->palette().color(QPalette::WindowText));
-        painter.drawText(captionBox, Qt::AlignCenter | Qt::TextWordWrap, parts[i].caption->text());
+        painter.setFont(shown[i].caption->font());
+        painter.setPen(shown[i].caption->palette().color(QPalette::WindowText));
+        painter.drawText(captionBox, Qt::AlignCenter | Qt::TextWordWrap, shown[i].caption->text());
         painter.restore();
-        y += captionHeights[i] + gap / 2;
-        ChartLook look = parts[i].chart->look();
+        const QRectF chartBox = geometry.rects[2 * i + 1].translated(target.topLeft());
+        ChartLook look = shown[i].chart->look();
         look.leftMargin = left;
         look.rightMargin = right;
-        const ChartPainter page(parts[i].chart->scene(), look, size);
+        const ChartPainter page(shown[i].chart->scene(), look, chartBox.size());
         painter.save();
-        painter.translate(target.left(), y);
-        painter.setClipRect(QRectF(QPointF(0, 0), size));
+        painter.translate(chartBox.topLeft());
+        painter.setClipRect(QRectF(QPointF(0, 0), chartBox.size()));
         page.paint(painter);
-        page.paintOverlay(painter, parts[i].chart->overlay());
+        page.paintOverlay(painter, shown[i].chart->overlay());
         painter.restore();
-        y += chartHeight + gap / 2;
     }
 }
 

@@ -137,7 +137,8 @@ private:
     void arrangeReadout(const std::vector<int>& shown, const std::vector<int>& columnWidths);
     void updateReadout();
     void setPinned(bool pinned);
-    void keepRoomForTexts();
+    // Places every part by the one layout of the stack.
+    void arrangeParts();
     void describeCharts();
     void tellLeftOutLabels();
     void viewOptionToggled(bool Lesson::View::*option, bool on);
@@ -149,6 +150,8 @@ private:
 
     QMenu* m_menu;
     QWidget* m_readoutPanel;
+    // Every part, top to bottom, as the layout places them.
+    std::vector<QWidget*> m_parts;
     // q, each series, then the four parts of the total: each a name over a value.
     std::vector<std::array<QLabel*, 2>> m_readout;
     // The widest text of each, over every quantity of the calculation, so
