@@ -2,6 +2,7 @@
 
 #include "model/calculation.h"
 #include "model/cost_tables.h"
+#include "ui/main/formula_caption.h"
 #include "ui/main/handout.h"
 #include "model/lesson_file.h"
 
@@ -32,7 +33,6 @@ namespace tallivo {
 
 class ChartStack;
 class CostChart;
-class FormulaCaption;
 class StatusLine;
 
 // The main window, "Tallivo analysis": the parameter panel with its formula
@@ -245,6 +245,10 @@ private:
     // are calculated once, from the fields as they then are.
     QTimer* m_liveTimer = nullptr;
     QLineEdit* m_fieldAtFault = nullptr;
+    // The wording of each formula caption now, and when the calculation shown
+    // was made: a handout prints the captions of what it shows.
+    CaptionWordings m_captionWordings;
+    CaptionWordings m_shownCaptionWordings;
     bool m_leaving = false;
 };
 

@@ -1,10 +1,53 @@
 #include "ui/main/formula_caption.h"
 
+#include <QCoreApplication>
 #include <QTextLayout>
 
 #include <algorithm>
 
 namespace tallivo {
+
+namespace {
+
+QString Tr(const char* sentence)
+{
+    return QCoreApplication::translate("FormulaCaption", sentence);
+}
+
+QString Typed(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+FormulaCaptionTexts FormulaCaptions(const ParameterTexts& t, const CaptionWordings& wordings)
+{
+    FormulaCaptionTexts captions;
+    captions.fixed = Tr("Fixed costs = %1*%2").arg(Typed(t.fQuantity), Typed(t.fPrice));
+    captions.x = (wordings.x == CaptionWording::AtLoad ? Tr("Cost of using X = q*%1*%2")
+                                                       : Tr("Cost of using X for producing q unit of output = q*%1*%2"))
+                     .arg(Typed(t.xQuantity), Typed(t.xPrice));
+    switch (wordings.y) {
+    case CaptionWording::AtLoad: captions.y = Tr("Cost of using Y = %1*(q^%2)*%3"); break;
+    case CaptionWording::AfterVariableInput:
+        captions.y = Tr("Cost of using Y for producing q unit of output =%1*(q^%2)*%3");
+        break;
+    case CaptionWording::AfterExponent: captions.y = Tr("Cost of using Y for producing q unit of output =%1*q^%2*%3"); break;
+    }
+    captions.y = captions.y.arg(Typed(t.yQuantity), Typed(t.yExponent), Typed(t.yPrice));
+    switch (wordings.z) {
+    case CaptionWording::AtLoad: captions.z = Tr("Cost of using Z = %1*(q^%2)*%3"); break;
+    case CaptionWording::AfterVariableInput:
+        captions.z = Tr("Cost of using Z for producing q unit of output = %1*(q^%2)*%3");
+        break;
+    case CaptionWording::AfterExponent:
+        captions.z = Tr("Cost of using Z for producing q unit of output = (%1*q^%2)*%3");
+        break;
+    }
+    captions.z = captions.z.arg(Typed(t.zQuantity), Typed(t.zExponent), Typed(t.zPrice));
+    return captions;
+}
 
 FormulaCaption::FormulaCaption(QWidget* parent)
     : QLabel(parent)
