@@ -280,6 +280,10 @@ void TestForm1Handout::captionsKeepTheirWordingAtTheCalculation_data()
     QTest::newRow("redraw while editing calculates the later edit")
         << WindowChange([](Form1& f) { f.mnuredraw->trigger(); }) << typing({{"Text3", "0.3"}})
         << QStringList{"Cost of using Y for producing q unit of output =2*q^0.3*10"};
+    // The live change fails, so the charts keep the calculation before it.
+    QTest::newRow("redraw while editing, an exponent that does not calculate")
+        << WindowChange([](Form1& f) { f.mnuredraw->trigger(); }) << typing({{"Text3", "-1"}})
+        << QStringList{"Cost of using Y = 2*(q^0.2)*10"};
 }
 
 void TestForm1Handout::captionsKeepTheirWordingAtTheCalculation()
