@@ -231,8 +231,15 @@ void TestForm1Handout::inputsAreThoseOfTheCalculationShown()
     QFETCH(QString, printed);
     form->mnuprofit->trigger();
     form->Command1->click();
-    const QString before = HandoutPages(*form, m_dir.filePath(QStringLiteral("before.pdf"))).value(0);
-    QVERIFY(before.contains(printed));
+    // All but the first line, which has the day.
+    const auto undated = [](QStringList pages) {
+        if (!pages.isEmpty())
+            pages[0] = pages[0].section(QLatin1Char('\n'), 1);
+        return pages;
+    };
+    const QStringList before = undated(HandoutPages(*form, m_dir.filePath(QStringLiteral("before.pdf"))));
+    QVERIFY(before.size() >= 2);
+    QVERIFY(before[0].contains(printed));
 
     // Redraw while editing is off: the charts stay those of the calculation.
     QVERIFY(!form->mnuredraw->isChecked());
@@ -244,11 +251,10 @@ void TestForm1Handout::inputsAreThoseOfTheCalculationShown()
                                .join(QLatin1Char('\n'));
     QVERIFY2(window.contains(now), qPrintable(window));
 
-    const QStringList pages = HandoutPages(*form, m_dir.filePath(QStringLiteral("after.pdf")));
-    QVERIFY(!pages.isEmpty());
-    // Page 1 reads as it did before the change: its inputs, table and charts
-    // are those of one calculation.
-    QCOMPARE(pages[0], before);
+    // The handout reads as it did before the change: its inputs, charts and
+    // table are those of one calculation.
+    const QStringList pages = undated(HandoutPages(*form, m_dir.filePath(QStringLiteral("after.pdf"))));
+    QCOMPARE(pages, before);
     QVERIFY(!pages[0].contains(now));
 }
 
