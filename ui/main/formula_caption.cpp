@@ -19,34 +19,44 @@ QString Typed(const std::string& text)
     return QString::fromStdString(text);
 }
 
+QString XWording(CaptionWording wording)
+{
+    return wording == CaptionWording::AtLoad ? Tr("Cost of using X = q*%1*%2")
+                                             : Tr("Cost of using X for producing q unit of output = q*%1*%2");
+}
+
+// The long Y wording has no blank after "=".
+QString YWording(CaptionWording wording)
+{
+    switch (wording) {
+    case CaptionWording::AtLoad: return Tr("Cost of using Y = %1*(q^%2)*%3");
+    case CaptionWording::AfterVariableInput: return Tr("Cost of using Y for producing q unit of output =%1*(q^%2)*%3");
+    case CaptionWording::AfterExponent: return Tr("Cost of using Y for producing q unit of output =%1*q^%2*%3");
+    }
+    return {};
+}
+
+QString ZWording(CaptionWording wording)
+{
+    switch (wording) {
+    case CaptionWording::AtLoad: return Tr("Cost of using Z = %1*(q^%2)*%3");
+    case CaptionWording::AfterVariableInput: return Tr("Cost of using Z for producing q unit of output = %1*(q^%2)*%3");
+    case CaptionWording::AfterExponent: return Tr("Cost of using Z for producing q unit of output = (%1*q^%2)*%3");
+    }
+    return {};
+}
+
 } // namespace
 
 FormulaCaptionTexts FormulaCaptions(const ParameterTexts& t, const CaptionWordings& wordings)
 {
-    FormulaCaptionTexts captions;
-    captions.fixed = Tr("Fixed costs = %1*%2").arg(Typed(t.fQuantity), Typed(t.fPrice));
-    captions.x = (wordings.x == CaptionWording::AtLoad ? Tr("Cost of using X = q*%1*%2")
-                                                       : Tr("Cost of using X for producing q unit of output = q*%1*%2"))
-                     .arg(Typed(t.xQuantity), Typed(t.xPrice));
-    switch (wordings.y) {
-    case CaptionWording::AtLoad: captions.y = Tr("Cost of using Y = %1*(q^%2)*%3"); break;
-    case CaptionWording::AfterVariableInput:
-        captions.y = Tr("Cost of using Y for producing q unit of output =%1*(q^%2)*%3");
-        break;
-    case CaptionWording::AfterExponent: captions.y = Tr("Cost of using Y for producing q unit of output =%1*q^%2*%3"); break;
-    }
-    captions.y = captions.y.arg(Typed(t.yQuantity), Typed(t.yExponent), Typed(t.yPrice));
-    switch (wordings.z) {
-    case CaptionWording::AtLoad: captions.z = Tr("Cost of using Z = %1*(q^%2)*%3"); break;
-    case CaptionWording::AfterVariableInput:
-        captions.z = Tr("Cost of using Z for producing q unit of output = %1*(q^%2)*%3");
-        break;
-    case CaptionWording::AfterExponent:
-        captions.z = Tr("Cost of using Z for producing q unit of output = (%1*q^%2)*%3");
-        break;
-    }
-    captions.z = captions.z.arg(Typed(t.zQuantity), Typed(t.zExponent), Typed(t.zPrice));
-    return captions;
+    // One arg() call per caption, so that a "%1" typed in a field stays as typed.
+    return {
+        .fixed = Tr("Fixed costs = %1*%2").arg(Typed(t.fQuantity), Typed(t.fPrice)),
+        .x = XWording(wordings.x).arg(Typed(t.xQuantity), Typed(t.xPrice)),
+        .y = YWording(wordings.y).arg(Typed(t.yQuantity), Typed(t.yExponent), Typed(t.yPrice)),
+        .z = ZWording(wordings.z).arg(Typed(t.zQuantity), Typed(t.zExponent), Typed(t.zPrice)),
+    };
 }
 
 FormulaCaption::FormulaCaption(QWidget* parent)
