@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <cstdlib>
 #include <vector>
 
 using namespace tallivo;
@@ -15,6 +16,8 @@ private slots:
     void quantities_data();
     void quantities();
     void sampleIsEvenlySpaced();
+    void sampleIsRoundedToTheNearest_data();
+    void sampleIsRoundedToTheNearest();
     void rowsAreTakenByQuantity();
 };
 
@@ -60,6 +63,34 @@ void TestHandoutRows::sampleIsEvenlySpaced()
     QCOMPARE(static_cast<int>(quantities.size()), 50);
     for (int k = 0; k < 50; ++k)
         QCOMPARE(quantities[k], 20 * k);
+}
+
+void TestHandoutRows::sampleIsRoundedToTheNearest_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::newRow("capacity 101") << 101;
+    QTest::newRow("capacity 125") << 125;
+    QTest::newRow("capacity 12345") << 12345;
+    QTest::newRow("capacity 32767") << 32767;
+}
+
+void TestHandoutRows::sampleIsRoundedToTheNearest()
+{
+    QFETCH(int, capacity);
+    // No key point, so the k-th row is the sample's: the quantity nearest to
+    // k * capacity / 49, that is with |49 q - k * capacity| at most 49 / 2
+    // (49 is odd, so there is never a tie).
+    const std::vector<int> quantities = HandoutQuantities(capacity, {});
+    QCOMPARE(static_cast<int>(quantities.size()), HandoutSampleCount);
+    const long long steps = HandoutSampleCount - 1;
+    for (long long k = 0; k <= steps; ++k) {
+        const long long q = quantities[static_cast<std::size_t>(k)];
+        QVERIFY2(2 * std::llabs(steps * q - k * capacity) < steps,
+                 qPrintable(QStringLiteral("row %1 is q = %2").arg(k).arg(q)));
+    }
+    // Row 12 of capacity 125 falls at 30.6: rounded to 31, not cut to 30.
+    if (capacity == 125)
+        QCOMPARE(quantities[12], 31);
 }
 
 void TestHandoutRows::rowsAreTakenByQuantity()

@@ -389,6 +389,8 @@ void Form1::connectHandlers()
     connect(Option2, &QRadioButton::toggled, this, &Form1::Option2Click);
     connect(Check1, &QCheckBox::toggled, this, &Form1::Check1Click);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1Click);
+    // Shown at once after it is made, so that the wordings are those of its fields.
+    connect(Charts, &ChartStack::calculationShown, this, [this] { m_shownCaptionWordings = m_captionWordings; });
 
     connect(mnuexit, &QAction::triggered, this, &Form1::mnuexitClick);
     connect(mnuquantity, &QAction::triggered, this, &Form1::mnuquantityClick);
@@ -463,10 +465,12 @@ void Form1::showLesson()
 
 void Form1::Form1Load()
 {
-    Label21->setCaption(tr("Cost of using Y = %1*(q^%2)*%3").arg(Text2[2]->text(), Text3->text(), Text2[3]->text()));
-    Label22->setCaption(tr("Cost of using Z = %1*(q^%2)*%3").arg(Text2[4]->text(), Text4->text(), Text2[5]->text()));
-    Label8->setCaption(tr("Fixed costs = %1*%2").arg(Text1[0]->text(), Text1[1]->text()));
-    Label20->setCaption(tr("Cost of using X = q*%1*%2").arg(Text2[0]->text(), Text2[1]->text()));
+    m_captionWordings = {};
+    const FormulaCaptionTexts captions = FormulaCaptions(m_document->inputs().texts, m_captionWordings);
+    Label21->setCaption(captions.y);
+    Label22->setCaption(captions.z);
+    Label8->setCaption(captions.fixed);
+    Label20->setCaption(captions.x);
     for (QWidget* widget : {static_cast<QWidget*>(MSChart1), static_cast<QWidget*>(Label7),
                             static_cast<QWidget*>(MSChart2), static_cast<QWidget*>(Label9),
                             static_cast<QWidget*>(MSChart3), static_cast<QWidget*>(Label11)})
@@ -476,7 +480,7 @@ void Form1::Form1Load()
 void Form1::Text1Change(int index)
 {
     m_document->setText(index == 0 ? Field::FQuantity : Field::FPrice, Text1[index]->text());
-    Label8->setCaption(tr("Fixed costs = %1*%2").arg(Text1[0]->text(), Text1[1]->text()));
+    Label8->setCaption(FormulaCaptions(m_document->inputs().texts, m_captionWordings).fixed);
 }
 
 void Form1::Text2Change(int index)
@@ -484,25 +488,25 @@ void Form1::Text2Change(int index)
     constexpr Field fields[6] = {Field::XQuantity, Field::XPrice, Field::YQuantity,
                                  Field::YPrice,    Field::ZQuantity, Field::ZPrice};
     m_document->setText(fields[index], Text2[index]->text());
-    Label21->setCaption(tr("Cost of using Y for producing q unit of output =%1*(q^%2)*%3")
-                            .arg(Text2[2]->text(), Text3->text(), Text2[3]->text()));
-    Label22->setCaption(tr("Cost of using Z for producing q unit of output = %1*(q^%2)*%3")
-                            .arg(Text2[4]->text(), Text4->text(), Text2[5]->text()));
-    Label20->setCaption(tr("Cost of using X for producing q unit of output = q*%1*%2").arg(Text2[0]->text(), Text2[1]->text()));
+    m_captionWordings.x = m_captionWordings.y = m_captionWordings.z = CaptionWording::AfterVariableInput;
+    const FormulaCaptionTexts captions = FormulaCaptions(m_document->inputs().texts, m_captionWordings);
+    Label21->setCaption(captions.y);
+    Label22->setCaption(captions.z);
+    Label20->setCaption(captions.x);
 }
 
 void Form1::Text3Change()
 {
     m_document->setText(Field::YExponent, Text3->text());
-    Label21->setCaption(tr("Cost of using Y for producing q unit of output =%1*q^%2*%3")
-                            .arg(Text2[2]->text(), Text3->text(), Text2[3]->text()));
+    m_captionWordings.y = CaptionWording::AfterExponent;
+    Label21->setCaption(FormulaCaptions(m_document->inputs().texts, m_captionWordings).y);
 }
 
 void Form1::Text4Change()
 {
     m_document->setText(Field::ZExponent, Text4->text());
-    Label22->setCaption(tr("Cost of using Z for producing q unit of output = (%1*q^%2)*%3")
-                            .arg(Text2[4]->text(), Text4->text(), Text2[5]->text()));
+    m_captionWordings.z = CaptionWording::AfterExponent;
+    Label22->setCaption(FormulaCaptions(m_document->inputs().texts, m_captionWordings).z);
 }
 
 void Form1::Text5Change()

@@ -2,6 +2,7 @@
 
 #include "model/calculation.h"
 #include "model/calculation_inputs.h"
+#include "ui/main/formula_caption.h"
 #include "ui/main/handout.h"
 #include "model/lesson_file.h"
 #include "ui/document/lesson_document.h"
@@ -34,7 +35,6 @@ namespace tallivo {
 
 class ChartStack;
 class CostChart;
-class FormulaCaption;
 class StatusLine;
 
 // The main window, "Tallivo analysis": the parameter panel with its formula
@@ -238,6 +238,10 @@ private:
     QVBoxLayout* m_panelColumn = nullptr;
     QStringList m_recentLessons;
     QLineEdit* m_fieldAtFault = nullptr;
+    // The wording of each formula caption now, and when the calculation shown
+    // was made: a handout prints the captions of what it shows.
+    CaptionWordings m_captionWordings;
+    CaptionWordings m_shownCaptionWordings;
     bool m_leaving = false;
 };
 

@@ -37,8 +37,10 @@ std::optional<Handout> Form1::handout()
     h.title = path.isEmpty() ? tr("Tallivo analysis") : QFileInfo(path).completeBaseName();
     h.date = QDate::currentDate();
     h.note = m_document->note();
-    for (const FormulaCaption* caption : {Label8, Label20, Label21, Label22})
-        h.inputs << caption->caption();
+    // The captions of the calculation shown, worded as they were on screen
+    // when it was made: the fields may have been edited since.
+    const FormulaCaptionTexts captions = FormulaCaptions(inputs.texts, m_shownCaptionWordings);
+    h.inputs = {captions.fixed, captions.x, captions.y, captions.z};
     // The price model the charts were drawn with, not the one the fields hold now.
     if (!inputs.profitMode)
         h.priceModel = tr("No selling price: costs only.");

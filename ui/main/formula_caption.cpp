@@ -1,10 +1,63 @@
 #include "ui/main/formula_caption.h"
 
+#include <QCoreApplication>
 #include <QTextLayout>
 
 #include <algorithm>
 
 namespace tallivo {
+
+namespace {
+
+QString Tr(const char* sentence)
+{
+    return QCoreApplication::translate("FormulaCaption", sentence);
+}
+
+QString Typed(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString XWording(CaptionWording wording)
+{
+    return wording == CaptionWording::AtLoad ? Tr("Cost of using X = q*%1*%2")
+                                             : Tr("Cost of using X for producing q unit of output = q*%1*%2");
+}
+
+// The long Y wording has no blank after "=".
+QString YWording(CaptionWording wording)
+{
+    switch (wording) {
+    case CaptionWording::AtLoad: return Tr("Cost of using Y = %1*(q^%2)*%3");
+    case CaptionWording::AfterVariableInput: return Tr("Cost of using Y for producing q unit of output =%1*(q^%2)*%3");
+    case CaptionWording::AfterExponent: return Tr("Cost of using Y for producing q unit of output =%1*q^%2*%3");
+    }
+    return {};
+}
+
+QString ZWording(CaptionWording wording)
+{
+    switch (wording) {
+    case CaptionWording::AtLoad: return Tr("Cost of using Z = %1*(q^%2)*%3");
+    case CaptionWording::AfterVariableInput: return Tr("Cost of using Z for producing q unit of output = %1*(q^%2)*%3");
+    case CaptionWording::AfterExponent: return Tr("Cost of using Z for producing q unit of output = (%1*q^%2)*%3");
+    }
+    return {};
+}
+
+} // namespace
+
+FormulaCaptionTexts FormulaCaptions(const ParameterTexts& t, const CaptionWordings& wordings)
+{
+    // One arg() call per caption, so that a "%1" typed in a field stays as typed.
+    return {
+        .fixed = Tr("Fixed costs = %1*%2").arg(Typed(t[Field::FQuantity]), Typed(t[Field::FPrice])),
+        .x = XWording(wordings.x).arg(Typed(t[Field::XQuantity]), Typed(t[Field::XPrice])),
+        .y = YWording(wordings.y).arg(Typed(t[Field::YQuantity]), Typed(t[Field::YExponent]), Typed(t[Field::YPrice])),
+        .z = ZWording(wordings.z).arg(Typed(t[Field::ZQuantity]), Typed(t[Field::ZExponent]), Typed(t[Field::ZPrice])),
+    };
+}
 
 FormulaCaption::FormulaCaption(QWidget* parent)
     : QLabel(parent)

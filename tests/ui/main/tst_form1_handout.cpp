@@ -4,6 +4,7 @@
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/main/form1.h"
+#include "ui/main/formula_caption.h"
 #include "ui/main/note_dialog.h"
 
 #include <QAction>
@@ -14,13 +15,57 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <functional>
 
 using namespace tallivo;
 using namespace tallivo::testing;
 
+Q_DECLARE_METATYPE(std::function<void(tallivo::Form1&)>)
+
 namespace {
+
+// The text of a handout's pages, as pdftotext reads them.
+QStringList PdfPageTexts(const QString& path)
+{
+    return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+        .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+}
+
+using WindowChange = std::function<void(Form1&)>;
+
+// Words of a PDF page and where they stand, in points from the top left.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+std::vector<PdfWord> PdfWords(const QString& path, int page)
+{
+    const QString page_ = QString::number(page);
+    const QString html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), page_,
+                                                           QStringLiteral("-l"), page_, path, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const auto m = match.next();
+        words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}
+
+// The handout of the window as it stands, page by page.
+QStringList HandoutPages(Form1& form, const QString& path)
+{
+    if (!form.exportHandout(path))
+        return {};
+    return PdfPageTexts(path);
+}
 
 void WriteNote(Form1& form, const QString& note)
 {
@@ -44,6 +89,12 @@ private slots:
     void unwritablePdfIsToldAndLeavesNoFile();
     void printPreviewShowsTheSamePages();
     void presentationThickensTheCharts();
+    void inputsAreThoseOfTheCalculationShown_data();
+    void inputsAreThoseOfTheCalculationShown();
+    void captionsKeepTheirWordingAtTheCalculation_data();
+    void captionsKeepTheirWordingAtTheCalculation();
+    void breakEvenFindingGivesTheProfitAtBothEnds();
+    void chartsAreTallerThanWide();
 
 private:
     QTemporaryDir m_dir;
@@ -151,6 +202,175 @@ void TestForm1Handout::presentationThickensTheCharts()
     form->mnupresentation->trigger();
     QCOMPARE(form->MSChart2->look().lineScale, 1.0);
     QVERIFY(!form->MSChart2->look().strongGrid);
+}
+
+void TestForm1Handout::inputsAreThoseOfTheCalculationShown_data()
+{
+    QTest::addColumn<WindowChange>("change");
+    QTest::addColumn<QString>("now");      // what the window holds after the change
+    QTest::addColumn<QString>("printed");  // what the handout prints of the calculation
+
+    const auto type = [](const char* field, const char* text) {
+        return WindowChange([field, text](Form1& f) { Type(FieldNamed(f, QString::fromLatin1(field)), text); });
+    };
+    QTest::newRow("price of F") << type("Text1_1", "800") << "Fixed costs = 1*800" << "Fixed costs = 1*500";
+    QTest::newRow("quantity of X") << type("Text2_0", "3") << "q*3*5" << "Cost of using X = q*4*5";
+    QTest::newRow("exponent of Y") << type("Text3", "0.25") << "=2*q^0.25*10" << "Cost of using Y = 2*(q^0.2)*10";
+    QTest::newRow("price of Z") << type("Text2_5", "7") << "= 11*(q^1.6)*7" << "Cost of using Z = 11*(q^1.6)*6";
+    QTest::newRow("constant price") << type("Text5", "450") << "450" << "Constant selling price P = 500.";
+    QTest::newRow("linear demand") << WindowChange([](Form1& f) { QTest::mouseClick(f.Option2, Qt::LeftButton); })
+                                   << "linear" << "Constant selling price P = 500.";
+    QTest::newRow("capacity") << WindowChange([](Form1& f) { SetCapacity(f, QStringLiteral("30")); }) << "30"
+                              << "Production capacity: 20.";
+}
+
+void TestForm1Handout::inputsAreThoseOfTheCalculationShown()
+{
+    QFETCH(WindowChange, change);
+    QFETCH(QString, now);
+    QFETCH(QString, printed);
+    form->mnuprofit->trigger();
+    form->Command1->click();
+    // All but the first line, which has the day.
+    const auto undated = [](QStringList pages) {
+        if (!pages.isEmpty())
+            pages[0] = pages[0].section(QLatin1Char('\n'), 1);
+        return pages;
+    };
+    const QStringList before = undated(HandoutPages(*form, m_dir.filePath(QStringLiteral("before.pdf"))));
+    QVERIFY(before.size() >= 2);
+    QVERIFY(before[0].contains(printed));
+
+    // Redraw while editing is off: the charts stay those of the calculation.
+    QVERIFY(!form->mnuredraw->isChecked());
+    change(*form);
+    const QString window = QStringList{form->Label8->caption(), form->Label20->caption(), form->Label21->caption(),
+                                       form->Label22->caption(), form->Text5->text(),
+                                       form->Option2->isChecked() ? QStringLiteral("linear") : QString(),
+                                       QString::number(form->document()->capacity())}
+                               .join(QLatin1Char('\n'));
+    QVERIFY2(window.contains(now), qPrintable(window));
+
+    // The handout reads as it did before the change: its inputs, charts and
+    // table are those of one calculation.
+    const QStringList pages = undated(HandoutPages(*form, m_dir.filePath(QStringLiteral("after.pdf"))));
+    QCOMPARE(pages, before);
+    QVERIFY(!pages[0].contains(now));
+}
+
+void TestForm1Handout::captionsKeepTheirWordingAtTheCalculation_data()
+{
+    QTest::addColumn<WindowChange>("edits");       // made, then calculated
+    QTest::addColumn<WindowChange>("later");       // made after the calculation, not calculated
+    QTest::addColumn<QStringList>("printed");
+
+    const auto typing = [](QList<std::pair<const char*, const char*>> edits) {
+        return WindowChange([edits](Form1& f) {
+            for (const auto& [field, text] : edits)
+                Type(FieldNamed(f, QString::fromLatin1(field)), QString::fromLatin1(text));
+        });
+    };
+    QTest::newRow("load wording, Y's exponent typed later")
+        << typing({}) << typing({{"Text3", "0.3"}})
+        << QStringList{"Fixed costs = 1*500", "Cost of using X = q*4*5", "Cost of using Y = 2*(q^0.2)*10",
+                       "Cost of using Z = 11*(q^1.6)*6"};
+    QTest::newRow("after X's quantity, the exponents typed later")
+        << typing({{"Text2_0", "3"}}) << typing({{"Text3", "0.3"}, {"Text4", "1.5"}})
+        << QStringList{"Cost of using X for producing q unit of output = q*3*5",
+                       "Cost of using Y for producing q unit of output =2*(q^0.2)*10",
+                       "Cost of using Z for producing q unit of output = 11*(q^1.6)*6"};
+    QTest::newRow("after the exponents, Y's price typed later")
+        << typing({{"Text3", "0.25"}, {"Text4", "1.7"}}) << typing({{"Text2_3", "12"}})
+        << QStringList{"Cost of using X = q*4*5", "Cost of using Y for producing q unit of output =2*q^0.25*10",
+                       "Cost of using Z for producing q unit of output = (11*q^1.7)*6"};
+    QTest::newRow("redraw while editing calculates the later edit")
+        << WindowChange([](Form1& f) { f.mnuredraw->trigger(); }) << typing({{"Text3", "0.3"}})
+        << QStringList{"Cost of using Y for producing q unit of output =2*q^0.3*10"};
+    // The live change fails, so the charts keep the calculation before it.
+    QTest::newRow("redraw while editing, an exponent that does not calculate")
+        << WindowChange([](Form1& f) { f.mnuredraw->trigger(); }) << typing({{"Text3", "-1"}})
+        << QStringList{"Cost of using Y = 2*(q^0.2)*10"};
+}
+
+void TestForm1Handout::captionsKeepTheirWordingAtTheCalculation()
+{
+    QFETCH(WindowChange, edits);
+    QFETCH(WindowChange, later);
+    QFETCH(QStringList, printed);
+    edits(*form);
+    form->Command1->click();
+    // Right after a calculation, the handout prints the captions on screen.
+    const QStringList onScreen{form->Label8->caption(), form->Label20->caption(), form->Label21->caption(),
+                               form->Label22->caption()};
+    QString first = HandoutPages(*form, m_dir.filePath(QStringLiteral("calculated.pdf"))).value(0);
+    for (const QString& caption : onScreen)
+        QVERIFY2(first.contains(caption), qPrintable(caption));
+
+    later(*form);
+    // A live change is calculated once the events before it are handled.
+    QCoreApplication::processEvents();
+    first = HandoutPages(*form, m_dir.filePath(QStringLiteral("later.pdf"))).value(0);
+    for (const QString& caption : printed)
+        QVERIFY2(first.contains(caption), qPrintable(first));
+}
+
+void TestForm1Handout::breakEvenFindingGivesTheProfitAtBothEnds()
+{
+    // The starting firm breaks even from q = 2 to 20, with a profit at each
+    // end of its own.
+    form->mnuprofit->trigger();
+    form->Command1->click();
+    const QStringList pages = HandoutPages(*form, m_dir.filePath(QStringLiteral("break-even.pdf")));
+    QVERIFY(pages.size() >= 2);
+    const auto finding = QRegularExpression(QStringLiteral("break-even from q = (\\d+) to (\\d+): profit ([-\\d.,]+) "
+                                                           "at q = \\1, ([-\\d.,]+) at q = \\2"))
+                             .match(pages[0]);
+    QVERIFY2(finding.hasMatch(), qPrintable(pages[0]));
+    QCOMPARE(finding.captured(1), "2");
+    QCOMPARE(finding.captured(2), "20");
+
+    // Each end's profit is that of its row in the table.
+    const QStringList table = form->Charts->tableText().split(QLatin1Char('\n'));
+    const qsizetype profit = table[0].split(QLatin1Char('\t')).indexOf(QStringLiteral("Profit"));
+    QVERIFY(profit > 0);
+    const auto profitAt = [&](int q) { return table[q + 1].split(QLatin1Char('\t')).value(profit); };
+    QCOMPARE(QString(finding.captured(3)).remove(QLatin1Char(',')), profitAt(2));
+    QCOMPARE(QString(finding.captured(4)).remove(QLatin1Char(',')), profitAt(20));
+    QVERIFY(profitAt(2) != profitAt(20));
+}
+
+void TestForm1Handout::chartsAreTallerThanWide()
+{
+    form->mnuprofit->trigger();
+    form->Command1->click();
+    const QString path = m_dir.filePath(QStringLiteral("charts.pdf"));
+    QVERIFY(form->exportHandout(path));
+
+    // The charts stand between the capacity, last of the inputs, and the
+    // first finding, under them.
+    double top = -1;
+    double bottom = -1;
+    for (const PdfWord& word : PdfWords(path, 1)) {
+        if (word.text == QStringLiteral("capacity:"))
+            top = word.box.bottom();
+        if (word.text == QStringLiteral("lowest"))
+            bottom = std::max(bottom, word.box.top());
+    }
+    QVERIFY(top > 0 && bottom > top);
+
+    constexpr int dpi = 100;
+    const QImage page = PdfPageImage(path, 1, dpi);
+    QVERIFY(!page.isNull());
+    QRect ink;
+    for (int y = int((top + 1) * dpi / 72); y < int((bottom - 1) * dpi / 72); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 200)
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY(!ink.isEmpty());
+    // A little taller than wide, as 11 to 10, whatever the charts draw near
+    // the block's edges.
+    const double aspect = double(ink.height()) / ink.width();
+    QVERIFY2(aspect > 1.04 && aspect < 1.16, qPrintable(QString::number(aspect)));
 }
 
 QTEST_MAIN(TestForm1Handout)

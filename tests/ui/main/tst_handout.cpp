@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
@@ -63,6 +64,10 @@ private slots:
     void pageCount();
     void textHoldsTheLessonAndTheTable();
     void chartsAreVectors();
+    void chartsKeepTheirProportions_data();
+    void chartsKeepTheirProportions();
+    void everyPageStaysInsideItsMargins_data();
+    void everyPageStaysInsideItsMargins();
     void unwritablePdfLeavesNoFile();
     void paperSizeFollowsTheLocale();
 
@@ -131,6 +136,86 @@ void TestHandout::chartsAreVectors()
     const QString images = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
     // The list's two header lines and no image.
     QCOMPARE(images.trimmed().split(QLatin1Char('\n')).size(), 2);
+}
+
+void TestHandout::chartsKeepTheirProportions_data()
+{
+    QTest::addColumn<QSizeF>("chartsSize");
+    QTest::addColumn<QString>("note");
+    const QString longNote = QStringLiteral("Why does the average cost fall, then rise? ").repeated(40);
+    QTest::newRow("wider than tall") << QSizeF(800, 600) << QString();
+    QTest::newRow("a little taller than wide") << QSizeF(10, 11) << QString();
+    // Too tall for the room left: narrower, in the same proportions.
+    QTest::newRow("much taller than wide") << QSizeF(1, 3) << QString();
+    QTest::newRow("under a long note") << QSizeF(10, 11) << longNote;
+}
+
+void TestHandout::chartsKeepTheirProportions()
+{
+    QFETCH(QSizeF, chartsSize);
+    QFETCH(QString, note);
+    Handout handout = HandoutAt(20);
+    handout.chartsSize = chartsSize;
+    handout.note = note;
+    QRectF drawn;
+    QRectF page;
+    handout.paintCharts = [&](QPainter& painter, const QRectF& area) {
+        drawn = area;
+        page = QRectF(QPointF(0, 0), QSizeF(painter.device()->width(), painter.device()->height()));
+    };
+    QVERIFY(WriteHandoutPdf(m_dir.filePath(QStringLiteral("proportions.pdf")), handout, QPageSize(QPageSize::A4)));
+    QVERIFY(!drawn.isEmpty());
+    QCOMPARE(drawn.height() / drawn.width(), chartsSize.height() / chartsSize.width());
+    // Inside the margins, centred across the page.
+    const double margin = 15.0 * 96 / 25.4;
+    QVERIFY(page.adjusted(margin, margin, -margin, -margin).contains(drawn));
+    QCOMPARE(drawn.center().x(), page.center().x());
+}
+
+void TestHandout::everyPageStaysInsideItsMargins_data()
+{
+    QTest::addColumn<QPageSize>("pageSize");
+    QTest::addColumn<int>("capacity");
+    // Tables that fill their pages to the bottom, on three papers.
+    QTest::newRow("A4, every quantity") << QPageSize(QPageSize::A4) << 100;
+    QTest::newRow("Letter, every quantity") << QPageSize(QPageSize::Letter) << 100;
+    QTest::newRow("A5, every quantity") << QPageSize(QPageSize::A5) << 100;
+    QTest::newRow("A5, sampled") << QPageSize(QPageSize::A5) << 32767;
+}
+
+void TestHandout::everyPageStaysInsideItsMargins()
+{
+    QFETCH(QPageSize, pageSize);
+    QFETCH(int, capacity);
+    const QString path = m_dir.filePath(QStringLiteral("margins.pdf"));
+    const auto written = WriteHandoutPdf(path, HandoutAt(capacity), pageSize);
+    QVERIFY(written);
+    QVERIFY(*written >= 3);
+    constexpr int dpi = 100;
+    const int margin = qRound(15.0 / 25.4 * dpi);
+    // A pixel of a line or a shade drawn on the margin's edge may spill over.
+    const int spill = 2;
+    for (int number = 1; number <= *written; ++number) {
+        const QImage page = PdfPageImage(path, number, dpi);
+        QVERIFY(!page.isNull());
+        const QRect inside = page.rect().adjusted(margin - spill, margin - spill, spill - margin, spill - margin);
+        QRect ink;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 250)
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY2(inside.contains(ink), qPrintable(QStringLiteral("page %1: ink from (%2, %3) to (%4, %5) on %6 x %7")
+                                                      .arg(number)
+                                                      .arg(ink.left())
+                                                      .arg(ink.top())
+                                                      .arg(ink.right())
+                                                      .arg(ink.bottom())
+                                                      .arg(page.width())
+                                                      .arg(page.height())));
+        // A table page is filled down to its margin, less a row.
+        if (number > 1 && number < *written)
+            QVERIFY2(ink.bottom() > page.height() - margin - dpi / 4, qPrintable(QStringLiteral("page %1").arg(number)));
+    }
 }
 
 void TestHandout::unwritablePdfLeavesNoFile()
