@@ -249,18 +249,18 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
     auto note = reader.text("note");
     if (!note)
         return std::unexpected(note.error());
+    if (const qsizetype bytes = LessonTextBytes(*note); bytes > LessonMaxNoteBytes())
+        return Fail(LessonFault::TooLarge,
+                    Tr("The note takes %1 bytes in the file, more than the %2 a note may take so that a lesson "
+                       "always fits in 1 MiB.")
+                        .arg(bytes)
+                        .arg(LessonMaxNoteBytes()),
+                    QStringLiteral("note"));
     lesson.note = std::move(*note);
     return lesson;
 }
 
-QString FileName(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-} // namespace
-
-QByteArray WriteLesson(const Lesson& lesson)
+QJsonObject JsonOf(const Lesson& lesson)
 {
     QJsonObject inputs;
     for (const TextPart& part : TextParts)
@@ -268,7 +268,7 @@ QByteArray WriteLesson(const Lesson& lesson)
     QJsonObject view;
     for (const ViewPart& part : ViewParts)
         view.insert(QLatin1String(part.name), lesson.view.*part.option);
-    QJsonObject top{
+    return QJsonObject{
         {QStringLiteral("format"), QLatin1String(LessonFormatName)},
         {QStringLiteral("version"), LessonVersion},
         {QStringLiteral("inputs"), inputs},
@@ -280,7 +280,66 @@ QByteArray WriteLesson(const Lesson& lesson)
         {QStringLiteral("markerQuantity"), lesson.markerQuantity ? QJsonValue(*lesson.markerQuantity) : QJsonValue()},
         {QStringLiteral("note"), lesson.note},
     };
-    return QJsonDocument(top).toJson(QJsonDocument::Indented);
+}
+
+QByteArray BytesOf(const QJsonObject& top)
+{
+    QByteArray bytes = QJsonDocument(top).toJson(QJsonDocument::Indented);
+    // Qt's reader drops a U+FEFF just after an opening quote, taking it for a
+    // byte order mark; as an escape it is read back. Its UTF-8 bytes stand for
+    // nothing else, and only texts can hold it.
+    bytes.replace("\xEF\xBB\xBF", "\\ufeff");
+    return bytes;
+}
+
+QString FileName(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+qsizetype LessonTextBytes(QStringView text)
+{
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            bytes += 4;
+            ++i;
+        } else if (c == u'"' || c == u'\\' || c == u'\b' || c == u'\f' || c == u'\n' || c == u'\r' || c == u'\t') {
+            bytes += 2;
+        } else if (c < 0x20 || c == 0xFEFF || QChar::isSurrogate(c)) {
+            bytes += 6; // \u0001, \ufeff, and a lone surrogate as \ud800
+        } else {
+            bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        }
+    }
+    return bytes;
+}
+
+qsizetype LessonMaxNoteBytes()
+{
+    static const qsizetype room = [] {
+        // Every part at its longest: "false" is longer than "true", "constant"
+        // than "linear", and five digits than null.
+        Lesson longest;
+        for (const TextPart& part : TextParts)
+            longest.texts.*part.text = QString(LessonMaxFieldLength, QChar(0x1F));
+        longest.capacity = 32767;
+        longest.markerQuantity = 32767;
+        return LessonMaxBytes - BytesOf(JsonOf(longest)).size();
+    }();
+    return room;
+}
+
+std::expected<QByteArray, LessonFailure> WriteLesson(const Lesson& lesson)
+{
+    const QJsonObject top = JsonOf(lesson);
+    // The reader's own checks, on what is about to be written.
+    if (const auto checked = ReadParts(top); !checked)
+        return std::unexpected(checked.error());
+    return BytesOf(top);
 }
 
 std::expected<Lesson, LessonFailure> ReadLesson(QByteArrayView bytes)
@@ -311,6 +370,13 @@ std::expected<Lesson, LessonFailure> ReadLessonFile(const QString& path)
         failure.message = Tr("The lesson \"%1\" cannot be opened. %2").arg(FileName(path), failure.message);
         return std::unexpected(failure);
     };
+    // Opening a named pipe waits for a writer, and a device may never end:
+    // only a regular file is opened.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return failure({.fault = LessonFault::NotAFile,
+                        .message = info.isDir() ? Tr("It is a folder, not a file.")
+                                                : Tr("It is not a file but a device, a named pipe or a socket.")});
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failure({.fault = LessonFault::CannotRead, .message = Tr("%1.").arg(file.errorString())});
@@ -328,9 +394,14 @@ std::expected<Lesson, LessonFailure> ReadLessonFile(const QString& path)
 
 std::expected<void, LessonFailure> WriteLessonFile(const QString& path, const Lesson& lesson)
 {
+    const auto bytes = WriteLesson(lesson);
+    if (!bytes) {
+        LessonFailure failure = bytes.error();
+        failure.message = Tr("The lesson could not be saved as \"%1\". %2").arg(FileName(path), failure.message);
+        return std::unexpected(failure);
+    }
     QSaveFile file(path);
-    const QByteArray bytes = WriteLesson(lesson);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
     if (!written) {
         const QString reason = file.errorString();
         file.cancelWriting();

@@ -455,7 +455,7 @@ void TestLessons::badFileChangesNothing_data()
     QTest::addColumn<QByteArray>("bytes"); // empty: no such file
     QTest::addColumn<QString>("reason");
 
-    const QByteArray good = WriteLesson(StartingLesson());
+    const QByteArray good = WriteLesson(StartingLesson()).value();
     QTest::addRow("no such file") << QByteArray() << "No such file or directory.";
     QTest::addRow("not JSON") << QByteArray("{\n  \"format\": tallivo\n}") << "The file is not JSON text: illegal value at line 2, column 15.";
     QTest::addRow("not a lesson") << QByteArray("{\"format\": \"spreadsheet\"}") << "The file is not a Tallivo lesson.";
