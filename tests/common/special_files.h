@@ -53,7 +53,7 @@ inline bool MakeSpecialFile(SpecialFile kind, const QString& path)
     return false;
 }
 
-// Watches a named pipe for a reader. A reader that opens a pipe waits for a
+// Watches a named pipe for a reader (anything else at the path is let be). A reader that opens a pipe waits for a
 // writer, so a test that opened one by mistake would wait for ever; the watch
 // opens it for writing as soon as a reader waits, which lets the reader go on
 // (to an empty file) and tells the test.
@@ -71,10 +71,12 @@ private:
     void watch(std::stop_token stop)
     {
         while (!stop.stop_requested()) {
-            // Without a reader, an open for writing that does not wait fails.
-            if (const int pipe = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK); pipe >= 0) {
-                m_readerCame = true;
-                ::close(pipe);
+            // Without a reader, an open of a pipe for writing that does not wait fails.
+            if (const int file = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK); file >= 0) {
+                struct stat status {};
+                if (::fstat(file, &status) == 0 && S_ISFIFO(status.st_mode))
+                    m_readerCame = true;
+                ::close(file);
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
