@@ -260,6 +260,11 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
     return lesson;
 }
 
+QString FileName(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
 QJsonObject JsonOf(const Lesson& lesson)
 {
     QJsonObject inputs;
@@ -268,7 +273,7 @@ QJsonObject JsonOf(const Lesson& lesson)
     QJsonObject view;
     for (const ViewPart& part : ViewParts)
         view.insert(QLatin1String(part.name), lesson.view.*part.option);
-    return QJsonObject{
+    QJsonObject top{
         {QStringLiteral("format"), QLatin1String(LessonFormatName)},
         {QStringLiteral("version"), LessonVersion},
         {QStringLiteral("inputs"), inputs},
@@ -280,6 +285,7 @@ QJsonObject JsonOf(const Lesson& lesson)
         {QStringLiteral("markerQuantity"), lesson.markerQuantity ? QJsonValue(*lesson.markerQuantity) : QJsonValue()},
         {QStringLiteral("note"), lesson.note},
     };
+    return top;
 }
 
 QByteArray BytesOf(const QJsonObject& top)
@@ -290,11 +296,6 @@ QByteArray BytesOf(const QJsonObject& top)
     // nothing else, and only texts can hold it.
     bytes.replace("\xEF\xBB\xBF", "\\ufeff");
     return bytes;
-}
-
-QString FileName(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
 }
 
 } // namespace
@@ -322,13 +323,17 @@ qsizetype LessonMaxNoteBytes()
 {
     static const qsizetype room = [] {
         // Every part at its longest: "false" is longer than "true", "constant"
-        // than "linear", and five digits than null.
+        // than "linear", and five digits than null; every field, whichever
+        // there are, full of six-byte characters.
         Lesson longest;
-        for (const TextPart& part : TextParts)
-            longest.texts.*part.text = QString(LessonMaxFieldLength, QChar(0x1F));
         longest.capacity = 32767;
         longest.markerQuantity = 32767;
-        return LessonMaxBytes - BytesOf(JsonOf(longest)).size();
+        QJsonObject top = JsonOf(longest);
+        QJsonObject inputs = top.value(QLatin1String("inputs")).toObject();
+        for (auto input = inputs.begin(); input != inputs.end(); ++input)
+            *input = QString(LessonMaxFieldLength, QChar(0x1F));
+        top.insert(QLatin1String("inputs"), inputs);
+        return LessonMaxBytes - BytesOf(top).size();
     }();
     return room;
 }

@@ -50,16 +50,31 @@ QJsonObject StartingObject()
     return QJsonDocument::fromJson(Written(testing::StartingLesson())).object();
 }
 
+// The lesson with its inputs changed as they are named in the file.
+Lesson WithInputs(const Lesson& lesson, const std::function<void(QJsonObject&)>& change)
+{
+    QJsonObject top = QJsonDocument::fromJson(Written(lesson)).object();
+    QJsonObject inputs = top["inputs"].toObject();
+    change(inputs);
+    top["inputs"] = inputs;
+    // As the writer writes it, so that a U+FEFF at the start of a text is kept.
+    const auto read = ReadLesson(QJsonDocument(top).toJson().replace("\xEF\xBB\xBF", "\\ufeff"));
+    if (!read)
+        qFatal("the changed lesson is refused: %s", qPrintable(read.error().message));
+    return *read;
+}
+
 // The longest lesson there is but for its note, with every field full of
 // `character` (one or two UTF-16 units) and every other part at its longest.
 Lesson LongestLesson(const QString& character)
 {
     Lesson lesson;
-    const QString full = character.repeated(LessonMaxFieldLength / character.size());
-    lesson.texts = {full, full, full, full, full, full, full, full, full, full, full, full, full};
     lesson.capacity = 32767;
     lesson.markerQuantity = 32767;
-    return lesson;
+    return WithInputs(lesson, [&character](QJsonObject& inputs) {
+        for (auto input = inputs.begin(); input != inputs.end(); ++input)
+            *input = character.repeated(LessonMaxFieldLength / character.size());
+    });
 }
 
 // The starting lesson with one change made to its JSON.
@@ -214,11 +229,11 @@ void TestLessonFile::byteOrderMarkIsKept_data()
     QTest::addRow("twice at the start of the note") << withNote(mark + mark + "Why?");
     QTest::addRow("in the middle of the note") << withNote("Wh" + mark + "y?");
     QTest::addRow("at the end of the note") << withNote("Why?" + mark);
-    Lesson field = testing::StartingLesson();
-    field.texts.priceOfF = mark + "500";
-    QTest::addRow("at the start of a field") << field;
-    field.texts.slopeJ = "1" + mark + "0";
-    QTest::addRow("in the middle of a field") << field;
+    const auto withInput = [](const char* name, const QString& text) {
+        return WithInputs(testing::StartingLesson(), [&](QJsonObject& inputs) { inputs[name] = text; });
+    };
+    QTest::addRow("at the start of a field") << withInput("priceOfF", mark + "500");
+    QTest::addRow("in the middle of a field") << withInput("slopeJ", "1" + mark + "0");
 }
 
 void TestLessonFile::byteOrderMarkIsKept()
@@ -322,8 +337,8 @@ void TestLessonFile::writerRefusesWhatTheReaderWould_data()
                                                          .arg((room / 6 + 1) * 6)
                                                          .arg(room);
     QTest::addRow("a field longer than a field holds")
-        << with([](Lesson& l) { l.texts.priceOfX = QString(LessonMaxFieldLength + 1, '5'); }) << LessonFault::WrongKind
-        << "inputs.priceOfX" << "The part \"inputs.priceOfX\" should be a text of at most 5000 characters.";
+        << with([](Lesson& l) { l.texts = {QString(LessonMaxFieldLength + 1, '5')}; }) << LessonFault::WrongKind
+        << "inputs.quantityOfF" << "The part \"inputs.quantityOfF\" should be a text of at most 5000 characters.";
     QTest::addRow("a lone surrogate in the note") << with([](Lesson& l) { l.note = QString(QChar(0xD800)) + "?"; })
                                                   << LessonFault::WrongKind << "note"
                                                   << "The part \"note\" should be a text.";

@@ -469,7 +469,7 @@ void TestLessons::markerAtTheCapacityIsSaved()
 
     form = ShowMainWindow();
     QVERIFY(form->openLesson(file));
-    QCOMPARE(form->capacity, 30);
+    QCOMPARE(form->lesson().capacity, 30);
     QCOMPARE(form->Charts->marker(), 30);
     QCOMPARE(form->Charts->readoutValues().value(0), "30");
 }
