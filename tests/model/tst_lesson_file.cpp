@@ -300,7 +300,8 @@ void TestLessonFile::longestLessonFits()
 
     // The same lesson with no spaces between its parts is read, and written
     // back larger, as it always is: still within the limit.
-    const QByteArray compact = QJsonDocument::fromJson(bytes).toJson(QJsonDocument::Compact).replace("\xEF\xBB\xBF", "\\ufeff");
+    const QByteArray compact =
+        QJsonDocument::fromJson(bytes).toJson(QJsonDocument::Compact).replace("\xEF\xBB\xBF", "\\ufeff");
     const auto fromCompact = ReadLesson(compact);
     QVERIFY2(fromCompact, fromCompact ? "" : qPrintable(fromCompact.error().message));
     QVERIFY(*fromCompact == lesson);
@@ -330,15 +331,18 @@ void TestLessonFile::writerRefusesWhatTheReaderWould_data()
         << QString("The note takes 1048000 bytes in the file, more than the %1 a note may take so that a lesson "
                    "always fits in 1 MiB.")
                .arg(room);
-    QTest::addRow("a note of control characters") << with([room](Lesson& l) { l.note = QString(room / 6 + 1, QChar(0x02)); })
-                                                  << LessonFault::TooLarge << "note"
-                                                  << QString("The note takes %1 bytes in the file, more than the %2 a note "
-                                                             "may take so that a lesson always fits in 1 MiB.")
-                                                         .arg((room / 6 + 1) * 6)
-                                                         .arg(room);
+    const qsizetype controls = room / 6 + 1;
+    QTest::addRow("a note of control characters")
+        << with([controls](Lesson& l) { l.note = QString(controls, QChar(0x02)); }) << LessonFault::TooLarge << "note"
+        << QString("The note takes %1 bytes in the file, more than the %2 a note may take so that a lesson always "
+                   "fits in 1 MiB.")
+               .arg(controls * 6)
+               .arg(room);
     QTest::addRow("a field longer than a field holds")
-        << with([](Lesson& l) { l.texts = {QString(LessonMaxFieldLength + 1, '5')}; }) << LessonFault::WrongKind
-        << "inputs.quantityOfF" << "The part \"inputs.quantityOfF\" should be a text of at most 5000 characters.";
+        << with([](Lesson& l) {
+               l.texts = {QString(LessonMaxFieldLength + 1, '5'), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+           })
+        << LessonFault::WrongKind << "inputs.quantityOfF" << "The part \"inputs.quantityOfF\" should be a text of at most 5000 characters.";
     QTest::addRow("a lone surrogate in the note") << with([](Lesson& l) { l.note = QString(QChar(0xD800)) + "?"; })
                                                   << LessonFault::WrongKind << "note"
                                                   << "The part \"note\" should be a text.";

@@ -74,7 +74,8 @@ void NoteDialog::noteEditTextChanged()
     qsizetype cut = to;
     while (bytes > limit && cut > from) {
         // A surrogate pair goes as one character.
-        const qsizetype length = cut - 1 > from && text[cut - 1].isLowSurrogate() && text[cut - 2].isHighSurrogate() ? 2 : 1;
+        const bool pair = cut - 1 > from && text[cut - 1].isLowSurrogate() && text[cut - 2].isHighSurrogate();
+        const qsizetype length = pair ? 2 : 1;
         cut -= length;
         bytes -= LessonTextBytes(QStringView(text).sliced(cut, length));
     }
