@@ -234,6 +234,13 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
     auto note = reader.text("note");
     if (!note)
         return std::unexpected(note.error());
+    if (const qsizetype bytes = LessonTextBytes(*note); bytes > LessonMaxNoteBytes())
+        return Fail(LessonFault::TooLarge,
+                    Tr("The note takes %1 bytes in the file, more than the %2 a note may take so that a lesson "
+                       "always fits in 1 MiB.")
+                        .arg(bytes)
+                        .arg(LessonMaxNoteBytes()),
+                    QStringLiteral("note"));
     lesson.note = std::move(*note);
     return lesson;
 }
@@ -243,9 +250,7 @@ QString FileName(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-} // namespace
-
-QByteArray WriteLesson(const Lesson& lesson)
+QJsonObject JsonOf(const Lesson& lesson)
 {
     QJsonObject inputs;
     for (const InputRow& input : Inputs)
@@ -265,7 +270,66 @@ QByteArray WriteLesson(const Lesson& lesson)
         {QStringLiteral("markerQuantity"), lesson.markerQuantity ? QJsonValue(*lesson.markerQuantity) : QJsonValue()},
         {QStringLiteral("note"), lesson.note},
     };
-    return QJsonDocument(top).toJson(QJsonDocument::Indented);
+    return top;
+}
+
+QByteArray BytesOf(const QJsonObject& top)
+{
+    QByteArray bytes = QJsonDocument(top).toJson(QJsonDocument::Indented);
+    // Qt's reader drops a U+FEFF just after an opening quote, taking it for a
+    // byte order mark; as an escape it is read back. Its UTF-8 bytes stand for
+    // nothing else, and only texts can hold it.
+    bytes.replace("\xEF\xBB\xBF", "\\ufeff");
+    return bytes;
+}
+
+} // namespace
+
+qsizetype LessonTextBytes(QStringView text)
+{
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            bytes += 4;
+            ++i;
+        } else if (c == u'"' || c == u'\\' || c == u'\b' || c == u'\f' || c == u'\n' || c == u'\r' || c == u'\t') {
+            bytes += 2;
+        } else if (c < 0x20 || c == 0xFEFF || QChar::isSurrogate(c)) {
+            bytes += 6; // \u0001, \ufeff, and a lone surrogate as \ud800
+        } else {
+            bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        }
+    }
+    return bytes;
+}
+
+qsizetype LessonMaxNoteBytes()
+{
+    static const qsizetype room = [] {
+        // Every part at its longest: "false" is longer than "true", "constant"
+        // than "linear", and five digits than null; every field, whichever
+        // there are, full of six-byte characters.
+        Lesson longest;
+        longest.capacity = 32767;
+        longest.markerQuantity = 32767;
+        QJsonObject top = JsonOf(longest);
+        QJsonObject inputs = top.value(QLatin1String("inputs")).toObject();
+        for (auto input = inputs.begin(); input != inputs.end(); ++input)
+            *input = QString(LessonMaxFieldLength, QChar(0x1F));
+        top.insert(QLatin1String("inputs"), inputs);
+        return LessonMaxBytes - BytesOf(top).size();
+    }();
+    return room;
+}
+
+std::expected<QByteArray, LessonFailure> WriteLesson(const Lesson& lesson)
+{
+    const QJsonObject top = JsonOf(lesson);
+    // The reader's own checks, on what is about to be written.
+    if (const auto checked = ReadParts(top); !checked)
+        return std::unexpected(checked.error());
+    return BytesOf(top);
 }
 
 std::expected<Lesson, LessonFailure> ReadLesson(QByteArrayView bytes)
@@ -296,6 +360,13 @@ std::expected<Lesson, LessonFailure> ReadLessonFile(const QString& path)
         failure.message = Tr("The lesson \"%1\" cannot be opened. %2").arg(FileName(path), failure.message);
         return std::unexpected(failure);
     };
+    // Opening a named pipe waits for a writer, and a device may never end:
+    // only a regular file is opened.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return failure({.fault = LessonFault::NotAFile,
+                        .message = info.isDir() ? Tr("It is a folder, not a file.")
+                                                : Tr("It is not a file but a device, a named pipe or a socket.")});
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failure({.fault = LessonFault::CannotRead, .message = Tr("%1.").arg(file.errorString())});
@@ -313,9 +384,14 @@ std::expected<Lesson, LessonFailure> ReadLessonFile(const QString& path)
 
 std::expected<void, LessonFailure> WriteLessonFile(const QString& path, const Lesson& lesson)
 {
+    const auto bytes = WriteLesson(lesson);
+    if (!bytes) {
+        LessonFailure failure = bytes.error();
+        failure.message = Tr("The lesson could not be saved as \"%1\". %2").arg(FileName(path), failure.message);
+        return std::unexpected(failure);
+    }
     QSaveFile file(path);
-    const QByteArray bytes = WriteLesson(lesson);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
     if (!written) {
         const QString reason = file.errorString();
         file.cancelWriting();

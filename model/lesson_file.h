@@ -50,6 +50,17 @@ inline constexpr qsizetype LessonMaxBytes = 1024 * 1024;
 // reopen as written.
 inline constexpr qsizetype LessonMaxFieldLength = NumberFieldLength;
 
+// The bytes a text takes in a lesson file between its quotes: UTF-8, with the
+// escapes JSON needs (two bytes for a quote, a backslash, \b, \f, \n, \r or
+// \t; six for any other control character, a lone surrogate or U+FEFF).
+qsizetype LessonTextBytes(QStringView text);
+
+// The most bytes the note may take in a file: what LessonMaxBytes leaves when
+// every field holds LessonMaxFieldLength characters of six bytes each and every
+// other part is at its longest. So a lesson whose note keeps to it always fits,
+// whatever its fields hold.
+qsizetype LessonMaxNoteBytes();
+
 enum class LessonFault {
     TooLarge,
     NotJson,
@@ -59,6 +70,7 @@ enum class LessonFault {
     WrongKind,
     CapacityOutOfRange,
     MarkerOutOfRange,
+    NotAFile,
     CannotRead,
     CannotWrite,
 };
@@ -74,19 +86,24 @@ struct LessonFailure {
     int column = 0;
 };
 
-// UTF-8 JSON, indented.
-QByteArray WriteLesson(const Lesson& lesson);
+// UTF-8 JSON, indented. A lesson that ReadLesson would refuse (a field longer
+// than LessonMaxFieldLength, a text that is not valid UTF-16, a capacity or
+// marker out of range, a note over LessonMaxNoteBytes) is refused with the same
+// failure, so that what is written always reads back as it was.
+std::expected<QByteArray, LessonFailure> WriteLesson(const Lesson& lesson);
 
 // The whole text is checked before a lesson is given. Names this version does
 // not know are ignored, so that a later version's additions do not stop it.
 std::expected<Lesson, LessonFailure> ReadLesson(QByteArrayView bytes);
 
-// The same for a file; a file larger than LessonMaxBytes is refused before it
-// is read. Every message names the file.
+// The same for a file; anything but a regular file (a folder, a named pipe, a
+// device, a socket), and a file larger than LessonMaxBytes, is refused before
+// it is read. A symbolic link is followed. Every message names the file.
 std::expected<Lesson, LessonFailure> ReadLessonFile(const QString& path);
 
 // Written through a temporary file beside the target, so that a failure
-// leaves any earlier file as it was and no partial file behind.
+// leaves any earlier file as it was and no partial file behind. A lesson that
+// WriteLesson refuses is refused before anything is written.
 std::expected<void, LessonFailure> WriteLessonFile(const QString& path, const Lesson& lesson);
 
 } // namespace tallivo

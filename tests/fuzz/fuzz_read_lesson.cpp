@@ -1,6 +1,6 @@
 // The lesson reader on arbitrary bytes: it never crashes, and it gives either
-// a lesson, which is written and read back equal, or a failure that says what
-// is wrong.
+// a lesson, which is written within the limit and read back equal, or a
+// failure that says what is wrong.
 
 #include "model/lesson_file.h"
 #include "table_invariants.h"
@@ -21,7 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(lesson->capacity >= 1, "a lesson with a capacity below 1");
     fuzz::Check(!lesson->markerQuantity || (*lesson->markerQuantity >= 0 && *lesson->markerQuantity <= lesson->capacity),
                 "a marker outside 0 to the capacity");
-    const auto again = ReadLesson(WriteLesson(*lesson));
+    fuzz::Check(LessonTextBytes(lesson->note) <= LessonMaxNoteBytes(), "a note over its limit");
+    const auto written = WriteLesson(*lesson);
+    fuzz::Check(written.has_value(), "a lesson read that the writer refuses");
+    fuzz::Check(written->size() <= LessonMaxBytes, "a lesson written larger than a lesson may be");
+    // The note's count is the writer's: the same lesson without its note is that much shorter.
+    Lesson withoutNote = *lesson;
+    withoutNote.note.clear();
+    fuzz::Check(written->size() - WriteLesson(withoutNote)->size() == LessonTextBytes(lesson->note),
+                "a note whose bytes are not counted as written");
+    const auto again = ReadLesson(*written);
     fuzz::Check(again.has_value(), "a written lesson that cannot be read back");
     fuzz::Check(*again == *lesson, "a lesson that reads back different");
     return 0;

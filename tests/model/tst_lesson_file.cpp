@@ -1,4 +1,5 @@
 #include "model/lesson_file.h"
+#include "special_files.h"
 #include "starting_lesson.h"
 
 #include <QDir>
@@ -43,9 +44,45 @@ Lesson FullLesson()
     return lesson;
 }
 
+// What the writer gives, which must be a lesson it accepts.
+QByteArray Written(const Lesson& lesson)
+{
+    const auto bytes = WriteLesson(lesson);
+    if (!bytes)
+        qFatal("the lesson is refused: %s", qPrintable(bytes.error().message));
+    return *bytes;
+}
+
 QJsonObject StartingObject()
 {
-    return QJsonDocument::fromJson(WriteLesson(testing::StartingLesson())).object();
+    return QJsonDocument::fromJson(Written(testing::StartingLesson())).object();
+}
+
+// The lesson with its inputs changed as they are named in the file.
+Lesson WithInputs(const Lesson& lesson, const std::function<void(QJsonObject&)>& change)
+{
+    QJsonObject top = QJsonDocument::fromJson(Written(lesson)).object();
+    QJsonObject inputs = top["inputs"].toObject();
+    change(inputs);
+    top["inputs"] = inputs;
+    // As the writer writes it, so that a U+FEFF at the start of a text is kept.
+    const auto read = ReadLesson(QJsonDocument(top).toJson().replace("\xEF\xBB\xBF", "\\ufeff"));
+    if (!read)
+        qFatal("the changed lesson is refused: %s", qPrintable(read.error().message));
+    return *read;
+}
+
+// The longest lesson there is but for its note, with every field full of
+// `character` (one or two UTF-16 units) and every other part at its longest.
+Lesson LongestLesson(const QString& character)
+{
+    Lesson lesson;
+    lesson.capacity = 32767;
+    lesson.markerQuantity = 32767;
+    return WithInputs(lesson, [&character](QJsonObject& inputs) {
+        for (auto input = inputs.begin(); input != inputs.end(); ++input)
+            *input = character.repeated(LessonMaxFieldLength / character.size());
+    });
 }
 
 // The starting lesson with one change made to its JSON.
@@ -81,6 +118,7 @@ QByteArray WithInnerPart(const QString& group, const QString& name, const QJsonV
 } // namespace
 
 Q_DECLARE_METATYPE(LessonFault)
+Q_DECLARE_METATYPE(Lesson)
 
 class TestLessonFile : public QObject {
     Q_OBJECT
@@ -89,6 +127,15 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void textsAreKeptAsTyped();
+    void eachFlagIsKeptUnderItsOwnName_data();
+    void eachFlagIsKeptUnderItsOwnName();
+    void byteOrderMarkIsKept_data();
+    void byteOrderMarkIsKept();
+    void textBytesAreThoseWritten();
+    void longestLessonFits_data();
+    void longestLessonFits();
+    void writerRefusesWhatTheReaderWould_data();
+    void writerRefusesWhatTheReaderWould();
     void unknownNamesAreIgnored();
     void markerMayBeLeftOutOrNull_data();
     void markerMayBeLeftOutOrNull();
@@ -98,7 +145,11 @@ private slots:
     void badFileNamesTheFile_data();
     void badFileNamesTheFile();
     void fileLargerThanOneMebibyteIsRefused();
+    void specialFileIsRefusedUnopened_data();
+    void specialFileIsRefusedUnopened();
+    void linkToALessonOpens();
     void unwritableFileLeavesNothing();
+    void refusedLessonLeavesTheEarlierFile();
 };
 
 void TestLessonFile::roundTrip_data()
@@ -112,14 +163,14 @@ void TestLessonFile::roundTrip()
 {
     QFETCH(int, which);
     const Lesson lesson = which == 0 ? FullLesson() : Lesson{};
-    const auto read = ReadLesson(WriteLesson(lesson));
+    const auto read = ReadLesson(Written(lesson));
     QVERIFY2(read, read ? "" : qPrintable(read.error().message));
     QVERIFY(*read == lesson);
 }
 
 void TestLessonFile::textsAreKeptAsTyped()
 {
-    const QJsonObject top = QJsonDocument::fromJson(WriteLesson(FullLesson())).object();
+    const QJsonObject top = QJsonDocument::fromJson(Written(FullLesson())).object();
     QCOMPARE(top["format"].toString(), "tallivo-lesson");
     QCOMPARE(top["version"].toInt(), 1);
     QCOMPARE(top["inputs"]["priceOfF"].toString(), " 450 ");
@@ -128,6 +179,202 @@ void TestLessonFile::textsAreKeptAsTyped()
     QCOMPARE(top["priceModel"].toString(), "linear");
     QCOMPARE(top["capacity"].toInt(), 32767);
     QCOMPARE(top["view"]["shortRunDecision"].toBool(), true);
+}
+
+// Each of the lesson's true-or-false parts on alone, by its name in the file.
+void TestLessonFile::eachFlagIsKeptUnderItsOwnName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Lesson>("lesson");
+    const auto with = [](const std::function<void(Lesson&)>& change) {
+        Lesson lesson = testing::StartingLesson();
+        change(lesson);
+        return lesson;
+    };
+    QTest::addRow("marginal revenue") << "showMarginalRevenue" << with([](Lesson& l) { l.showMarginalRevenue = true; });
+    QTest::addRow("demand and profit") << "demandAndProfit" << with([](Lesson& l) { l.demandAndProfit = true; });
+    QTest::addRow("compare") << "view.compare" << with([](Lesson& l) { l.view.compare = true; });
+    QTest::addRow("cost of each input") << "view.costOfEachInput" << with([](Lesson& l) { l.view.costOfEachInput = true; });
+    QTest::addRow("averages") << "view.averageVariableAndFixedCost"
+                              << with([](Lesson& l) { l.view.averageVariableAndFixedCost = true; });
+    QTest::addRow("decision") << "view.shortRunDecision" << with([](Lesson& l) { l.view.shortRunDecision = true; });
+    QTest::addRow("redraw while editing") << "view.redrawWhileEditing"
+                                          << with([](Lesson& l) { l.view.redrawWhileEditing = true; });
+}
+
+void TestLessonFile::eachFlagIsKeptUnderItsOwnName()
+{
+    QFETCH(QString, name);
+    QFETCH(Lesson, lesson);
+    const QByteArray bytes = Written(lesson);
+    const QJsonObject top = QJsonDocument::fromJson(bytes).object();
+    QStringList on;
+    for (const QString& key : top.keys()) {
+        if (top[key].isBool() && top[key].toBool())
+            on << key;
+        for (const QString& inner : top[key].toObject().keys())
+            if (top[key][inner].isBool() && top[key][inner].toBool())
+                on << key + "." + inner;
+    }
+    QCOMPARE(on, QStringList{name});
+    const auto read = ReadLesson(bytes);
+    QVERIFY2(read, read ? "" : qPrintable(read.error().message));
+    QVERIFY(*read == lesson);
+}
+
+// Qt's reader takes a U+FEFF just after an opening quote for a byte order mark.
+void TestLessonFile::byteOrderMarkIsKept_data()
+{
+    QTest::addColumn<Lesson>("lesson");
+    const QString mark(QChar(0xFEFF));
+    const auto withNote = [](const QString& note) {
+        Lesson lesson = testing::StartingLesson();
+        lesson.note = note;
+        return lesson;
+    };
+    QTest::addRow("the whole note") << withNote(mark);
+    QTest::addRow("at the start of the note") << withNote(mark + "Why?");
+    QTest::addRow("twice at the start of the note") << withNote(mark + mark + "Why?");
+    QTest::addRow("in the middle of the note") << withNote("Wh" + mark + "y?");
+    QTest::addRow("at the end of the note") << withNote("Why?" + mark);
+    const auto withInput = [](const char* name, const QString& text) {
+        return WithInputs(testing::StartingLesson(), [&](QJsonObject& inputs) { inputs[name] = text; });
+    };
+    QTest::addRow("at the start of a field") << withInput("priceOfF", mark + "500");
+    QTest::addRow("in the middle of a field") << withInput("slopeJ", "1" + mark + "0");
+}
+
+void TestLessonFile::byteOrderMarkIsKept()
+{
+    QFETCH(Lesson, lesson);
+    const QByteArray bytes = Written(lesson);
+    QVERIFY(bytes.contains("\\ufeff"));
+    QVERIFY(!bytes.contains("\xEF\xBB\xBF"));
+    const auto read = ReadLesson(bytes);
+    QVERIFY2(read, read ? "" : qPrintable(read.error().message));
+    QCOMPARE(read->note, lesson.note);
+    QVERIFY(read->texts == lesson.texts);
+}
+
+// The count of a note's bytes, on which its limit rests, against the writer,
+// for every character of the basic plane and one beyond it; none takes more
+// than the six bytes the limit allows each.
+void TestLessonFile::textBytesAreThoseWritten()
+{
+    const qsizetype empty = Written(Lesson{}).size();
+    QStringList characters{QString::fromUtf8("\xF0\x9F\x98\x80")};
+    for (char32_t c = 0; c <= 0xFFFF; ++c)
+        if (!QChar::isSurrogate(c))
+            characters << QString(QChar(c));
+    for (const QString& character : characters) {
+        Lesson lesson;
+        lesson.note = character;
+        const qsizetype written = Written(lesson).size() - empty;
+        QVERIFY2(LessonTextBytes(character) == written,
+                 qPrintable(QString("U+%1: %2 counted, %3 written")
+                                .arg(character.toUcs4().first(), 4, 16, QChar('0'))
+                                .arg(LessonTextBytes(character))
+                                .arg(written)));
+        QVERIFY(written <= 6 * character.size());
+    }
+    QCOMPARE(LessonTextBytes(u"a\"\\\n\x01\u00e9\u20ac"), 1 + 2 + 2 + 2 + 6 + 2 + 3);
+}
+
+// With its note at the limit, a lesson whose every other part is at its
+// longest still fits, and reads back as written; one byte more is refused.
+void TestLessonFile::longestLessonFits_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<bool>("largest"); // the written lesson is then exactly 1 MiB
+    QTest::addRow("control characters") << QString(QChar(0x01)) << true;
+    QTest::addRow("byte order marks") << QString(QChar(0xFEFF)) << true;
+    QTest::addRow("quotes") << QString("\"") << false;
+    QTest::addRow("euro signs") << QString::fromUtf8("\xE2\x82\xAC") << false;
+    QTest::addRow("characters beyond the basic plane") << QString::fromUtf8("\xF0\x9F\x98\x80") << false;
+}
+
+void TestLessonFile::longestLessonFits()
+{
+    QFETCH(QString, character);
+    QFETCH(bool, largest);
+    Lesson lesson = LongestLesson(character);
+    lesson.note = QString(LessonMaxNoteBytes() - 3, 'x') + QString::fromUtf8("\xE2\x82\xAC");
+    const QByteArray bytes = Written(lesson);
+    QVERIFY(bytes.size() <= LessonMaxBytes);
+    QCOMPARE(bytes.size() == LessonMaxBytes, largest);
+    const auto read = ReadLesson(bytes);
+    QVERIFY2(read, read ? "" : qPrintable(read.error().message));
+    QVERIFY(*read == lesson);
+
+    // The same lesson with no spaces between its parts is read, and written
+    // back larger, as it always is: still within the limit.
+    const QByteArray compact =
+        QJsonDocument::fromJson(bytes).toJson(QJsonDocument::Compact).replace("\xEF\xBB\xBF", "\\ufeff");
+    const auto fromCompact = ReadLesson(compact);
+    QVERIFY2(fromCompact, fromCompact ? "" : qPrintable(fromCompact.error().message));
+    QVERIFY(*fromCompact == lesson);
+    QCOMPARE(Written(*fromCompact), bytes);
+
+    lesson.note += "x";
+    const auto refused = WriteLesson(lesson);
+    QVERIFY(!refused);
+    QCOMPARE(refused.error().fault, LessonFault::TooLarge);
+    QCOMPARE(refused.error().part, "note");
+}
+
+void TestLessonFile::writerRefusesWhatTheReaderWould_data()
+{
+    QTest::addColumn<Lesson>("lesson");
+    QTest::addColumn<LessonFault>("fault");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("message");
+    const auto with = [](const std::function<void(Lesson&)>& change) {
+        Lesson lesson = FullLesson();
+        change(lesson);
+        return lesson;
+    };
+    const qsizetype room = LessonMaxNoteBytes();
+    QTest::addRow("a note of 1,048,000 letters")
+        << with([](Lesson& l) { l.note = QString(1048000, 'x'); }) << LessonFault::TooLarge << "note"
+        << QString("The note takes 1048000 bytes in the file, more than the %1 a note may take so that a lesson "
+                   "always fits in 1 MiB.")
+               .arg(room);
+    const qsizetype controls = room / 6 + 1;
+    QTest::addRow("a note of control characters")
+        << with([controls](Lesson& l) { l.note = QString(controls, QChar(0x02)); }) << LessonFault::TooLarge << "note"
+        << QString("The note takes %1 bytes in the file, more than the %2 a note may take so that a lesson always "
+                   "fits in 1 MiB.")
+               .arg(controls * 6)
+               .arg(room);
+    QTest::addRow("a field longer than a field holds")
+        << with([](Lesson& l) {
+               l.texts = {QString(LessonMaxFieldLength + 1, '5'), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+           })
+        << LessonFault::WrongKind << "inputs.quantityOfF" << "The part \"inputs.quantityOfF\" should be a text of at most 5000 characters.";
+    QTest::addRow("a lone surrogate in the note") << with([](Lesson& l) { l.note = QString(QChar(0xD800)) + "?"; })
+                                                  << LessonFault::WrongKind << "note"
+                                                  << "The part \"note\" should be a text.";
+    QTest::addRow("capacity 0") << with([](Lesson& l) { l.capacity = 0; }) << LessonFault::CapacityOutOfRange
+                                << "capacity" << "The capacity 0 is outside the range from 1 to 32,767.";
+    QTest::addRow("a marker beyond the capacity")
+        << with([](Lesson& l) {
+               l.capacity = 30;
+               l.markerQuantity = 31;
+           }) << LessonFault::MarkerOutOfRange
+        << "markerQuantity" << "The marker quantity 31 is outside the range from 0 to the capacity 30.";
+}
+
+void TestLessonFile::writerRefusesWhatTheReaderWould()
+{
+    QFETCH(Lesson, lesson);
+    QFETCH(LessonFault, fault);
+    QFETCH(QString, part);
+    QFETCH(QString, message);
+    const auto written = WriteLesson(lesson);
+    QVERIFY(!written);
+    QCOMPARE(written.error().fault, fault);
+    QCOMPARE(written.error().part, part);
+    QCOMPARE(written.error().message, message);
 }
 
 void TestLessonFile::unknownNamesAreIgnored()
@@ -262,6 +509,13 @@ void TestLessonFile::badLesson_data()
         std::tuple{"a note that is no text",
                    std::tuple{QByteArray(Changed([](QJsonObject&) {}).replace("\"note\": \"\"", "\"note\": \"\\ud800\"")),
                               LessonFault::WrongKind, QString("note"), QString("The part \"note\" should be a text.")}},
+        std::tuple{"a note over what a note may take",
+                   std::tuple{WithPart("note", QString(LessonMaxNoteBytes() + 1, 'x')), LessonFault::TooLarge,
+                              QString("note"),
+                              QString("The note takes %1 bytes in the file, more than the %2 a note may take so that "
+                                      "a lesson always fits in 1 MiB.")
+                                  .arg(LessonMaxNoteBytes() + 1)
+                                  .arg(LessonMaxNoteBytes())}},
         std::tuple{"larger than 1 MiB",
                    std::tuple{WithPart("note", QString(1024 * 1024, 'x')), LessonFault::TooLarge, QString(),
                               QString("The file is larger than 1 MiB, the most a lesson may hold.")}},
@@ -348,6 +602,46 @@ void TestLessonFile::fileLargerThanOneMebibyteIsRefused()
     QCOMPARE(ReadLessonFile(path).error().fault, LessonFault::NotJson);
 }
 
+Q_DECLARE_METATYPE(testing::SpecialFile)
+
+void TestLessonFile::specialFileIsRefusedUnopened_data()
+{
+    using testing::SpecialFile;
+    QTest::addColumn<SpecialFile>("kind");
+    QTest::addColumn<QString>("reason");
+    const QString special = "It is not a file but a device, a named pipe or a socket.";
+    QTest::addRow("a named pipe") << SpecialFile::NamedPipe << special;
+    QTest::addRow("a link to a named pipe") << SpecialFile::LinkToNamedPipe << special;
+    QTest::addRow("a folder") << SpecialFile::Folder << "It is a folder, not a file.";
+    QTest::addRow("a device that never ends") << SpecialFile::Device << special;
+    QTest::addRow("a socket") << SpecialFile::Socket << special;
+}
+
+void TestLessonFile::specialFileIsRefusedUnopened()
+{
+    QFETCH(testing::SpecialFile, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lesson.tallivo");
+    QVERIFY(testing::MakeSpecialFile(kind, path));
+    const testing::PipeWatch watch(path);
+    const auto read = ReadLessonFile(path);
+    QVERIFY2(!watch.readerCame(), "the file was opened");
+    QVERIFY(!read);
+    QCOMPARE(read.error().fault, LessonFault::NotAFile);
+    QCOMPARE(read.error().message, QString("The lesson \"%1\" cannot be opened. %2").arg(path, reason));
+}
+
+void TestLessonFile::linkToALessonOpens()
+{
+    QTemporaryDir dir;
+    QVERIFY(WriteLessonFile(dir.filePath("lesson.tallivo"), FullLesson()));
+    QVERIFY(QFile::link(dir.filePath("lesson.tallivo"), dir.filePath("link.tallivo")));
+    const auto read = ReadLessonFile(dir.filePath("link.tallivo"));
+    QVERIFY2(read, read ? "" : qPrintable(read.error().message));
+    QVERIFY(*read == FullLesson());
+}
+
 void TestLessonFile::unwritableFileLeavesNothing()
 {
     QTemporaryDir dir;
@@ -358,6 +652,30 @@ void TestLessonFile::unwritableFileLeavesNothing()
     QVERIFY2(written.error().message.startsWith(QString("The lesson could not be saved as \"%1\": ").arg(path)),
              qPrintable(written.error().message));
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// A lesson the writer refuses leaves the file it would have replaced as it was.
+void TestLessonFile::refusedLessonLeavesTheEarlierFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lesson.tallivo");
+    QVERIFY(WriteLessonFile(path, FullLesson()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    Lesson large = FullLesson();
+    large.note = QString(1048000, 'x');
+    const auto written = WriteLessonFile(path, large);
+    QVERIFY(!written);
+    QCOMPARE(written.error().fault, LessonFault::TooLarge);
+    QVERIFY2(written.error().message.startsWith(
+                 QString("The lesson could not be saved as \"%1\". The note takes 1048000 bytes").arg(path)),
+             qPrintable(written.error().message));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"lesson.tallivo"});
 }
 
 QTEST_GUILESS_MAIN(TestLessonFile)

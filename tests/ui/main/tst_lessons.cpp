@@ -5,6 +5,7 @@
 #include "modal_answer.h"
 #include "model/calculation.h"
 #include "model/lesson_file.h"
+#include "special_files.h"
 #include "starting_lesson.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -178,6 +180,7 @@ QStringList RecentTexts(const Form1& form)
 } // namespace
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+Q_DECLARE_METATYPE(std::optional<SpecialFile>)
 
 class TestLessons : public QObject {
     Q_OBJECT
@@ -194,8 +197,11 @@ private slots:
     void openedLessonIsCalculatedAtOnce();
     void failingCalculationKeepsTheLessonAsLoaded();
     void markerBeyondALoweredCapacityIsNotKept();
+    void markerAtTheCapacityIsSaved();
     void badFileChangesNothing_data();
     void badFileChangesNothing();
+    void namedPipeIsRefusedByEveryWayIn_data();
+    void namedPipeIsRefusedByEveryWayIn();
     void changesMarkTheLessonModified_data();
     void changesMarkTheLessonModified();
     void unsavedChangesAreAskedAbout_data();
@@ -209,6 +215,8 @@ private slots:
     void recentListKeepsEightWithoutRepeats_data();
     void recentListKeepsEightWithoutRepeats();
     void noteDialog();
+    void noteStopsAtItsLimit();
+    void longestNoteIsSavedAndReopens();
     void presentationEnlargesEveryFont();
     void startUpWithALesson();
     void startUpWithABadLesson();
@@ -449,31 +457,56 @@ void TestLessons::markerBeyondALoweredCapacityIsNotKept()
     QCOMPARE(form->Charts->marker(), std::nullopt);
 }
 
+void TestLessons::markerAtTheCapacityIsSaved()
+{
+    SetCapacity(*form, "30");
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    form->Charts->setMarker(30);
+    const QString file = path("at capacity.tallivo");
+    QVERIFY(form->saveLesson(file));
+    QCOMPARE(ReadLessonFile(file)->markerQuantity, 30);
+
+    form = ShowMainWindow();
+    QVERIFY(form->openLesson(file));
+    QCOMPARE(form->lesson().capacity, 30);
+    QCOMPARE(form->Charts->marker(), 30);
+    QCOMPARE(form->Charts->readoutValues().value(0), "30");
+}
+
 void TestLessons::badFileChangesNothing_data()
 {
-    QTest::addColumn<QByteArray>("bytes"); // empty: no such file
+    QTest::addColumn<QByteArray>("bytes"); // empty: no such file, or the special file
+    QTest::addColumn<std::optional<SpecialFile>>("special");
     QTest::addColumn<QString>("reason");
 
-    const QByteArray good = WriteLesson(StartingLesson());
-    QTest::addRow("no such file") << QByteArray() << "No such file or directory.";
-    QTest::addRow("not JSON") << QByteArray("{\n  \"format\": tallivo\n}") << "The file is not JSON text: illegal value at line 2, column 15.";
-    QTest::addRow("not a lesson") << QByteArray("{\"format\": \"spreadsheet\"}") << "The file is not a Tallivo lesson.";
-    QTest::addRow("a later version") << QByteArray(good).replace("\"version\": 1", "\"version\": 7")
+    const QByteArray good = WriteLesson(StartingLesson()).value();
+    QTest::addRow("no such file") << QByteArray() << std::optional<SpecialFile>() << "No such file or directory.";
+    QTest::addRow("not JSON") << QByteArray("{\n  \"format\": tallivo\n}") << std::optional<SpecialFile>()
+                              << "The file is not JSON text: illegal value at line 2, column 15.";
+    QTest::addRow("not a lesson") << QByteArray("{\"format\": \"spreadsheet\"}") << std::optional<SpecialFile>()
+                                  << "The file is not a Tallivo lesson.";
+    QTest::addRow("a later version") << QByteArray(good).replace("\"version\": 1", "\"version\": 7") << std::optional<SpecialFile>()
                                      << "The lesson was written by a later version of Tallivo (lesson version 7); "
                                         "this version reads lessons up to version 1.";
-    QTest::addRow("a part missing") << QByteArray(good).replace("\"slopeJ\"", "\"slope\"")
+    QTest::addRow("a part missing") << QByteArray(good).replace("\"slopeJ\"", "\"slope\"") << std::optional<SpecialFile>()
                                     << "The part \"inputs.slopeJ\" is missing.";
-    QTest::addRow("a part of the wrong kind") << QByteArray(good).replace("\"demandAndProfit\": false", "\"demandAndProfit\": 0")
+    QTest::addRow("a part of the wrong kind") << QByteArray(good).replace("\"demandAndProfit\": false", "\"demandAndProfit\": 0") << std::optional<SpecialFile>()
                                               << "The part \"demandAndProfit\" should be true or false.";
-    QTest::addRow("capacity out of range") << QByteArray(good).replace("\"capacity\": 20", "\"capacity\": 40000")
+    QTest::addRow("capacity out of range") << QByteArray(good).replace("\"capacity\": 20", "\"capacity\": 40000") << std::optional<SpecialFile>()
                                            << "The capacity 40000 is outside the range from 1 to 32,767.";
-    QTest::addRow("larger than 1 MiB") << QByteArray(good).replace("\"note\": \"\"", "\"note\": \"" + QByteArray(1 << 20, 'x') + "\"")
+    QTest::addRow("larger than 1 MiB") << QByteArray(good).replace("\"note\": \"\"", "\"note\": \"" + QByteArray(1 << 20, 'x') + "\"") << std::optional<SpecialFile>()
                                        << "The file is larger than 1 MiB, the most a lesson may hold.";
+    const QString special = "It is not a file but a device, a named pipe or a socket.";
+    QTest::addRow("a named pipe") << QByteArray() << std::optional(SpecialFile::NamedPipe) << special;
+    QTest::addRow("a folder") << QByteArray() << std::optional(SpecialFile::Folder) << "It is a folder, not a file.";
+    QTest::addRow("a device that never ends") << QByteArray() << std::optional(SpecialFile::Device) << special;
+    QTest::addRow("a socket") << QByteArray() << std::optional(SpecialFile::Socket) << special;
 }
 
 void TestLessons::badFileChangesNothing()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(std::optional<SpecialFile>, special);
     QFETCH(QString, reason);
 
     // A lesson open, changed and calculated: all of it stays.
@@ -490,8 +523,12 @@ void TestLessons::badFileChangesNothing()
     const QString bad = path("bad lesson.tallivo");
     if (!bytes.isEmpty())
         WriteFile(bad, bytes);
+    if (special)
+        QVERIFY(MakeSpecialFile(*special, bad));
+    const PipeWatch watch(bad);
     const auto message = AcceptNextMessage();
     QVERIFY(!form->openLesson(bad));
+    QVERIFY2(!watch.readerCame(), "the named pipe was opened");
     QVERIFY(message->seen);
     QCOMPARE(message->text, QString("The lesson \"%1\" cannot be opened. %2").arg(bad, reason));
     QVERIFY(form->lesson() == before);
@@ -501,6 +538,56 @@ void TestLessons::badFileChangesNothing()
     QCOMPARE(form->windowTitle(), title);
     QVERIFY(form->isWindowModified());
     QCOMPARE(RecentTexts(*form), QStringList{"&1 open.tallivo"});
+}
+
+// A named pipe opened would wait for a writer for ever: each way a file
+// comes in refuses it, names it, and leaves the window as it was.
+void TestLessons::namedPipeIsRefusedByEveryWayIn_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char* way : {"File, Open", "Open recent", "a drop", "a drop on a field", "start-up"})
+        QTest::addRow("%s", way) << QString(way);
+}
+
+void TestLessons::namedPipeIsRefusedByEveryWayIn()
+{
+    QFETCH(QString, way);
+    const QString pipe = path("pipe.tallivo");
+    if (way == "Open recent") {
+        // A lesson once, a named pipe now.
+        QVERIFY(form->openLesson(saveStarting("pipe.tallivo")));
+        QVERIFY(QFile::remove(pipe));
+    }
+    QVERIFY(MakeSpecialFile(SpecialFile::NamedPipe, pipe));
+    const PipeWatch watch(pipe);
+    const QString title = form->windowTitle();
+    const QString lessonPath = form->lessonPath();
+    const auto message = AcceptNextMessage();
+    if (way == "File, Open") {
+        AnswerFileDialog(pipe);
+        form->mnuopen->trigger();
+    } else if (way == "Open recent") {
+        form->mnurecentlesson[0]->trigger();
+    } else if (way == "a drop") {
+        QVERIFY(Drop(form.get(), pipe));
+    } else if (way == "a drop on a field") {
+        QVERIFY(Drop(form->Text1[1], pipe));
+    } else {
+        form.reset();
+        OpenLesson(pipe);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* main = qobject_cast<Form1*>(widget); main && main->isVisible())
+                form.reset(main);
+        QVERIFY(form);
+    }
+    QTRY_VERIFY(message->seen);
+    QVERIFY2(!watch.readerCame(), "the named pipe was opened");
+    QCOMPARE(message->text, QString("The lesson \"%1\" cannot be opened. It is not a file but a device, a named pipe "
+                                    "or a socket.").arg(pipe));
+    QCOMPARE(form->lessonPath(), lessonPath);
+    QCOMPARE(form->windowTitle(), way == "start-up" ? "Tallivo analysis" : title);
+    QVERIFY(!form->isWindowModified());
+    QVERIFY(form->lesson() == StartingLesson());
 }
 
 void TestLessons::changesMarkTheLessonModified_data()
@@ -724,6 +811,116 @@ void TestLessons::noteDialog()
     form->mnunote->trigger();
     QCOMPARE(shown, "Where is average cost lowest?\nAnd why?");
     QCOMPARE(form->lessonNote(), "Where is average cost lowest?\nAnd why?");
+}
+
+// The note stops where a lesson file would outgrow 1 MiB: what does not fit is
+// taken from the end of what was put in, wherever that was, and the dialog
+// says why.
+void TestLessons::noteStopsAtItsLimit()
+{
+    const qsizetype limit = LessonMaxNoteBytes();
+    struct Seen {
+        QString note;
+        bool limitShown = false;
+        QString limitText;
+    };
+    const auto edit = [](const std::function<void(QPlainTextEdit*)>& change) {
+        auto seen = std::make_shared<Seen>();
+        AnswerNextModal<NoteDialog>([change, seen](NoteDialog* dialog) {
+            change(dialog->noteEdit);
+            seen->note = dialog->noteEdit->toPlainText();
+            seen->limitShown = !dialog->noteLimit->isHidden();
+            seen->limitText = dialog->noteLimit->text();
+            dialog->accept();
+        });
+        return seen;
+    };
+    const auto insertAt = [](qsizetype at, const QString& text) {
+        return [at, text](QPlainTextEdit* note) {
+            QTextCursor cursor = note->textCursor();
+            cursor.setPosition(int(at));
+            note->setTextCursor(cursor);
+            note->insertPlainText(text);
+        };
+    };
+
+    // Seven bytes short of the limit, in lines.
+    QString start;
+    for (qsizetype bytes = 0; bytes < limit - 7;) {
+        const bool newline = start.size() % 81 == 80 && bytes + 2 <= limit - 7; // "\n", two bytes
+        start += newline ? '\n' : 'x';
+        bytes += newline ? 2 : 1;
+    }
+    QCOMPARE(LessonTextBytes(start), limit - 7);
+    auto seen = edit([&start](QPlainTextEdit* note) { note->setPlainText(start); });
+    form->mnunote->trigger();
+    QCOMPARE(seen->note, start);
+    QVERIFY(!seen->limitShown);
+
+    // Pasted in the middle: "ab" (2 bytes) fits, then a control character (6) does not.
+    seen = edit(insertAt(100, QString("ab") + QChar(0x01) + "cd"));
+    form->mnunote->trigger();
+    QCOMPARE(seen->note, start.first(100) + "ab" + start.sliced(100));
+    QVERIFY(seen->limitShown);
+    QCOMPARE(seen->limitText, QString("The note stops here: a lesson file holds at most 1 MiB, which leaves %1 bytes "
+                                      "for the note. A plain letter or digit takes one byte, other characters two to six.")
+                                  .arg(limit));
+    QCOMPARE(LessonTextBytes(form->lessonNote()), limit - 5);
+
+    // Typed at the end: a euro sign (3 bytes) and a quote (2) fill it to the byte; one more letter is stopped.
+    seen = edit([](QPlainTextEdit* note) {
+        note->moveCursor(QTextCursor::End);
+        // As typed, one key each.
+        for (const QString& key : {QString::fromUtf8("\xE2\x82\xAC"), QString("\""), QString("y")}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+            QApplication::sendEvent(note, &press);
+        }
+    });
+    form->mnunote->trigger();
+    QVERIFY(seen->note.endsWith(QString::fromUtf8("x\xE2\x82\xAC\"")));
+    QVERIFY(seen->limitShown);
+    QCOMPARE(LessonTextBytes(form->lessonNote()), limit);
+
+    // A character beyond the basic plane is not split; an edit that fits takes the message away.
+    seen = edit([](QPlainTextEdit* note) {
+        note->moveCursor(QTextCursor::Start);
+        note->insertPlainText(QString::fromUtf8("\xF0\x9F\x98\x80"));
+        QVERIFY(!note->toPlainText().startsWith(QChar(0xD83D)));
+        note->moveCursor(QTextCursor::End);
+        QTest::keyClick(note, Qt::Key_Backspace);
+        note->insertPlainText("z");
+    });
+    form->mnunote->trigger();
+    QVERIFY(seen->note.endsWith(QString::fromUtf8("x\xE2\x82\xAC") + "z"));
+    QVERIFY(!seen->limitShown);
+    QCOMPARE(LessonTextBytes(form->lessonNote()), limit - 1);
+}
+
+// A note of 1,048,000 characters is stopped at the limit in the dialog; the
+// lesson is saved with the longest fields, then opens again as it was, U+FEFF
+// at the start of the note and of a field included.
+void TestLessons::longestNoteIsSavedAndReopens()
+{
+    QString pasted(QChar(0xFEFF));
+    while (pasted.size() < 1048000)
+        pasted += pasted.size() % 81 == 80 ? '\n' : 'x';
+    WriteNote(*form, pasted);
+    const QString note = form->lessonNote();
+    QVERIFY(note.startsWith(QChar(0xFEFF)));
+    QCOMPARE(note, pasted.first(note.size()));
+    QCOMPARE(LessonTextBytes(note), LessonMaxNoteBytes());
+    form->Text1[1]->setText(QString(QChar(0xFEFF)) + QString(LessonMaxFieldLength - 1, QChar(0x01)));
+    for (QLineEdit* field : {form->Text1[0], form->Text2[0], form->Text2[5], form->Text7})
+        field->setText(QString(LessonMaxFieldLength, QChar(0x02)));
+    const Lesson before = form->lesson();
+
+    const QString file = path("long note.tallivo");
+    QVERIFY(form->saveLesson(file));
+    QVERIFY(QFileInfo(file).size() <= LessonMaxBytes);
+    form = ShowMainWindow();
+    QVERIFY(form->openLesson(file));
+    QVERIFY(form->lesson() == before);
+    QCOMPARE(form->lessonNote(), note);
 }
 
 void TestLessons::presentationEnlargesEveryFont()
