@@ -246,7 +246,7 @@ void TestLessonDocument::aMarkerBeyondALoweredCapacityIsNotSaved()
     QCOMPARE(document.lesson().markerQuantity, std::optional(20));
     document.setCapacity(15);
     QCOMPARE(document.lesson().markerQuantity, std::nullopt);
-    const auto reopened = ReadLesson(WriteLesson(document.lesson()));
+    const auto reopened = ReadLesson(WriteLesson(document.lesson()).value());
     QVERIFY(reopened.has_value());
 }
 

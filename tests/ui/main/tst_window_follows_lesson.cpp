@@ -222,7 +222,7 @@ void TestWindowFollowsLesson::theFieldsAreTheTableOfInputs()
         field->setText(QStringLiteral("7.25"));
         QCOMPARE(form->lesson().texts[input.field], "7.25");
         QCOMPARE(form->document()->inputs().texts[input.field], "7.25");
-        QVERIFY(WriteLesson(form->lesson()).contains(QByteArray("\"") + input.lessonName + "\": \"7.25\""));
+        QVERIFY(WriteLesson(form->lesson())->contains(QByteArray("\"") + input.lessonName + "\": \"7.25\""));
         field->setText(QLatin1String(input.startingText));
     }
 }
