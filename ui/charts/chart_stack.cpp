@@ -2,6 +2,7 @@
 
 #include "model/break_even.h"
 #include "model/table_text.h"
+#include "ui/charts/class_texts.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/charts/key_point_marks.h"
 #include "ui/charts/overlays.h"
@@ -74,14 +75,6 @@ QString MiddleChartCaption(const CalculationInputs& inputs, bool averages)
                                   : ChartStack::tr("Average costs (red) and marginal costs (green)");
     return averages ? ChartStack::tr("%1, average variable (purple) and average fixed costs (brown)").arg(caption)
                     : caption;
-}
-
-// Whether the calculation filled the series' column at some quantity.
-bool Filled(const Calculation& calculation, Series series)
-{
-    const CostGrid& grid = GridOf(calculation.tables, series);
-    const int column = InfoOf(series).column;
-    return HasSeries(calculation.tables, series) && grid.firstRow(column) <= grid.lastRow(column);
 }
 
 // The texts of a column's lowest and highest value, the widest a value of it
@@ -495,20 +488,11 @@ void ChartStack::alignPlotAreas()
 
 std::vector<int> ChartStack::readoutShown() const
 {
-    // q, the series the calculation filled, and the parts of the total only
-    // with their bands.
-    std::vector<int> shown{0};
-    int index = 1;
-    for (const SeriesInfo& info : AllSeries()) {
-        // The short run's averages only with their lines.
-        const bool asked = !IsShortRunAverage(info.series) || (averagesAction && averagesAction->isChecked());
-        if (calculation() && asked && Filled(*calculation(), info.series))
-            shown.push_back(index);
-        ++index;
-    }
-    if (costByInputAction && costByInputAction->isChecked())
-        for (int part = 0; part < PartCount; ++part)
-            shown.push_back(index + part);
+    std::vector<int> shown;
+    if (!calculation())
+        return {0};
+    for (const ReadoutEntry& entry : ReadoutEntries(*calculation(), compared().get(), m_document->view(), marker()))
+        shown.push_back(entry.column);
     return shown;
 }
 
@@ -598,15 +582,14 @@ void ChartStack::arrangeReadout(const std::vector<int>& shown, const std::vector
 
 void ChartStack::updateReadout()
 {
-    const std::optional<int> q = marker();
-    m_readout[0][1]->setText(q ? QLocale().toString(*q) : BlankText());
-    std::size_t column = 1;
-    for (const SeriesInfo& info : AllSeries())
-        m_readout[column++][1]->setText(calculation() && q
-                                            ? ComparedValueText(*calculation(), compared().get(), info.series, *q)
-                                            : BlankText());
-    for (int part = 1; part <= PartCount; ++part)
-        m_readout[column++][1]->setText(calculation() && q ? PartText(*calculation(), part, *q) : BlankText());
+    // Every column blank but those the calculation and the view fill.
+    for (std::size_t column = 1; column < m_readout.size(); ++column)
+        m_readout[column][1]->setText(BlankText());
+    m_readout[0][1]->setText(marker() ? QLocale().toString(*marker()) : BlankText());
+    if (calculation())
+        for (const ReadoutEntry& entry :
+             ReadoutEntries(*calculation(), compared().get(), m_document->view(), marker()))
+            m_readout[std::size_t(entry.column)][1]->setText(entry.value);
     describeCharts();
     fitReadout();
     updateOverlays();
@@ -647,32 +630,9 @@ void ChartStack::updateVerdict()
 
 QStringList ChartStack::findings() const
 {
-    QStringList lines;
     if (!calculation())
-        return lines;
-    const auto value = [&](Series series, int q) {
-        return tr("%1 %2").arg(ReadoutName(series).toLower(), ValueText(*calculation(), series, q));
-    };
-    const KeyPoints& points = calculation()->keyPoints;
-    if (!MSChart2->isHidden() && points.lowestAverageCost)
-        lines << tr("lowest average cost at q = %1: %2")
-                     .arg(QLocale().toString(points.lowestAverageCost->q),
-                          value(Series::AverageCost, points.lowestAverageCost->q));
-    const bool profit = !MSChart3->isHidden();
-    if (profit && points.highestProfit)
-        lines << tr("highest profit at q = %1: %2")
-                     .arg(QLocale().toString(points.highestProfit->q), value(Series::Profit, points.highestProfit->q));
-    // A break-even run is one line, with the profit at both its ends.
-    for (const QuantityRun& run : profit ? points.breakEven : std::vector<QuantityRun>())
-        lines << (run.first == run.last
-                      ? tr("%1: %2").arg(BreakEvenLabel(run, calculation()->capacity()), value(Series::Profit, run.first))
-                      : tr("%1: %2 at q = %3, %4 at q = %5")
-                            .arg(BreakEvenLabel(run, calculation()->capacity()), value(Series::Profit, run.first),
-                                 QLocale().toString(run.first), ValueText(*calculation(), Series::Profit, run.last),
-                                 QLocale().toString(run.last)));
-    if (decisionAction->isChecked())
-        lines << calculation()->verdict.split(QLatin1Char('\n'));
-    return lines;
+        return {};
+    return Findings(*calculation(), m_document->view(), calculation()->inputs.profitMode && m_document->demandAndProfit());
 }
 
 QString ChartStack::tableText() const

@@ -4,6 +4,7 @@
 
 #include "model/handout_rows.h"
 #include "ui/charts/chart_stack.h"
+#include "ui/charts/class_texts.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/common/message_box.h"
 #include "ui/common/settings.h"
@@ -59,12 +60,13 @@ std::optional<Handout> Form1::handout()
     const ChartStack* charts = Charts;
     h.paintCharts = [charts](QPainter& painter, const QRectF& area) { charts->paintPage(painter, area); };
 
-    const QStringList names = Charts->readoutNames();
-    const QStringList values = Charts->readoutValues();
-    if (Charts->marker())
-        for (qsizetype i = 0; i < std::min(names.size(), values.size()); ++i)
-            h.readout << tr("%1: %2").arg(names[i], QString(values[i]).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    h.findings = Charts->findings();
+    // What the readout shows at the marker, and the key points, from the
+    // calculation and the lesson's view rather than from the labels.
+    const std::optional<int> marker = m_document->marker();
+    if (marker)
+        for (const ReadoutEntry& entry : ReadoutEntries(*shown, m_document->compared().get(), m_document->view(), marker))
+            h.readout << tr("%1: %2").arg(entry.name, QString(entry.value).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    h.findings = Findings(*shown, m_document->view(), inputs.profitMode && m_document->demandAndProfit());
 
     std::vector<int> keyQuantities;
     const KeyPoints& points = shown->keyPoints;
@@ -73,8 +75,8 @@ std::optional<Handout> Form1::handout()
             keyQuantities.push_back(point->q);
     for (const QuantityRun& run : points.breakEven)
         keyQuantities.insert(keyQuantities.end(), {run.first, run.last});
-    if (Charts->marker())
-        keyQuantities.push_back(*Charts->marker());
+    if (marker)
+        keyQuantities.push_back(*marker);
     const int capacity = shown->capacity();
     h.tableHeading = HandoutListsEveryQuantity(capacity)
         ? tr("The table: every quantity from 0 to %1").arg(QLocale().toString(capacity))
