@@ -1,6 +1,7 @@
 #include "ui/charts/chart_stack.h"
 
 #include "model/break_even.h"
+#include "model/number_text.h"
 #include "model/table_text.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/charts/key_point_marks.h"
@@ -19,7 +20,6 @@
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QSaveFile>
@@ -441,7 +441,7 @@ void ChartStack::measureReadout()
             width = std::max(width, metrics.horizontalAdvance(text));
         return width;
     };
-    m_readoutWidths[0] = m_readout[0][1]->fontMetrics().horizontalAdvance(QLocale().toString(capacity));
+    m_readoutWidths[0] = m_readout[0][1]->fontMetrics().horizontalAdvance(GroupedInteger(capacity));
     std::size_t index = 1;
     for (const SeriesInfo& info : AllSeries()) {
         const QFontMetrics metrics = m_readout[index][1]->fontMetrics();
@@ -513,7 +513,7 @@ void ChartStack::arrangeReadout(const std::vector<int>& shown, const std::vector
 void ChartStack::updateReadout()
 {
     const std::optional<int> q = m_marker;
-    m_readout[0][1]->setText(q ? QLocale().toString(*q) : BlankText());
+    m_readout[0][1]->setText(q ? GroupedInteger(*q) : BlankText());
     std::size_t column = 1;
     for (const SeriesInfo& info : AllSeries())
         m_readout[column++][1]->setText(m_calculation && q
@@ -612,20 +612,20 @@ QStringList ChartStack::findings() const
     const KeyPoints& points = m_calculation->keyPoints;
     if (!MSChart2->isHidden() && points.lowestAverageCost)
         lines << tr("lowest average cost at q = %1: %2")
-                     .arg(QLocale().toString(points.lowestAverageCost->q),
+                     .arg(GroupedInteger(points.lowestAverageCost->q),
                           value(Series::AverageCost, points.lowestAverageCost->q));
     const bool profit = !MSChart3->isHidden();
     if (profit && points.highestProfit)
         lines << tr("highest profit at q = %1: %2")
-                     .arg(QLocale().toString(points.highestProfit->q), value(Series::Profit, points.highestProfit->q));
+                     .arg(GroupedInteger(points.highestProfit->q), value(Series::Profit, points.highestProfit->q));
     // A break-even run is one line, with the profit at both its ends.
     for (const QuantityRun& run : profit ? points.breakEven : std::vector<QuantityRun>())
         lines << (run.first == run.last
                       ? tr("%1: %2").arg(BreakEvenLabel(run, m_calculation->capacity()), value(Series::Profit, run.first))
                       : tr("%1: %2 at q = %3, %4 at q = %5")
                             .arg(BreakEvenLabel(run, m_calculation->capacity()), value(Series::Profit, run.first),
-                                 QLocale().toString(run.first), ValueText(*m_calculation, Series::Profit, run.last),
-                                 QLocale().toString(run.last)));
+                                 GroupedInteger(run.first), ValueText(*m_calculation, Series::Profit, run.last),
+                                 GroupedInteger(run.last)));
     if (decisionAction->isChecked())
         lines << m_calculation->verdict.split(QLatin1Char('\n'));
     return lines;
