@@ -61,7 +61,7 @@ void TestForm1Handout::pdfOfTheWindow_data()
     QTest::addColumn<int>("pages");
     QTest::addColumn<QString>("heading");
     QTest::newRow("capacity 20") << 20 << 2 << "every quantity from 0 to 20";
-    QTest::newRow("capacity 32767") << 32767 << 2 << "50 evenly spaced quantities from 0 to 32767";
+    QTest::newRow("capacity 32767") << 32767 << 2 << "50 evenly spaced quantities from 0 to 32,767";
 }
 
 void TestForm1Handout::pdfOfTheWindow()
@@ -89,10 +89,12 @@ void TestForm1Handout::pdfOfTheWindow()
     QVERIFY(first.contains(QStringLiteral("Constant selling price P = 500.")));
     // The charts' own texts, painted as text: the captions and the readout at q = 10.
     QVERIFY(first.contains(QStringLiteral("Total costs")));
-    QVERIFY(first.contains(QRegularExpression(QStringLiteral("Total cost: 3,?359\\.2052"))));
+    // pdftotext gives a narrow no-break space back as a blank.
+    const auto asRead = [](QString text) { return text.replace(QChar(0x202f), QLatin1Char(' ')); };
+    QVERIFY(first.contains(asRead(InLocale(QStringLiteral("Total cost: 3,359.2052")))));
     QVERIFY(first.contains(QStringLiteral("lowest average cost at q =")));
     // The table, with its header on its page.
-    QVERIFY(pageTexts[1].contains(heading));
+    QVERIFY(pageTexts[1].contains(asRead(InLocale(heading))));
     QVERIFY(pageTexts[1].contains(QRegularExpression(QStringLiteral("q\\s+Total cost\\s+Average cost"))));
     QVERIFY(pageTexts[1].contains(QRegularExpression(QStringLiteral("\\n\\s*10\\s+3359\\.2052"))));
     QVERIFY(pageTexts[1].contains(QRegularExpression(QStringLiteral("\\n\\s*%1\\s").arg(capacity))));
