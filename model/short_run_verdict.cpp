@@ -118,6 +118,10 @@ QString LinearDemandDecision(std::span<const Fixed4> price, std::span<const Fixe
     const int q = run.best->q;
     // A best quantity from 1 on earns more than the -FC of q = 0, so its price
     // is above the average variable cost there.
+    if (q == 0 && run.costs.fixedCost < Fixed4())
+        return Tr("At no quantity is the price above the average variable cost there: the firm shuts down, and as "
+                  "its fixed cost is negative, that leaves it a profit of %1.")
+            .arg(GroupedFixed4(run.best->profit));
     if (q == 0)
         return Tr("At no quantity is the price above the average variable cost there: the firm shuts down, and "
                   "its loss is the fixed cost of %1.")

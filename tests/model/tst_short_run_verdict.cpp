@@ -63,6 +63,7 @@ private slots:
     void constantPrice();
     void linearDemand_data();
     void linearDemand();
+    void linearDemandWithANegativeFixedCost();
     void withoutProfitAnalysis_data();
     void withoutProfitAnalysis();
     void startingValues();
@@ -192,6 +193,22 @@ void TestShortRunVerdict::linearDemand()
         profit.push_back(*subtract(*multiply(q, price.back()), total[q]));
     }
     QCOMPARE(Verdict({total, ProfitAnalysis{profit, LinearPrice{price}}}), verdict);
+}
+
+void TestShortRunVerdict::linearDemandWithANegativeFixedCost()
+{
+    // A price of 30 at every quantity, below every average variable cost:
+    // producing nothing earns the 100 that the fixed cost of -100 gives.
+    const std::vector<Fixed4> total = Exact({-100, -40, 0, 70, 200});
+    std::vector<Fixed4> price, profit;
+    for (std::int16_t q = 0; q < std::int16_t(total.size()); ++q) {
+        price.push_back(*Fixed4::fromDouble(30));
+        profit.push_back(*subtract(*multiply(q, price.back()), total[q]));
+    }
+    QVERIFY(Verdict({total, ProfitAnalysis{profit, LinearPrice{price}}})
+                .startsWith("Best quantity: q = 0, with a profit of 100.0000. At no quantity is the price above the "
+                            "average variable cost there: the firm shuts down, and as its fixed cost is negative, "
+                            "that leaves it a profit of 100.0000.\n"));
 }
 
 void TestShortRunVerdict::withoutProfitAnalysis_data()
