@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cmath>
 
 namespace tallivo {
 
@@ -27,7 +26,8 @@ QString CountText(__int128 count, bool withPlus)
 
 QString ChangeText(double change)
 {
-    // A change that rounds to nothing is no change, whichever its sign.
+    // A change that rounds to nothing is no change, whichever its sign:
+    // GroupedDouble writes it without one.
     const QString text = GroupedDouble(change);
     return text.startsWith(QLatin1Char('-')) ? text : QStringLiteral("+") + text;
 }
