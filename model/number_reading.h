@@ -20,11 +20,13 @@ namespace tallivo {
 // number too large for a double fails ('1E400').
 std::expected<double, NumberFailure> ReadLeadingNumber(std::string_view text);
 
-// Reads a number written in the given locale (the user's by default) and rounds
-// it to the nearest integer, ties to even. Empty text, text that is not a
-// number and a result outside the 16-bit range fail.
+// Reads a number written in the given locale and rounds it to the nearest
+// integer, ties to even. By default the locale is C, whatever the user's: the
+// decimals follow the full stop that every field reads, so "2.5" is 2 in
+// German too, never 25. Empty text, text that is not a number and a result
+// outside the 16-bit range fail.
 std::expected<std::int16_t, NumberFailure> RoundToInt16(const QString& text,
-                                                        const QLocale& locale = QLocale());
+                                                        const QLocale& locale = QLocale::c());
 
 // The digits of n after "-" when negative, after one blank otherwise: ' 20', '-3'.
 std::string SignedText(int n);

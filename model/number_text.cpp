@@ -8,20 +8,33 @@ namespace tallivo {
 
 namespace {
 
-// "," between groups of three digits of the whole part of a plain number text
-// (an optional "-", digits, an optional fraction).
-QString Grouped(const std::string& plain)
+// The separator between groups of three digits of the whole part of a plain
+// number text (an optional "-", digits, an optional fraction or exponent).
+QString Grouped(const std::string& plain, const QLocale& locale)
 {
+    const QString separator = GroupSeparator(locale);
     const std::size_t digitsFrom = !plain.empty() && plain[0] == '-' ? 1 : 0;
-    const std::size_t point = std::min(plain.find('.'), plain.size());
+    const std::size_t point = std::min(plain.find_first_of(".e"), plain.size());
     QString out = QString::fromLatin1(plain.data(), qsizetype(digitsFrom));
     for (std::size_t i = digitsFrom; i < point; ++i) {
         if (i > digitsFrom && (point - i) % 3 == 0)
-            out += QLatin1Char(',');
+            out += separator;
         out += QLatin1Char(plain[i]);
     }
     out += QString::fromLatin1(plain.data() + point, qsizetype(plain.size() - point));
     return out;
+}
+
+// The digits of a magnitude that 128 bits hold.
+std::string Digits(unsigned __int128 magnitude)
+{
+    char digits[40];
+    char* first = digits + sizeof digits;
+    do {
+        *--first = char('0' + int(magnitude % 10));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    return std::string(first, digits + sizeof digits);
 }
 
 } // namespace
@@ -40,12 +53,33 @@ std::string Fixed4Text(Fixed4 value)
     return text;
 }
 
-QString GroupedFixed4(Fixed4 value)
+QString GroupSeparator(const QLocale& locale)
 {
-    return Grouped(Fixed4Text(value));
+    const QString separator = locale.groupSeparator();
+    if (separator.isEmpty() || separator == QLatin1String("."))
+        return QStringLiteral("\u202f");
+    return separator;
 }
 
-QString GroupedDouble(double value, int decimals)
+QString GroupedFixed4(Fixed4 value, const QLocale& locale)
+{
+    return GroupedCount(value.count(), locale);
+}
+
+QString GroupedCount(__int128 count, const QLocale& locale)
+{
+    const unsigned __int128 magnitude = count < 0 ? 0 - static_cast<unsigned __int128>(count)
+                                                  : static_cast<unsigned __int128>(count);
+    std::string fraction = Digits(magnitude % 10000);
+    fraction.insert(0, 4 - fraction.size(), '0');
+    std::string plain = count < 0 ? "-" : "";
+    plain += Digits(magnitude / 10000);
+    plain += '.';
+    plain += fraction;
+    return Grouped(plain, locale);
+}
+
+QString GroupedDouble(double value, int decimals, const QLocale& locale)
 {
     // The largest double has 309 digits before the point.
     char buffer[320 + 32];
@@ -53,12 +87,18 @@ QString GroupedDouble(double value, int decimals)
     std::string plain(buffer, result.ptr);
     if (plain[0] == '-' && plain.find_first_not_of("-0.") == std::string::npos)
         plain.erase(0, 1);
-    return Grouped(plain);
+    return Grouped(plain, locale);
 }
 
-QString GroupedInteger(std::int64_t value)
+QString GroupedInteger(std::int64_t value, const QLocale& locale)
 {
-    return Grouped(std::to_string(value));
+    return Grouped(std::to_string(value), locale);
+}
+
+QString GroupedShortest(double value, const QLocale& locale)
+{
+    // Adding 0 turns -0 into 0: zero has no sign.
+    return Grouped(PlainDouble(value + 0.0), locale);
 }
 
 std::string PlainDouble(double value)

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <optional>
+
 namespace tallivo {
 
 namespace {
@@ -41,27 +43,73 @@ QString Prices(const ShortRun& run)
              Quantity(run.breakEven.q));
 }
 
-QString ConstantPriceDecision(double price, const ShortRun& run)
+// The lowest quantity above the best one with the same profit, if any: the
+// firm is indifferent between the two, and the best is the lower.
+std::optional<int> TiedQuantity(std::span<const Fixed4> profit, ProfitPoint best)
 {
+    for (std::size_t q = std::size_t(best.q) + 1; q < profit.size(); ++q)
+        if (profit[q] == best.profit)
+            return int(q);
+    return std::nullopt;
+}
+
+// The decision is read from the best quantity and its exact profit in the
+// table, so that the words never contradict the numbers shown with them; the
+// price's exact comparison with the two prices only chooses between saying
+// that it equals one of them and saying that it is within the table's
+// rounding of it. The table rounds the revenue P x q to four decimals and
+// rounding keeps the order, so a profit, a loss at a quantity from 1 on, and
+// shutting down alone are each what the exact comparison says too; only
+// "just covers" and "loses exactly the fixed cost" can hold in the table for
+// a price a little off the threshold.
+QString ConstantPriceDecision(double price, std::span<const Fixed4> profit, const ShortRun& run)
+{
+    const ProfitPoint best = *run.best;
+    const Fixed4 fixedCostCount = run.costs.fixedCost;
     const QString p = GroupedDouble(price);
-    const QString fixedCost = GroupedFixed4(run.costs.fixedCost);
-    const auto toBreakEven = CompareWithAverage(price, run.breakEven.total, run.breakEven.q);
-    if (toBreakEven > 0)
-        return Tr("The price %1 is above the break-even price: the firm makes a profit.").arg(p);
-    if (toBreakEven == 0)
-        return Tr("The price %1 equals the break-even price: the firm just covers its costs.").arg(p);
-    const auto toShutdown = CompareWithAverage(price, run.shutdown.total, run.shutdown.q);
-    if (toShutdown > 0)
+    const QString fixedCost = GroupedFixed4(fixedCostCount);
+    const auto coversAt = [&](int q) {
+        if (CompareWithAverage(price, run.breakEven.total, run.breakEven.q) == 0)
+            return Tr("The price %1 equals the break-even price: the firm just covers its costs.").arg(p);
+        return Tr("The price %1 is within the table's rounding of the break-even price %2: at q = %3 the revenue, "
+                  "rounded to four decimals, equals the total cost, so the firm just covers its costs.")
+            .arg(GroupedShortest(price), GroupedDouble(run.breakEven.average), Quantity(q));
+    };
+    if (best.q > 0) {
+        if (best.profit > Fixed4())
+            return Tr("The price %1 is above the break-even price: the firm makes a profit.").arg(p);
+        if (best.profit == Fixed4())
+            return coversAt(best.q);
         return Tr("The price %1 is between the shutdown price and the break-even price: the firm makes a loss "
                   "smaller than its fixed cost of %2, so it keeps producing in the short run.")
             .arg(p, fixedCost);
-    if (toShutdown == 0)
+    }
+    // Producing nothing earns minus the fixed cost; a quantity that earns as
+    // much leaves the firm indifferent.
+    const std::optional<int> tie = TiedQuantity(profit, best);
+    if (!tie) {
+        if (fixedCostCount < Fixed4())
+            return Tr("The price %1 is below the shutdown price: the firm shuts down (q = 0), and as its fixed cost "
+                      "is negative, that leaves it a profit of %2.")
+                .arg(p, GroupedFixed4(best.profit));
+        return Tr("The price %1 is below the shutdown price: the firm shuts down (q = 0), and its loss is the fixed "
+                  "cost of %2.")
+            .arg(p, fixedCost);
+    }
+    if (fixedCostCount == Fixed4())
+        return coversAt(*tie);
+    if (fixedCostCount < Fixed4())
+        return Tr("The price %1 is at the shutdown price: producing q = %2 earns the same profit of %3 as shutting "
+                  "down does, and the firm is indifferent.")
+            .arg(p, Quantity(*tie), GroupedFixed4(best.profit));
+    if (CompareWithAverage(price, run.shutdown.total, run.shutdown.q) == 0)
         return Tr("The price %1 equals the shutdown price: producing q = %2 loses exactly the fixed cost of %3, "
                   "as shutting down does.")
-            .arg(p, Quantity(run.shutdown.q), fixedCost);
-    return Tr("The price %1 is below the shutdown price: the firm shuts down (q = 0), and its loss is the fixed "
-              "cost of %2.")
-        .arg(p, fixedCost);
+            .arg(p, Quantity(*tie), fixedCost);
+    return Tr("The price %1 is within the table's rounding of the shutdown price %2: at q = %3 the revenue, rounded "
+              "to four decimals, equals the variable cost, so producing loses exactly the fixed cost of %4, as "
+              "shutting down does, and the firm is indifferent.")
+        .arg(GroupedShortest(price), GroupedDouble(run.shutdown.average), Quantity(*tie), fixedCost);
 }
 
 QString LinearDemandDecision(std::span<const Fixed4> price, std::span<const Fixed4> totalCost, const ShortRun& run)
@@ -70,6 +118,10 @@ QString LinearDemandDecision(std::span<const Fixed4> price, std::span<const Fixe
     const int q = run.best->q;
     // A best quantity from 1 on earns more than the -FC of q = 0, so its price
     // is above the average variable cost there.
+    if (q == 0 && run.costs.fixedCost < Fixed4())
+        return Tr("At no quantity is the price above the average variable cost there: the firm shuts down, and as "
+                  "its fixed cost is negative, that leaves it a profit of %1.")
+            .arg(GroupedFixed4(run.best->profit));
     if (q == 0)
         return Tr("At no quantity is the price above the average variable cost there: the firm shuts down, and "
                   "its loss is the fixed cost of %1.")
@@ -97,7 +149,7 @@ QString ShortRunVerdict(const ShortRunInputs& inputs, const ShortRun& run)
         const QString decision = std::visit(
             [&](const auto& price) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(price)>, ConstantPrice>)
-                    return ConstantPriceDecision(price.value, run);
+                    return ConstantPriceDecision(price.value, analysis->profit, run);
                 else
                     return LinearDemandDecision(price.perQuantity, inputs.totalCost, run);
             },

@@ -12,14 +12,19 @@ namespace tallivo {
 // reached (one line for both when there is no fixed cost). Numbers are
 // written as the readout writes them: grouped, with four decimals.
 //
-// Under a constant price the price is compared with the two prices exactly
-// (see CompareWithAverage): above the break-even price the firm makes a
-// profit; at it, it just covers its costs; between the two it makes a loss
-// smaller than its fixed cost and keeps producing; at the shutdown price
-// producing loses the fixed cost as shutting down does; below it the firm
-// shuts down. The best quantity and its profit are the grid's, whose revenue
-// is rounded to four decimals: within 0.00005 / q of a price, the profit
-// shown may be rounded to that price's profit (0, or minus the fixed cost).
+// The words and the numbers follow one rule: the best quantity and its exact
+// profit in the table the student sees decide what is said. A tie means the
+// firm is indifferent between the quantities; the lower one is named best.
+// Under a constant price: a profit at the best quantity is a price above the
+// break-even price; no profit nor loss there is a firm that just covers its
+// costs; a loss at a quantity from 1 on is a price between the two prices,
+// where the firm keeps producing; the best at q = 0 is a firm that shuts
+// down, or, when a quantity loses exactly the fixed cost too, a price at the
+// shutdown price, where the firm is indifferent. The table's revenue P x q is
+// rounded to four decimals, so a price within 0.00005 / q of a threshold can
+// earn that threshold's profit: the verdict then says the price, in its own
+// digits, is within the table's rounding of the threshold, rather than equal
+// to it (see CompareWithAverage for the exact comparison).
 //
 // Under a linear demand the price at the best quantity is compared, exactly,
 // with the average cost and the average variable cost there.

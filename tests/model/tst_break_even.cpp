@@ -31,6 +31,8 @@ class TestBreakEven : public QObject {
     Q_OBJECT
 
 private slots:
+    // The texts are checked as C writes them; the window tests check them in other locales.
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void runs_data();
     void runs();
     void runsAtTheStartingValues();

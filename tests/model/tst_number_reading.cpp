@@ -129,6 +129,11 @@ void TestNumberReading::roundToInt16ReadsTheLocale()
     // The full stop groups thousands there.
     QCOMPARE(RoundToInt16("12.345", german).value_or(-1), 12345);
     QCOMPARE(RoundToInt16("1.5", german).has_value(), false);
+    // Without a locale named, the full stop is the decimals' in every locale.
+    QLocale::setDefault(german);
+    QCOMPARE(RoundToInt16("2.5").value_or(-1), 2);
+    QCOMPARE(RoundToInt16("12.345").value_or(-1), 12);
+    QLocale::setDefault(QLocale::c());
 }
 
 void TestNumberReading::signedText_data()

@@ -1,12 +1,12 @@
 #pragma once
 
 // The base of the tests that drive the main window: a fresh window, shown,
-// before each test function and gone after it; numbers read and written with
-// a full stop, whatever the machine's locale; no settings kept from before.
+// before each test function and gone after it, in the locale the run was
+// started in; no settings kept from before.
 
 #include "form_driving.h"
+#include "locale_run.h"
 
-#include <QLocale>
 #include <QObject>
 #include <QSettings>
 #include <QTest>
@@ -22,7 +22,7 @@ protected:
     std::unique_ptr<Form1> form;
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase() { QVERIFY(RunsInItsLocale()); }
     void init()
     {
         // Each test starts as a fresh installation would: nothing remembered

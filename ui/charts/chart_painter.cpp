@@ -1,13 +1,13 @@
 #include "ui/charts/chart_painter.h"
 
 #include "model/number_reading.h"
+#include "model/number_text.h"
 #include "ui/charts/column_aggregation.h"
 #include "ui/charts/label_placement.h"
 #include "ui/charts/part_bands.h"
 #include "ui/common/design_scale.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QPainter>
 
 #include <algorithm>
@@ -65,8 +65,8 @@ struct ChartColours {
 
 QString ValueLabel(double value, int decimals)
 {
-    // Adding 0 turns a -0 tick into 0, so that no label reads "-0".
-    return QLocale().toString(value + 0.0, 'f', decimals);
+    // A tick that rounds to zero reads "0", never "-0".
+    return GroupedDouble(value, decimals);
 }
 
 QString QuantityLabel(int q)

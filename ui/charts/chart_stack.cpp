@@ -1,6 +1,7 @@
 #include "ui/charts/chart_stack.h"
 
 #include "model/break_even.h"
+#include "model/number_text.h"
 #include "model/table_text.h"
 #include "ui/charts/class_texts.h"
 #include "ui/charts/cost_chart.h"
@@ -21,7 +22,6 @@
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QSaveFile>
@@ -511,7 +511,7 @@ void ChartStack::measureReadout()
             width = std::max(width, metrics.horizontalAdvance(text));
         return width;
     };
-    m_readoutWidths[0] = m_readout[0][1]->fontMetrics().horizontalAdvance(QLocale().toString(capacity));
+    m_readoutWidths[0] = m_readout[0][1]->fontMetrics().horizontalAdvance(GroupedInteger(capacity));
     std::size_t index = 1;
     for (const SeriesInfo& info : AllSeries()) {
         const QFontMetrics metrics = m_readout[index][1]->fontMetrics();
@@ -585,7 +585,7 @@ void ChartStack::updateReadout()
     // Every column blank but those the calculation and the view fill.
     for (std::size_t column = 1; column < m_readout.size(); ++column)
         m_readout[column][1]->setText(BlankText());
-    m_readout[0][1]->setText(marker() ? QLocale().toString(*marker()) : BlankText());
+    m_readout[0][1]->setText(marker() ? GroupedInteger(*marker()) : BlankText());
     if (calculation())
         for (const ReadoutEntry& entry :
              ReadoutEntries(*calculation(), compared().get(), m_document->view(), marker()))

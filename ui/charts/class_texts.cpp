@@ -1,12 +1,12 @@
 #include "ui/charts/class_texts.h"
 
 #include "model/break_even.h"
+#include "model/number_text.h"
 #include "ui/charts/key_point_marks.h"
 #include "ui/charts/overlays.h"
 #include "ui/charts/series.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace tallivo {
 
@@ -38,7 +38,7 @@ std::vector<ReadoutEntry> ReadoutEntries(const Calculation& shown, const Calcula
                                          const Lesson::View& view, std::optional<int> marker)
 {
     std::vector<ReadoutEntry> entries;
-    entries.push_back({0, ClassTexts::tr("q"), marker ? QLocale().toString(*marker) : BlankText()});
+    entries.push_back({0, ClassTexts::tr("q"), marker ? GroupedInteger(*marker) : BlankText()});
     int column = 1;
     for (const SeriesInfo& info : AllSeries()) {
         const bool asked = !IsShortRunAverage(info.series) || view.averageVariableAndFixedCost;
@@ -63,19 +63,19 @@ QStringList Findings(const Calculation& shown, const Lesson::View& view, bool pr
     const KeyPoints& points = shown.keyPoints;
     if (points.lowestAverageCost)
         lines << ClassTexts::tr("lowest average cost at q = %1: %2")
-                     .arg(QLocale().toString(points.lowestAverageCost->q),
+                     .arg(GroupedInteger(points.lowestAverageCost->q),
                           value(Series::AverageCost, points.lowestAverageCost->q));
     if (profitShown && points.highestProfit)
         lines << ClassTexts::tr("highest profit at q = %1: %2")
-                     .arg(QLocale().toString(points.highestProfit->q), value(Series::Profit, points.highestProfit->q));
+                     .arg(GroupedInteger(points.highestProfit->q), value(Series::Profit, points.highestProfit->q));
     // A break-even run is one line, with the profit at both its ends.
     for (const QuantityRun& run : profitShown ? points.breakEven : std::vector<QuantityRun>())
         lines << (run.first == run.last
                       ? ClassTexts::tr("%1: %2").arg(BreakEvenLabel(run, shown.capacity()), value(Series::Profit, run.first))
                       : ClassTexts::tr("%1: %2 at q = %3, %4 at q = %5")
                             .arg(BreakEvenLabel(run, shown.capacity()), value(Series::Profit, run.first),
-                                 QLocale().toString(run.first), ValueText(shown, Series::Profit, run.last),
-                                 QLocale().toString(run.last)));
+                                 GroupedInteger(run.first), ValueText(shown, Series::Profit, run.last),
+                                 GroupedInteger(run.last)));
     if (view.shortRunDecision)
         lines << shown.verdict.split(QLatin1Char('\n'));
     return lines;

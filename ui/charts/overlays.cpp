@@ -2,11 +2,11 @@
 
 #include "ui/charts/key_point_marks.h"
 
+#include "model/number_text.h"
+
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <algorithm>
-#include <cmath>
 
 namespace tallivo {
 
@@ -21,24 +21,15 @@ QString Tr(const char* text)
 // any two counts.
 QString CountText(__int128 count, bool withPlus)
 {
-    const QLocale locale;
-    const bool negative = count < 0;
-    const unsigned __int128 magnitude = negative ? 0 - static_cast<unsigned __int128>(count)
-                                                 : static_cast<unsigned __int128>(count);
-    const auto whole = static_cast<qulonglong>(magnitude / 10000);
-    const auto fraction = static_cast<int>(magnitude % 10000);
-    const QString sign = negative ? locale.negativeSign() : withPlus ? QStringLiteral("+") : QString();
-    return sign + locale.toString(whole) + locale.decimalPoint()
-         + QStringLiteral("%1").arg(fraction, 4, 10, QLatin1Char('0'));
+    return (withPlus && count >= 0 ? QStringLiteral("+") : QString()) + GroupedCount(count);
 }
 
 QString ChangeText(double change)
 {
-    // A change that rounds to nothing is no change, whichever its sign.
-    const bool none = std::round(std::fabs(change) * 10000) == 0;
-    const QLocale locale;
-    const QString sign = none || change > 0 ? QStringLiteral("+") : locale.negativeSign();
-    return sign + locale.toString(none ? 0.0 : std::fabs(change), 'f', 4);
+    // A change that rounds to nothing is no change, whichever its sign:
+    // GroupedDouble writes it without one.
+    const QString text = GroupedDouble(change);
+    return text.startsWith(QLatin1Char('-')) ? text : QStringLiteral("+") + text;
 }
 
 } // namespace
@@ -93,7 +84,7 @@ QString NumberText(Fixed4 value)
 
 QString NumberText(double value)
 {
-    return QLocale().toString(value, 'f', 4);
+    return GroupedDouble(value);
 }
 
 QString ValueText(const Calculation& calculation, Series series, int q)
@@ -157,7 +148,7 @@ QString ChartDescription(const Calculation& calculation, std::optional<int> q, b
         values << QCoreApplication::translate("Series", info.spokenValue)
                       .arg(blank ? Tr("no value") : ValueText(calculation, info.series, *q));
     }
-    return Tr("At q = %1: %2.").arg(QLocale().toString(*q), values.join(Tr(", "))) + keyPoints;
+    return Tr("At q = %1: %2.").arg(GroupedInteger(*q), values.join(Tr(", "))) + keyPoints;
 }
 
 } // namespace tallivo

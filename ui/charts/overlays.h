@@ -44,8 +44,8 @@ std::optional<ProfitShade> ProfitShadeAt(const Calculation& calculation, int q);
 
 // What the readout writes for a blank.
 QString BlankText();
-// An exact value to its four decimals, or a double rounded to four, in the
-// user's locale.
+// An exact value to its four decimals, or a double rounded to four, grouped
+// as every number a student reads (GroupedFixed4, GroupedDouble).
 QString NumberText(Fixed4 value);
 QString NumberText(double value);
 // A series' value at q; blank where it has none.

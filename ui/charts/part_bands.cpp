@@ -2,8 +2,9 @@
 
 #include "ui/charts/overlays.h"
 
+#include "model/number_text.h"
+
 #include <QCoreApplication>
-#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -79,7 +80,7 @@ QString MissingPartsText(const Calculation& calculation)
             missing << QCoreApplication::translate(
                            "ChartStack", "%1 is beyond the four-decimal numbers from q = %2: its band and value "
                                          "are left out there.")
-                           .arg(PartName(part), QLocale().toString(from));
+                           .arg(PartName(part), GroupedInteger(from));
     }
     return missing.join(QLatin1Char(' '));
 }

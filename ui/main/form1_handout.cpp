@@ -3,6 +3,7 @@
 #include "ui/main/form1.h"
 
 #include "model/handout_rows.h"
+#include "model/number_text.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/class_texts.h"
 #include "ui/charts/cost_chart.h"
@@ -46,13 +47,13 @@ std::optional<Handout> Form1::handout()
     if (!inputs.profitMode)
         h.priceModel = tr("No selling price: costs only.");
     else if (!inputs.linear)
-        h.priceModel = tr("Constant selling price P = %1.").arg(QLocale().toString(shown->parameters.P, 'g', 17));
+        h.priceModel = tr("Constant selling price P = %1.").arg(GroupedShortest(shown->parameters.P));
     else
         h.priceModel = tr("Linear demand P = i - jq with i = %1 and j = %2.")
                            .arg(QString::fromStdString(inputs.texts[Field::Intercept]), QString::fromStdString(inputs.texts[Field::Slope]));
     if (inputs.linear && inputs.showMR)
         h.priceModel += QLatin1Char(' ') + tr("The marginal revenue is shown.");
-    h.capacity = tr("Production capacity: %1.").arg(QLocale().toString(shown->capacity()));
+    h.capacity = tr("Production capacity: %1.").arg(GroupedInteger(shown->capacity()));
     // The charts are laid out afresh for the page, taking its room up to a
     // little taller than wide.
     h.chartsSize = QSizeF(10, 11);
@@ -79,10 +80,10 @@ std::optional<Handout> Form1::handout()
         keyQuantities.push_back(*marker);
     const int capacity = shown->capacity();
     h.tableHeading = HandoutListsEveryQuantity(capacity)
-        ? tr("The table: every quantity from 0 to %1").arg(QLocale().toString(capacity))
+        ? tr("The table: every quantity from 0 to %1").arg(GroupedInteger(capacity))
         : tr("The table: %1 evenly spaced quantities from 0 to %2, and the quantities of the key points")
               .arg(HandoutSampleCount)
-              .arg(QLocale().toString(capacity));
+              .arg(GroupedInteger(capacity));
     h.table = SelectTableRows(Charts->tableText().toStdString(), HandoutQuantities(capacity, keyQuantities));
     return h;
 }

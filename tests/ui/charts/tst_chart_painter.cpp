@@ -2,6 +2,7 @@
 // model: no main window, no widget.
 
 #include "chart_reading.h"
+#include "locale_run.h"
 #include "model/calculation.h"
 #include "calculation_records.h"
 #include "starting_values.h"
@@ -81,7 +82,7 @@ class TestChartPainter : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase() { QVERIFY(RunsInItsLocale()); }
     void bandsAreStackedAndMeetTheTotal();
     void seriesNamesNeverOverlap_data();
     void seriesNamesNeverOverlap();

@@ -152,7 +152,7 @@ void TestChartStack::sameInputsGiveTheSameChart()
     form->mnuprofit->trigger();
     calculate();
     const QStringList fresh = form->MSChart3->painter().valueTickLabels();
-    QCOMPARE(fresh, (QStringList{"-500", "0", "500", "1000", "1500", "2000"}));
+    QCOMPARE(fresh, InLocale({"-500", "0", "500", "1,000", "1,500", "2,000"}));
     SetCapacity(*form, "1");
     calculate();
     SetCapacity(*form, "20");
@@ -248,8 +248,8 @@ void TestChartStack::readoutAtAChosenQuantity()
         QTest::keyClick(form->MSChart2, Qt::Key_Right);
     QCOMPARE(form->Charts->readoutNames(), (QStringList{"q", "Total cost", "Average cost", "Marginal cost", "Price",
                                                         "Marginal revenue", "Profit"}));
-    QCOMPARE(form->Charts->readoutValues(), (QStringList{"10", "3359.2052", "335.9205", "428.2758", "500.0000",
-                                                         "410.0000", "1640.7948"}));
+    QCOMPARE(form->Charts->readoutValues(), InLocale({"10", "3,359.2052", "335.9205", "428.2758", "500.0000",
+                                                      "410.0000", "1,640.7948"}));
     // A blank is a dash, never 0.
     QTest::keyClick(form->MSChart2, Qt::Key_Home);
     QCOMPARE(form->Charts->readoutValues(), (QStringList{"0", "500.0000", "\u2014", "\u2014", "600.0000", "610.0000",
@@ -336,7 +336,7 @@ void TestChartStack::markerComesBackWithinTheRange()
     for (CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
         QCOMPARE(chart->overlay().marker, std::optional<int>(10));
     QCOMPARE(form->Charts->readoutValues().front(), "10");
-    QCOMPARE(form->Charts->readoutValues()[1], "3359.2052");
+    QCOMPARE(form->Charts->readoutValues()[1], InLocale("3,359.2052"));
     // And beyond either end a request stops at it.
     form->Charts->setMarker(-3);
     QCOMPARE(form->Charts->marker(), std::optional<int>(0));
@@ -567,7 +567,7 @@ void TestChartStack::profitRectangle_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("gain");
 
-    QTest::addRow("a profit, green") << 10 << "profit = (price \u2212 average cost) \u00d7 q = 1640.7948" << true;
+    QTest::addRow("a profit, green") << 10 << "profit = (price \u2212 average cost) \u00d7 q = 1,640.7948" << true;
     QTest::addRow("a loss, red") << 1 << "loss = (average cost \u2212 price) \u00d7 q = 106.0000" << false;
 }
 
@@ -588,10 +588,10 @@ void TestChartStack::profitRectangle()
     form->Charts->setMarker(q);
     const auto shade = form->MSChart2->overlay().shade;
     QVERIFY(shade);
-    QCOMPARE(shade->label, label);
+    QCOMPARE(shade->label, InLocale(label));
     // The figure agrees with the profit grid to within the rounding of the
     // average; a loss is written as its size.
-    const double figure = (gain ? 1 : -1) * QString(label).section("= ", -1).toDouble();
+    const double figure = (gain ? 1 : -1) * ReadBack(shade->label.section("= ", -1));
     QCOMPARE(figure, *ValueOf(form->MSChart3, Series::Profit, q));
 
     const QImage image = Picture(form->MSChart2);
@@ -620,7 +620,7 @@ void TestChartStack::comparisonWithThePreviousCalculation()
     QCOMPARE(ValueAt(form->MSChart1->scene().previous->tables, Series::TotalCost, 15), std::optional<double>(first));
     QCOMPARE(ValueOf(form->MSChart1, Series::TotalCost, 15), std::optional<double>(first + 300));
     form->Charts->setMarker(15);
-    QVERIFY2(form->Charts->readoutValues()[1].endsWith("was " + QLocale().toString(first, 'f', 4) + " (+300.0000)"),
+    QVERIFY2(form->Charts->readoutValues()[1].endsWith("was " + GroupedDouble(first) + " (+300.0000)"),
              qPrintable(form->Charts->readoutValues()[1]));
     // The dashed line of the previous totals is drawn below the new one:
     // looked for along the segment from q = 17 to 18, which a dash covers
@@ -694,10 +694,10 @@ void TestChartStack::costOfEachInputWhenAPartLeavesTheRange()
              "Cost of X is beyond the four-decimal numbers from q = 2: its band and value are left out there.");
     form->Charts->setMarker(1);
     QCOMPARE(form->Charts->readoutValues().mid(4),
-             (QStringList{"900000000000000.0000", "-900000000000000.0000", "0.0000", "0.0000"}));
+             InLocale({"900,000,000,000,000.0000", "-900,000,000,000,000.0000", "0.0000", "0.0000"}));
     form->Charts->setMarker(2);
-    QCOMPARE(form->Charts->readoutValues().mid(4), (QStringList{"900000000000000.0000", "\u2014", "0.0000", "0.0000"}));
-    QCOMPARE(form->Charts->readoutValues()[1], "-900000000000000.0000");
+    QCOMPARE(form->Charts->readoutValues().mid(4), InLocale({"900,000,000,000,000.0000", "\u2014", "0.0000", "0.0000"}));
+    QCOMPARE(form->Charts->readoutValues()[1], InLocale("-900,000,000,000,000.0000"));
     // The value axis holds the F band, up to 9E14, and the total, down to -9E14.
     const ValueScale& scale = form->MSChart1->painter().valueScale();
     QVERIFY(scale.high >= 9e14 && scale.low <= -9e14);
@@ -765,7 +765,7 @@ void TestChartStack::readoutShowsEveryValueWhole()
         const QStringList values = form->Charts->readoutValues();
         QCOMPARE(values.size(), 6); // q, the three costs, price and profit
         if (q == 32767)
-            QVERIFY2(values[1].endsWith("\nwas 1107898189.2940 (+8999500.0000)"), qPrintable(values[1]));
+            QVERIFY2(values[1].endsWith(InLocale("\nwas 1,107,898,189.2940 (+8,999,500.0000)")), qPrintable(values[1]));
         QList<QRect> boxes;
         for (QLabel* label : readout->findChildren<QLabel*>()) {
             if (!label->isVisible())
@@ -805,7 +805,7 @@ void TestChartStack::comparisonAcrossACapacityChange()
     std::vector<QStringList> comparing;
     for (CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
         comparing.push_back(chart->painter().valueTickLabels());
-    QCOMPARE(comparing[0].back(), "10000");
+    QCOMPARE(comparing[0].back(), InLocale("10,000"));
     // The earlier totals are drawn, dashed, over the quantities both have.
     const QImage image = Picture(form->MSChart1);
     const auto before = ValueAt(form->Charts->compared()->tables, Series::TotalCost, 18);

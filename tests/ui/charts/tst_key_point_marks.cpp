@@ -1,6 +1,7 @@
 // The key points as the charts mark them: break-even at the ends of each run
 // of profit 0 or more, named once a run.
 
+#include "locale_run.h"
 #include "model/calculation.h"
 #include "starting_values.h"
 #include "ui/charts/key_point_marks.h"
@@ -10,6 +11,7 @@
 #include <functional>
 
 using namespace tallivo;
+using namespace tallivo::testing;
 
 using InputChange = std::function<void(CalculationInputs&)>;
 Q_DECLARE_METATYPE(InputChange)
@@ -42,7 +44,7 @@ class TestKeyPointMarks : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase() { QVERIFY(RunsInItsLocale()); }
     void profitMarks_data();
     void profitMarks();
     void unitCostMarks();

@@ -1,6 +1,7 @@
 // The economics drawn over the charts and written under them, from records
 // made by the model, without a window.
 
+#include "locale_run.h"
 #include "model/calculation.h"
 #include "calculation_records.h"
 #include "starting_values.h"
@@ -9,6 +10,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -38,7 +40,7 @@ class TestOverlays : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase() { QVERIFY(RunsInItsLocale()); }
     void slopes_data();
     void slopes();
     void profitRectangle_data();
@@ -110,7 +112,7 @@ void TestOverlays::profitRectangle_data()
     QTest::addColumn<QString>("label");
 
     QTest::addRow("a profit") << AConstantPrice << 10 << true << true
-                              << "profit = (price \u2212 average cost) \u00d7 q = 1640.7948";
+                              << "profit = (price \u2212 average cost) \u00d7 q = 1,640.7948";
     // A loss is called a loss, and its size is written without a sign.
     QTest::addRow("a loss") << AConstantPrice << 1 << true << false
                             << "loss = (average cost \u2212 price) \u00d7 q = 106.0000";
@@ -135,7 +137,7 @@ void TestOverlays::profitRectangle()
     if (!drawn)
         return;
     QCOMPARE(shade->gain, gain);
-    QCOMPARE(shade->label, label);
+    QCOMPARE(shade->label, InLocale(label));
     // From 0 to q, between the price and the average cost.
     const QRectF area = shade->area.normalized();
     QCOMPARE(area.left(), 0.0);
@@ -156,17 +158,17 @@ void TestOverlays::readoutTexts_data()
     const std::optional<InputChange> none;
     using Before = std::optional<InputChange>;
 
-    QTest::addRow("a value") << Starting << none << Series::TotalCost << 10 << "3359.2052";
+    QTest::addRow("a value") << Starting << none << Series::TotalCost << 10 << "3,359.2052";
     QTest::addRow("a blank is a dash, never 0") << Starting << none << Series::AverageCost << 0 << "\u2014";
     QTest::addRow("an average, a double") << Starting << none << Series::AverageCost << 3 << "322.5615";
     QTest::addRow("unchanged") << Starting << Before(Starting) << Series::TotalCost << 10
-                               << "3359.2052\nwas 3359.2052 (+0.0000)";
+                               << "3,359.2052\nwas 3,359.2052 (+0.0000)";
     QTest::addRow("an unchanged average") << Starting << Before(Starting) << Series::AverageCost << 10
                                           << "335.9205\nwas 335.9205 (+0.0000)";
     QTest::addRow("raised") << FixedPrice("800") << Before(Starting) << Series::TotalCost << 10
-                            << "3659.2052\nwas 3359.2052 (+300.0000)";
+                            << "3,659.2052\nwas 3,359.2052 (+300.0000)";
     QTest::addRow("lowered") << Starting << Before(FixedPrice("800")) << Series::TotalCost << 10
-                             << "3359.2052\nwas 3659.2052 (-300.0000)";
+                             << "3,359.2052\nwas 3,659.2052 (-300.0000)";
     // Four ten-thousandths less at q = 10 is 0.00004 less on average: nothing at four decimals.
     QTest::addRow("a change of the average below four decimals") << FixedPrice("499.9996") << Before(Starting)
                                                                  << Series::AverageCost << 10
@@ -182,7 +184,7 @@ void TestOverlays::readoutTexts_data()
         });
     };
     QTest::addRow("exact beyond what a double holds") << huge("0.0003") << Before(huge("0.0001")) << Series::TotalCost
-                                                      << 5 << "1000000000000.0003\nwas 1000000000000.0001 (+0.0002)";
+                                                      << 5 << "1,000,000,000,000.0003\nwas 1,000,000,000,000.0001 (+0.0002)";
     QTest::addRow("a price now, none before") << AConstantPrice << Before(Starting) << Series::Price << 5 << "500.0000";
     QTest::addRow("none now, a price before") << Starting << Before(AConstantPrice) << Series::Price << 5
                                               << "\u2014\nwas 500.0000";
@@ -190,7 +192,7 @@ void TestOverlays::readoutTexts_data()
         << InputChange([](CalculationInputs& in) { in.profitMode = in.linear = true; }) << Before(AConstantPrice)
         << Series::Price << 10 << "500.0000\nwas 500.0000 (+0.0000)";
     QTest::addRow("a profit that turns to a loss") << FixedPrice("2500", AConstantPrice) << Before(AConstantPrice)
-                                                   << Series::Profit << 10 << "-359.2052\nwas 1640.7948 (-2000.0000)";
+                                                   << Series::Profit << 10 << "-359.2052\nwas 1,640.7948 (-2,000.0000)";
 }
 
 void TestOverlays::readoutTexts()
@@ -203,7 +205,15 @@ void TestOverlays::readoutTexts()
 
     const auto now = Record(shown);
     const auto earlier = before ? Record(*before) : nullptr;
-    QCOMPARE(ComparedValueText(*now, earlier.get(), series, q), text);
+    const QString written = ComparedValueText(*now, earlier.get(), series, q);
+    QCOMPARE(written, InLocale(text));
+    // Each number, its groups taken out, reads back as the value it stands for.
+    QVERIFY2(NumbersFailure(written).isEmpty(), qPrintable(NumbersFailure(written)));
+    const QString first = written.section(QLatin1Char('\n'), 0, 0);
+    if (const auto exact = ExactAt(now->tables, series, q))
+        QCOMPARE(QString(first).remove(GroupSeparator()), QString::fromStdString(Fixed4Text(*exact)));
+    else if (const auto value = ValueAt(now->tables, series, q))
+        QVERIFY(std::fabs(ReadBack(first) - *value) <= 0.00005);
 }
 
 void TestOverlays::partsOfTheTotal()
@@ -218,13 +228,15 @@ void TestOverlays::partsOfTheTotal()
 
 void TestOverlays::exactNumbersAtTheEndsOfTheRange()
 {
-    QCOMPARE(NumberText(Fixed4::fromCount(std::numeric_limits<std::int64_t>::max())), "922337203685477.5807");
-    QCOMPARE(NumberText(Fixed4::fromCount(std::numeric_limits<std::int64_t>::min())), "-922337203685477.5808");
+    QCOMPARE(NumberText(Fixed4::fromCount(std::numeric_limits<std::int64_t>::max())),
+             InLocale("922,337,203,685,477.5807"));
+    QCOMPARE(NumberText(Fixed4::fromCount(std::numeric_limits<std::int64_t>::min())),
+             InLocale("-922,337,203,685,477.5808"));
     QCOMPARE(NumberText(Fixed4::fromCount(-5)), "-0.0005");
     QCOMPARE(NumberText(Fixed4()), "0.0000");
-    QLocale::setDefault(QLocale(QLocale::German));
-    QCOMPARE(NumberText(Fixed4::fromCount(-33592052)), "-3.359,2052");
-    QLocale::setDefault(QLocale::c());
+    // The locale groups the digits; the decimals follow a full stop in every one.
+    QCOMPARE(NumberText(Fixed4::fromCount(-33592052)), "-3" + GroupSeparator() + "359.2052");
+    QCOMPARE(NumberText(-3359.20524), "-3" + GroupSeparator() + "359.2052");
 }
 
 void TestOverlays::description()
@@ -236,8 +248,8 @@ void TestOverlays::description()
     QVERIFY(ChartDescription(*record, std::nullopt).startsWith("No quantity is marked"));
     QVERIFY(ChartDescription(*record, std::nullopt).endsWith(keyPoints));
     QCOMPARE(ChartDescription(*record, 10),
-             "At q = 10: total cost 3359.2052, average cost 335.9205, marginal cost 428.2758, price 500.0000, "
-             "marginal revenue no value, profit 1640.7948." + keyPoints);
+             InLocale("At q = 10: total cost 3,359.2052, average cost 335.9205, marginal cost 428.2758, price 500.0000, "
+                      "marginal revenue no value, profit 1,640.7948.") + keyPoints);
 }
 
 using Edges = std::array<double, 5>;

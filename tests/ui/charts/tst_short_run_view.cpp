@@ -234,6 +234,7 @@ void TestShortRunView::verdictUnderTheCharts()
     calculate();
     QLabel* line = form->Charts->verdictLine;
     QVERIFY(line->isVisible());
+    verdict = InLocale(verdict);
     QCOMPARE(line->text(), verdict);
     // Under the charts, whole, and in the picture of them.
     QVERIFY(line->geometry().top() >= form->MSChart3->geometry().bottom());
@@ -382,7 +383,7 @@ void TestShortRunView::shortRunThatCannotBeFormed()
     QVERIFY(form->MSChart2->painter().decisionLabelBoxes().empty());
     form->Charts->setMarker(2);
     QVERIFY(!form->Charts->readoutNames().contains("Average variable cost"));
-    QCOMPARE(form->Charts->readoutValues()[1], "900000000000000.0000");
+    QCOMPARE(form->Charts->readoutValues()[1], InLocale("900,000,000,000,000.0000"));
     // A calculation that can be formed clears the line.
     Type(form->Text1[1], "500");
     Type(form->Text2[1], "5");

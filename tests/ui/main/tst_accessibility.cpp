@@ -127,9 +127,10 @@ void TestAccessibility::chartsDescribeTheMarkedQuantity()
     QTest::keyClick(form->MSChart2, Qt::Key_Home);
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(form->MSChart2, Qt::Key_Right);
-    const QString expected = "At q = 10: total cost 3359.2052, average cost 335.9205, marginal cost 428.2758, "
-                             "price 500.0000, marginal revenue no value, profit 1640.7948. Key points: lowest "
-                             "average cost at q = 5; highest profit at q = 12; break-even from q = 2 to 20.";
+    const QString expected = InLocale("At q = 10: total cost 3,359.2052, average cost 335.9205, marginal cost "
+                                      "428.2758, price 500.0000, marginal revenue no value, profit 1,640.7948. Key "
+                                      "points: lowest average cost at q = 5; highest profit at q = 12; break-even "
+                                      "from q = 2 to 20.");
     QCOMPARE(middle->text(QAccessible::Description), expected);
     QCOMPARE(Accessible(form->MSChart3)->text(QAccessible::Description), expected);
     QTest::keyClick(form->MSChart2, Qt::Key_Left);

@@ -1,4 +1,5 @@
 #include "main_window_test.h"
+#include "model/number_text.h"
 #include "modal_answer.h"
 #include "pdf_reading.h"
 #include "ui/charts/chart_stack.h"
@@ -85,6 +86,7 @@ private slots:
     void printTakesTheStandardShortcut();
     void pdfOfTheWindow_data();
     void pdfOfTheWindow();
+    void factsWriteEveryNumberOneWay();
     void pdfCalculatesWhenNothingIsShown();
     void unwritablePdfIsToldAndLeavesNoFile();
     void printPreviewShowsTheSamePages();
@@ -112,7 +114,7 @@ void TestForm1Handout::pdfOfTheWindow_data()
     QTest::addColumn<int>("pages");
     QTest::addColumn<QString>("heading");
     QTest::newRow("capacity 20") << 20 << 2 << "every quantity from 0 to 20";
-    QTest::newRow("capacity 32767") << 32767 << 2 << "50 evenly spaced quantities from 0 to 32767";
+    QTest::newRow("capacity 32767") << 32767 << 2 << "50 evenly spaced quantities from 0 to 32,767";
 }
 
 void TestForm1Handout::pdfOfTheWindow()
@@ -140,15 +142,84 @@ void TestForm1Handout::pdfOfTheWindow()
     QVERIFY(first.contains(QStringLiteral("Constant selling price P = 500.")));
     // The charts' own texts, painted as text: the captions and the readout at q = 10.
     QVERIFY(first.contains(QStringLiteral("Total costs")));
-    QVERIFY(first.contains(QRegularExpression(QStringLiteral("Total cost: 3,?359\\.2052"))));
+    // pdftotext gives a narrow no-break space back as a blank.
+    const auto asRead = [](QString text) { return text.replace(QChar(0x202f), QLatin1Char(' ')); };
+    QVERIFY(first.contains(asRead(InLocale(QStringLiteral("Total cost: 3,359.2052")))));
     QVERIFY(first.contains(QStringLiteral("lowest average cost at q =")));
     // The table, with its header on its page.
-    QVERIFY(pageTexts[1].contains(heading));
+    QVERIFY(pageTexts[1].contains(asRead(InLocale(heading))));
     QVERIFY(pageTexts[1].contains(QRegularExpression(QStringLiteral("q\\s+Total cost\\s+Average cost"))));
     QVERIFY(pageTexts[1].contains(QRegularExpression(QStringLiteral("\\n\\s*10\\s+3359\\.2052"))));
     QVERIFY(pageTexts[1].contains(QRegularExpression(QStringLiteral("\\n\\s*%1\\s").arg(capacity))));
     // The charts reach the PDF as vectors, not as a picture.
     QCOMPARE(Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).trimmed().split('\n').size(), 2);
+}
+
+void TestForm1Handout::factsWriteEveryNumberOneWay()
+{
+    // Numbers of four and more digits everywhere: a fixed cost of 5,000, a
+    // price of 1,234.56789 and a capacity of 1,000.
+    form->mnuprofit->trigger();
+    Type(form->Text1[1], "5000");
+    Type(form->Text5, "1234.56789");
+    SetCapacity(*form, "1000");
+    form->Command1->click();
+    form->Charts->decisionAction->trigger();
+    form->Charts->setMarker(10);
+    const auto shown = form->Charts->calculation();
+    QVERIFY(shown);
+    const auto numbers = [](const QString& text) {
+        const auto values = NumbersIn(text);
+        return values ? *values : std::vector<double>{std::nan("")};
+    };
+    const auto rounded = [](double value) { return std::round(value * 1e4) / 1e4; };
+
+    // The window says each number the one way of the locale ...
+    const QStringList findings = form->Charts->findings();
+    const QStringList values = form->Charts->readoutValues();
+    for (const QString& fact : findings + values)
+        QVERIFY2(NumbersFailure(fact).isEmpty(), qPrintable(NumbersFailure(fact)));
+    // ... and each read back gives the value it stands for: the readout at q = 10,
+    QCOMPARE(numbers(values[0]), std::vector<double>{10});
+    const Fixed4 total = *ExactAt(shown->tables, Series::TotalCost, 10);
+    QCOMPARE(QString(values[1]).remove(GroupSeparator()), QString::fromStdString(Fixed4Text(total)));
+    QCOMPARE(numbers(values[2]).front(), rounded(*ValueAt(shown->tables, Series::AverageCost, 10)));
+    // the key points,
+    const KeyPoints& points = shown->keyPoints;
+    QCOMPARE(numbers(findings.filter("lowest average cost at q =").value(0)),
+             (std::vector<double>{double(points.lowestAverageCost->q),
+                                  rounded(*ValueAt(shown->tables, Series::AverageCost, points.lowestAverageCost->q))}));
+    QCOMPARE(numbers(findings.filter("highest profit at q =").value(0)),
+             (std::vector<double>{double(points.highestProfit->q),
+                                  ExactAt(shown->tables, Series::Profit, points.highestProfit->q)->toDouble()}));
+    // and the verdict: the best quantity with its exact profit, the price,
+    // and the two prices with the quantities where they are reached.
+    const ShortRun& run = *shown->shortRun;
+    const QStringList verdict = shown->verdict.split(QLatin1Char('\n'));
+    QCOMPARE(findings.mid(findings.size() - 2), verdict);
+    QCOMPARE(numbers(verdict[0]),
+             (std::vector<double>{double(run.best->q), std::fabs(run.best->profit.toDouble()), 1234.5679}));
+    QCOMPARE(numbers(verdict[1]), (std::vector<double>{rounded(run.shutdown.average), double(run.shutdown.q),
+                                                       rounded(run.breakEven.average), double(run.breakEven.q)}));
+
+    // The handout's facts too. pdftotext gives a narrow no-break space back
+    // as a blank, so there a blank between digit groups is taken for it.
+    const QString path = m_dir.filePath(QStringLiteral("facts.pdf"));
+    QVERIFY(form->exportHandout(path));
+    QString text = Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (GroupSeparator() == QStringLiteral("\u202f"))
+        text.replace(QRegularExpression(QStringLiteral("(?<=\\d) (?=\\d{3}(?!\\d))")), GroupSeparator());
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const auto line = [&](const QString& start) { return lines.filter(QRegularExpression("^\\f?" + start)).value(0); };
+    QCOMPARE(numbers(line(QStringLiteral("Constant selling price"))), std::vector<double>{1234.56789});
+    QCOMPARE(numbers(line(QStringLiteral("Production capacity"))), std::vector<double>{1000});
+    QCOMPARE(numbers(line(QStringLiteral("The table:"))), (std::vector<double>{50, 0, 1000}));
+    QCOMPARE(numbers(line(QStringLiteral("highest profit at q ="))), numbers(findings.filter("highest profit").value(0)));
+    const std::vector<double> readout = numbers(line(QStringLiteral("q: ")));
+    QVERIFY(readout.size() >= 3);
+    QCOMPARE(std::vector<double>(readout.begin(), readout.begin() + 3),
+             (std::vector<double>{10, numbers(values[1]).at(0), numbers(values[2]).at(0)}));
+    QCOMPARE(numbers(line(QStringLiteral("Shutdown price"))), numbers(verdict[1]));
 }
 
 void TestForm1Handout::pdfCalculatesWhenNothingIsShown()
@@ -322,8 +393,12 @@ void TestForm1Handout::breakEvenFindingGivesTheProfitAtBothEnds()
     form->Command1->click();
     const QStringList pages = HandoutPages(*form, m_dir.filePath(QStringLiteral("break-even.pdf")));
     QVERIFY(pages.size() >= 2);
-    const auto finding = QRegularExpression(QStringLiteral("break-even from q = (\\d+) to (\\d+): profit ([-\\d.,]+) "
-                                                           "at q = \\1, ([-\\d.,]+) at q = \\2"))
+    // pdftotext gives a narrow no-break space back as a blank.
+    const QString number = QStringLiteral("([-\\d.%1 ]+)").arg(QRegularExpression::escape(GroupSeparator()));
+    const auto ungrouped = [](QString text) { return text.remove(GroupSeparator()).remove(QLatin1Char(' ')); };
+    const auto finding = QRegularExpression(QStringLiteral("break-even from q = (\\d+) to (\\d+): profit %1 "
+                                                           "at q = \\1, %1 at q = \\2")
+                                                .arg(number))
                              .match(pages[0]);
     QVERIFY2(finding.hasMatch(), qPrintable(pages[0]));
     QCOMPARE(finding.captured(1), "2");
@@ -334,8 +409,8 @@ void TestForm1Handout::breakEvenFindingGivesTheProfitAtBothEnds()
     const qsizetype profit = table[0].split(QLatin1Char('\t')).indexOf(QStringLiteral("Profit"));
     QVERIFY(profit > 0);
     const auto profitAt = [&](int q) { return table[q + 1].split(QLatin1Char('\t')).value(profit); };
-    QCOMPARE(QString(finding.captured(3)).remove(QLatin1Char(',')), profitAt(2));
-    QCOMPARE(QString(finding.captured(4)).remove(QLatin1Char(',')), profitAt(20));
+    QCOMPARE(ungrouped(finding.captured(3)), profitAt(2));
+    QCOMPARE(ungrouped(finding.captured(4)), profitAt(20));
     QVERIFY(profitAt(2) != profitAt(20));
 }
 

@@ -2,6 +2,7 @@
 // changes, a dropped file, start-up with a lesson, and Presentation.
 
 #include "form_driving.h"
+#include "locale_run.h"
 #include "modal_answer.h"
 #include "model/calculation.h"
 #include "model/lesson_file.h"
@@ -230,7 +231,7 @@ private:
 
 void TestLessons::initTestCase()
 {
-    QLocale::setDefault(QLocale::c());
+    QVERIFY(RunsInItsLocale());
 }
 
 void TestLessons::init()

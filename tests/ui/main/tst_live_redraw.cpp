@@ -227,7 +227,7 @@ void TestLiveRedraw::comparisonKeepsWhereTheChangesBegan()
         QCOMPARE(chart->scene().previous, calculated);
     const double before = *ValueAt(calculated->tables, Series::TotalCost, 5);
     form->Charts->setMarker(5);
-    QVERIFY2(form->Charts->readoutValues()[1].endsWith(QString("was %1 (+200.0000)").arg(before, 0, 'f', 4)),
+    QVERIFY2(form->Charts->readoutValues()[1].endsWith(QString("was %1 (+200.0000)").arg(GroupedDouble(before))),
              qPrintable(form->Charts->readoutValues()[1]));
     // Calculate ends the run: it compares with what was on screen, and the
     // next run of changes starts from it.

@@ -4,6 +4,7 @@
 // kept what they had.
 
 #include "form_driving.h"
+#include "locale_run.h"
 #include "modal_answer.h"
 #include "model/calculation.h"
 #include "ui/charts/chart_stack.h"
@@ -78,7 +79,7 @@ private:
 
 void TestRandomUse::initTestCase()
 {
-    QLocale::setDefault(QLocale::c());
+    QVERIFY(RunsInItsLocale());
     form = ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
