@@ -17,7 +17,6 @@ class TestClassTexts : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void readoutColumns_data();
     void readoutColumns();
     void readoutValuesAtTheMarker();
