@@ -5,7 +5,9 @@
 #include "modal_answer.h"
 #include "ui/main/form1.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <memory>
@@ -54,6 +56,22 @@ inline void SetCapacity(Form1& form, const std::optional<QString>& answer)
         }
     });
     form.mnuquantity->trigger();
+}
+
+// A mouse event sent straight to a widget, as the pointer makes it there.
+inline void SendMouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButtons buttons,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, modifiers);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Handles the events that a live change leaves, so that its calculation is on screen.
+inline void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
 }
 
 } // namespace tallivo::testing

@@ -38,21 +38,6 @@ bool SameTables(const CostTables& a, const CostTables& b)
     return a.costgrid == b.costgrid && a.unitgrid == b.unitgrid && a.profitgrid == b.profitgrid;
 }
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButtons buttons,
-               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, modifiers);
-    QApplication::sendEvent(widget, &event);
-}
-
-// Handles the events that a live change leaves, so that its calculation is on screen.
-void Settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
-
 } // namespace
 
 class TestLiveRedraw : public MainWindowTest {
