@@ -225,6 +225,11 @@ ChartStack::ChartStack(LessonDocument* document, QWidget* parent)
     showView();
 }
 
+bool ChartStack::profitShown() const
+{
+    return calculation() && calculation()->inputs.profitMode && m_document->demandAndProfit();
+}
+
 const std::shared_ptr<const Calculation>& ChartStack::calculation() const
 {
     return m_document->shown();
@@ -342,7 +347,7 @@ void ChartStack::showRecord()
     Label7->show();
     MSChart2->show();
     Label9->show();
-    if (calculation->inputs.profitMode && m_document->demandAndProfit()) {
+    if (profitShown()) {
         MSChart3->show();
         Label11->show();
     }
@@ -396,11 +401,12 @@ void ChartStack::updateScenes()
 {
     if (!calculation())
         return;
-    const bool bands = costByInputAction->isChecked();
+    const Lesson::View& view = m_document->view();
+    const bool bands = view.costOfEachInput;
     MSChart1->setScene({ChartKind::TotalCost, calculation(), compared(), bands, {}});
     MSChart2->setScene({ChartKind::UnitCost, calculation(), compared(), false,
-                        KeyPointMarks(*calculation(), ChartKind::UnitCost), averagesAction->isChecked(),
-                        decisionAction->isChecked()});
+                        KeyPointMarks(*calculation(), ChartKind::UnitCost), view.averageVariableAndFixedCost,
+                        view.shortRunDecision});
     MSChart3->setScene({ChartKind::Profit, calculation(), compared(), false,
                         KeyPointMarks(*calculation(), ChartKind::Profit)});
     alignPlotAreas();
@@ -410,7 +416,7 @@ void ChartStack::updateScenes()
 void ChartStack::updatePartsNote()
 {
     const QString missing =
-        calculation() && costByInputAction->isChecked() ? MissingPartsText(*calculation()) : QString();
+        calculation() && m_document->view().costOfEachInput ? MissingPartsText(*calculation()) : QString();
     partsNote->setText(missing);
     partsNote->setVisible(!missing.isEmpty());
 }
@@ -463,7 +469,7 @@ void ChartStack::updateOverlays()
         // or without a marker at the quantity of highest profit.
         const auto& highest = calculation()->keyPoints.highestProfit;
         const std::optional<int> at = marker() ? marker() : highest ? std::optional<int>(highest->q) : std::nullopt;
-        if (MSChart3->isVisible() && at)
+        if (profitShown() && at)
             unit.shade = ProfitShadeAt(*calculation(), *at);
     }
     MSChart1->setOverlay(std::move(total));
@@ -601,7 +607,8 @@ void ChartStack::describeCharts()
     // marked quantity, so that a screen reader hears what the readout shows.
     const std::pair<CostChart*, QLabel*> charts[] = {{MSChart1, Label7}, {MSChart2, Label9}, {MSChart3, Label11}};
     const QString readout =
-        calculation() ? ChartDescription(*calculation(), marker(), averagesAction->isChecked()) : QString();
+        calculation() ? ChartDescription(*calculation(), marker(), m_document->view().averageVariableAndFixedCost)
+                      : QString();
     for (const auto& [chart, caption] : charts) {
         chart->setAccessibleName(caption->text());
         if (chart->accessibleDescription() != readout)
@@ -624,22 +631,23 @@ void ChartStack::updateVerdict()
     // not be formed.
     verdictLine->setText(calculation() ? calculation()->verdict : QString());
     verdictLine->setVisible(calculation()
-                            && (decisionAction->isChecked()
-                                || (averagesAction->isChecked() && !calculation()->shortRun)));
+                            && (m_document->view().shortRunDecision
+                                || (m_document->view().averageVariableAndFixedCost && !calculation()->shortRun)));
 }
 
 QStringList ChartStack::findings() const
 {
     if (!calculation())
         return {};
-    return Findings(*calculation(), m_document->view(), calculation()->inputs.profitMode && m_document->demandAndProfit());
+    return Findings(*calculation(), m_document->view(), profitShown());
 }
 
 QString ChartStack::tableText() const
 {
     if (!calculation())
         return QString();
-    const CostGrid* averages = averagesAction->isChecked() ? &calculation()->tables.shortrungrid : nullptr;
+    const CostGrid* averages =
+        m_document->view().averageVariableAndFixedCost ? &calculation()->tables.shortrungrid : nullptr;
     return QString::fromStdString(TableText(calculation()->tables, averages));
 }
 

@@ -90,6 +90,9 @@ public:
     // Names a part of the total that the bands and the readout leave out.
     QLabel* partsNote;
 
+    // Whether the profit chart shows the calculation: it was made with the
+    // profit analysis, which is still on.
+    bool profitShown() const;
     // The key points of the calculation shown, one sentence each, and the
     // verdict's lines while the decision is shown, as a handout prints them.
     QStringList findings() const;
