@@ -19,7 +19,7 @@ enum class Field {
     ZQuantity, ZExponent, ZPrice,
     ConstantPrice, Intercept, Slope,
 };
-inline constexpr std::size_t FieldCount = 13;
+inline constexpr std::size_t FieldCount = std::size_t(Field::Slope) + 1;
 
 // When a calculation reads a field: always, or only under the price model
 // that uses it, so that a field of the other model cannot stop it.

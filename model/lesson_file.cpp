@@ -234,13 +234,6 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
     auto note = reader.text("note");
     if (!note)
         return std::unexpected(note.error());
-    if (const qsizetype bytes = LessonTextBytes(*note); bytes > LessonMaxNoteBytes())
-        return Fail(LessonFault::TooLarge,
-                    Tr("The note takes %1 bytes in the file, more than the %2 a note may take so that a lesson "
-                       "always fits in 1 MiB.")
-                        .arg(bytes)
-                        .arg(LessonMaxNoteBytes()),
-                    QStringLiteral("note"));
     lesson.note = std::move(*note);
     return lesson;
 }
@@ -329,6 +322,16 @@ std::expected<QByteArray, LessonFailure> WriteLesson(const Lesson& lesson)
     // The reader's own checks, on what is about to be written.
     if (const auto checked = ReadParts(top); !checked)
         return std::unexpected(checked.error());
+    // A note within its room keeps every lesson within 1 MiB, whatever its
+    // fields hold. The reader does not ask it: a lesson written before the
+    // room was kept still opens.
+    if (const qsizetype bytes = LessonTextBytes(lesson.note); bytes > LessonMaxNoteBytes())
+        return Fail(LessonFault::TooLarge,
+                    Tr("The note takes %1 bytes in the file, more than the %2 a note may take so that a lesson "
+                       "always fits in 1 MiB.")
+                        .arg(bytes)
+                        .arg(LessonMaxNoteBytes()),
+                    QStringLiteral("note"));
     return BytesOf(top);
 }
 

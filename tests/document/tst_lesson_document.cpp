@@ -18,6 +18,8 @@ private slots:
     void theDecisionStandsOnTheAverages_data();
     void theDecisionStandsOnTheAverages();
     void turningRedrawOnCalculatesAtOnce();
+    void redrawTurnedOnWhileComparingKeepsTheCalculationBefore();
+    void comparingTurnedOffShowsNoNewCalculation();
     void liveChangesAreCalculatedOnceAndAPendingOneDiesWithRedraw();
     void aLiveFailureKeepsTheChartsAndTheNextGoodChangeClearsIt();
     void everyInputRedrawsLive_data();
@@ -107,6 +109,41 @@ void TestLessonDocument::turningRedrawOnCalculatesAtOnce()
     // No event loop needed: the charts follow the lesson from the moment the option is on.
     QCOMPARE(shown.count(), 1);
     QCOMPARE(document.shown()->parameters.F, 800.0);
+}
+
+void TestLessonDocument::redrawTurnedOnWhileComparingKeepsTheCalculationBefore()
+{
+    LessonDocument document;
+    document.setView(ViewWith(&Lesson::View::compare, true));
+    QVERIFY(document.calculate().has_value());
+    document.setText(Field::FPrice, QStringLiteral("800"));
+    QVERIFY(document.calculate().has_value());
+    // The charts show the lesson as it is: nothing to draw, nothing compared anew.
+    const auto shown = document.shown();
+    document.setView(ViewWith(&Lesson::View::redrawWhileEditing, true, document.view()));
+    QCOMPARE(document.shown(), shown);
+    QCOMPARE(document.compared()->parameters.F, 500.0);
+    // Edited before it is turned on: the edit is drawn, compared with what was on screen.
+    document.setView(ViewWith(&Lesson::View::redrawWhileEditing, false, document.view()));
+    document.setText(Field::FPrice, QStringLiteral("900"));
+    document.setView(ViewWith(&Lesson::View::redrawWhileEditing, true, document.view()));
+    QCOMPARE(document.shown()->parameters.F, 900.0);
+    QCOMPARE(document.compared()->parameters.F, 800.0);
+}
+
+void TestLessonDocument::comparingTurnedOffShowsNoNewCalculation()
+{
+    LessonDocument document;
+    document.setView(ViewWith(&Lesson::View::compare, true));
+    QVERIFY(document.calculate().has_value());
+    QVERIFY(document.calculate().has_value());
+    QSignalSpy shown(&document, &LessonDocument::calculationChanged);
+    QSignalSpy compared(&document, &LessonDocument::comparedChanged);
+    QSignalSpy view(&document, &LessonDocument::viewChanged);
+    document.setView({});
+    QCOMPARE(shown.count(), 0);
+    QCOMPARE(compared.count(), 1);
+    QCOMPARE(view.count(), 1);
 }
 
 void TestLessonDocument::liveChangesAreCalculatedOnceAndAPendingOneDiesWithRedraw()

@@ -21,8 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(lesson->capacity >= 1, "a lesson with a capacity below 1");
     fuzz::Check(!lesson->markerQuantity || (*lesson->markerQuantity >= 0 && *lesson->markerQuantity <= lesson->capacity),
                 "a marker outside 0 to the capacity");
-    fuzz::Check(LessonTextBytes(lesson->note) <= LessonMaxNoteBytes(), "a note over its limit");
     const auto written = WriteLesson(*lesson);
+    // A lesson read is written back, unless its note is longer than a note
+    // may now be (an earlier version kept no room): then it is told.
+    if (LessonTextBytes(lesson->note) > LessonMaxNoteBytes()) {
+        fuzz::Check(!written && written.error().fault == LessonFault::TooLarge && written.error().part == "note",
+                    "a note over its room written");
+        return 0;
+    }
     fuzz::Check(written.has_value(), "a lesson read that the writer refuses");
     fuzz::Check(written->size() <= LessonMaxBytes, "a lesson written larger than a lesson may be");
     // The note's count is the writer's: the same lesson without its note is that much shorter.

@@ -145,6 +145,7 @@ private slots:
     void badFileNamesTheFile_data();
     void badFileNamesTheFile();
     void fileLargerThanOneMebibyteIsRefused();
+    void aLongNoteOfAnEarlierVersionOpens();
     void specialFileIsRefusedUnopened_data();
     void specialFileIsRefusedUnopened();
     void linkToALessonOpens();
@@ -509,13 +510,6 @@ void TestLessonFile::badLesson_data()
         std::tuple{"a note that is no text",
                    std::tuple{QByteArray(Changed([](QJsonObject&) {}).replace("\"note\": \"\"", "\"note\": \"\\ud800\"")),
                               LessonFault::WrongKind, QString("note"), QString("The part \"note\" should be a text.")}},
-        std::tuple{"a note over what a note may take",
-                   std::tuple{WithPart("note", QString(LessonMaxNoteBytes() + 1, 'x')), LessonFault::TooLarge,
-                              QString("note"),
-                              QString("The note takes %1 bytes in the file, more than the %2 a note may take so that "
-                                      "a lesson always fits in 1 MiB.")
-                                  .arg(LessonMaxNoteBytes() + 1)
-                                  .arg(LessonMaxNoteBytes())}},
         std::tuple{"larger than 1 MiB",
                    std::tuple{WithPart("note", QString(1024 * 1024, 'x')), LessonFault::TooLarge, QString(),
                               QString("The file is larger than 1 MiB, the most a lesson may hold.")}},
@@ -600,6 +594,26 @@ void TestLessonFile::fileLargerThanOneMebibyteIsRefused()
     QVERIFY(file.resize(LessonMaxBytes));
     file.close();
     QCOMPARE(ReadLessonFile(path).error().fault, LessonFault::NotJson);
+}
+
+void TestLessonFile::aLongNoteOfAnEarlierVersionOpens()
+{
+    // Written before a note had its room: a file under 1 MiB whose note is
+    // longer than a note may now be. It opens, so nothing is lost; saving it
+    // as it is is refused, with the reason, until the note is shorter.
+    const QString note(LessonMaxNoteBytes() + 40000, 'x');
+    const QByteArray bytes = WithPart("note", note);
+    QVERIFY(bytes.size() < LessonMaxBytes);
+    const auto read = ReadLesson(bytes);
+    QVERIFY2(read, read ? "" : qPrintable(read.error().message));
+    QCOMPARE(read->note, note);
+    const auto written = WriteLesson(*read);
+    QVERIFY(!written);
+    QCOMPARE(written.error().fault, LessonFault::TooLarge);
+    QCOMPARE(written.error().part, "note");
+    Lesson shorter = *read;
+    shorter.note.truncate(LessonMaxNoteBytes());
+    QVERIFY(WriteLesson(shorter).has_value());
 }
 
 Q_DECLARE_METATYPE(testing::SpecialFile)

@@ -217,7 +217,12 @@ ChartStack::ChartStack(LessonDocument* document, QWidget* parent)
     for (const auto& [action, option] : options)
         connect(action, &QAction::toggled, this, [this, option](bool on) { viewOptionToggled(option, on); });
 
-    connect(m_document, &LessonDocument::calculationChanged, this, &ChartStack::showRecord);
+    connect(m_document, &LessonDocument::calculationChanged, this, [this] {
+        showRecord();
+        if (calculation())
+            emit calculationShown();
+    });
+    connect(m_document, &LessonDocument::comparedChanged, this, &ChartStack::showRecord);
     connect(m_document, &LessonDocument::viewChanged, this, &ChartStack::showView);
     connect(m_document, &LessonDocument::markerChanged, this, &ChartStack::updateReadout);
     connect(m_document, &LessonDocument::optionsChanged, this, &ChartStack::showOptions);
@@ -351,7 +356,6 @@ void ChartStack::showRecord()
         MSChart3->show();
         Label11->show();
     }
-    emit calculationShown();
 }
 
 void ChartStack::showOptions()
@@ -468,9 +472,9 @@ void ChartStack::updateOverlays()
         // Profit as a rectangle while profit is shown: at the marked quantity,
         // or without a marker at the quantity of highest profit.
         const auto& highest = calculation()->keyPoints.highestProfit;
-        const std::optional<int> at = marker() ? marker() : highest ? std::optional<int>(highest->q) : std::nullopt;
-        if (profitShown() && at)
-            unit.shade = ProfitShadeAt(*calculation(), *at);
+        const int at = marker().value_or(highest ? highest->q : -1);
+        if (profitShown() && at >= 0)
+            unit.shade = ProfitShadeAt(*calculation(), at);
     }
     MSChart1->setOverlay(std::move(total));
     MSChart2->setOverlay(std::move(unit));

@@ -101,19 +101,22 @@ void LessonDocument::setView(const Lesson::View& asked)
     m_lesson.view = view;
     // Turned on, comparing waits for the next calculation, which compares
     // with the one shown now; turned off, the dashed lines go at once.
+    const bool dropCompared = view.compare != comparing && !view.compare && m_compared;
     if (view.compare != comparing) {
         m_liveRun = false;
-        if (!view.compare && m_compared) {
+        if (dropCompared)
             m_compared.reset();
-            emit calculationChanged();
-        }
     }
     emit viewChanged();
+    if (dropCompared)
+        emit comparedChanged();
     changed();
     if (view.redrawWhileEditing != redraw) {
+        // What is on screen follows the lesson from now on: drawn at once
+        // unless it shows the lesson as it is already.
         if (view.redrawWhileEditing) {
-            // What is on screen follows the lesson from now on.
-            redrawLive();
+            if (!m_shownIsCurrent)
+                redrawLive();
         } else {
             m_liveTimer->stop();
             setLiveFailure(std::nullopt);
@@ -179,6 +182,7 @@ void LessonDocument::changed()
 
 void LessonDocument::inputChanged()
 {
+    m_shownIsCurrent = false;
     changed();
     // Not started again while it waits: a stream of changes faster than the
     // event loop still gets its calculation.
@@ -199,6 +203,7 @@ std::expected<void, CostFailure> LessonDocument::setLesson(const Lesson& lesson)
     // and so does what it would be compared with.
     m_shown.reset();
     m_compared.reset();
+    m_shownIsCurrent = false;
     emit lessonReplaced();
     emit calculationChanged();
     // Its view through the one setter, so that it is whole; redraw while
@@ -249,6 +254,7 @@ std::expected<void, CostFailure> LessonDocument::calculate()
         return std::unexpected(std::move(calculation.error()));
     setLiveFailure(std::nullopt);
     show(std::move(*calculation));
+    m_shownIsCurrent = true;
     return {};
 }
 
@@ -273,13 +279,16 @@ void LessonDocument::showRecord(std::shared_ptr<const Calculation> calculation,
 {
     m_compared = std::move(compared);
     m_shown = std::move(calculation);
-    emit calculationChanged();
-    // The marker keeps its quantity, within the new range.
+    // A calculation shown from elsewhere may not be the lesson's.
+    m_shownIsCurrent = false;
+    // The marker keeps its quantity, within the new range, before any view
+    // draws the new calculation.
     const std::optional<int> marker = inRange(m_lesson.markerQuantity);
-    if (marker != m_lesson.markerQuantity) {
-        m_lesson.markerQuantity = marker;
+    const bool markerMoved = marker != m_lesson.markerQuantity;
+    m_lesson.markerQuantity = marker;
+    emit calculationChanged();
+    if (markerMoved)
         emit markerChanged();
-    }
 }
 
 bool LessonDocument::liveRedrawPending() const
@@ -299,6 +308,7 @@ void LessonDocument::redrawLive()
     }
     setLiveFailure(std::nullopt);
     showLive(std::move(*calculation));
+    m_shownIsCurrent = true;
 }
 
 void LessonDocument::setLiveFailure(std::optional<CostFailure> failure)

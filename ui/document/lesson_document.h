@@ -105,8 +105,10 @@ signals:
     // A lesson replaced the one before: every field, option and view anew,
     // the fields in the order a lesson is put in them.
     void lessonReplaced();
-    // The calculation shown, or the one compared, is another.
+    // Another calculation is shown (with the one compared with it, or none).
     void calculationChanged();
+    // The calculation shown stays; the one compared with it is gone.
+    void comparedChanged();
     void liveFailureChanged();
     void modifiedChanged(bool modified);
     void filePathChanged(const QString& path);
@@ -128,6 +130,8 @@ private:
     std::shared_ptr<const Calculation> m_shown;
     std::shared_ptr<const Calculation> m_compared;
     bool m_liveRun = false;
+    // Whether the calculation shown is that of the lesson as it is now.
+    bool m_shownIsCurrent = false;
     std::optional<CostFailure> m_liveFailure;
     // Started by a live change, so that changes faster than a calculation
     // are calculated once, from the lesson as it then is.

@@ -69,6 +69,11 @@ public:
     }
 };
 
+// The fields of the two arrays of the panel, by index.
+constexpr Field Text1Fields[2] = {Field::FQuantity, Field::FPrice};
+constexpr Field Text2Fields[6] = {Field::XQuantity, Field::XPrice, Field::YQuantity,
+                                  Field::YPrice,    Field::ZQuantity, Field::ZPrice};
+
 const QString GlossaryAddress = QStringLiteral("www.velmorant.example");
 
 // Drawn flat: single-line borders, no three-dimensional edges, on the 3-D light
@@ -133,8 +138,7 @@ void Form1::buildPanel(QWidget* panel)
     Label16 = MakeLabel("Label16", tr("F"), sans, panel);
     for (const InputRow& input : Inputs)
         m_fields[std::size_t(input.field)] = MakeField(input, sans, panel);
-    Text1[0] = fieldOf(Field::FQuantity);
-    Text1[1] = fieldOf(Field::FPrice);
+
     Label10 = MakeLabel("Label10", tr("Variable costs"), sans, panel);
     Label12 = MakeLabel("Label12", tr("Price"), sans, panel);
     Label2 = MakeLabel("Label2", tr("Proportional amount"), serif, panel);
@@ -143,12 +147,10 @@ void Form1::buildPanel(QWidget* panel)
     Label18 = MakeLabel("Label18", tr("Y"), sans, panel);
     Label3 = MakeLabel("Label3", tr("More than proportional amount"), serif, panel);
     Label19 = MakeLabel("Label19", tr("Z"), sans, panel);
-    Text2[0] = fieldOf(Field::XQuantity);
-    Text2[1] = fieldOf(Field::XPrice);
-    Text2[2] = fieldOf(Field::YQuantity);
-    Text2[3] = fieldOf(Field::YPrice);
-    Text2[4] = fieldOf(Field::ZQuantity);
-    Text2[5] = fieldOf(Field::ZPrice);
+    for (std::size_t i = 0; i < std::size(Text1); ++i)
+        Text1[i] = fieldOf(Text1Fields[i]);
+    for (std::size_t i = 0; i < std::size(Text2); ++i)
+        Text2[i] = fieldOf(Text2Fields[i]);
     Text3 = fieldOf(Field::YExponent);
     Text4 = fieldOf(Field::ZExponent);
     Command1 = new QPushButton(tr("Calculate and draw graphs"), panel);
@@ -479,15 +481,13 @@ void Form1::Form1Load()
 
 void Form1::Text1Change(int index)
 {
-    m_document->setText(index == 0 ? Field::FQuantity : Field::FPrice, Text1[index]->text());
+    m_document->setText(Text1Fields[index], Text1[index]->text());
     Label8->setCaption(FormulaCaptions(m_document->inputs().texts, m_captionWordings).fixed);
 }
 
 void Form1::Text2Change(int index)
 {
-    constexpr Field fields[6] = {Field::XQuantity, Field::XPrice, Field::YQuantity,
-                                 Field::YPrice,    Field::ZQuantity, Field::ZPrice};
-    m_document->setText(fields[index], Text2[index]->text());
+    m_document->setText(Text2Fields[index], Text2[index]->text());
     m_captionWordings.x = m_captionWordings.y = m_captionWordings.z = CaptionWording::AfterVariableInput;
     const FormulaCaptionTexts captions = FormulaCaptions(m_document->inputs().texts, m_captionWordings);
     Label21->setCaption(captions.y);
@@ -515,19 +515,21 @@ void Form1::Text5Change()
     m_document->setText(Field::ConstantPrice, Text5->text());
 }
 
-void Form1::Option1Click()
+void Form1::Option1Click(bool checked)
 {
-    m_document->setPriceModel(Option2->isChecked() ? Lesson::PriceModel::Linear : Lesson::PriceModel::Constant);
+    if (checked)
+        m_document->setPriceModel(Lesson::PriceModel::Constant);
 }
 
-void Form1::Option2Click()
+void Form1::Option2Click(bool checked)
 {
-    m_document->setPriceModel(Option2->isChecked() ? Lesson::PriceModel::Linear : Lesson::PriceModel::Constant);
+    if (checked)
+        m_document->setPriceModel(Lesson::PriceModel::Linear);
 }
 
-void Form1::Check1Click()
+void Form1::Check1Click(bool checked)
 {
-    m_document->setShowMarginalRevenue(Check1->isChecked());
+    m_document->setShowMarginalRevenue(checked);
 }
 
 void Form1::Command1Click()
@@ -578,11 +580,11 @@ void Form1::mnuquantityClick()
     m_document->setCapacity(std::max<std::int16_t>(*value, 1));
 }
 
-void Form1::mnuprofitClick()
+void Form1::mnuprofitClick(bool checked)
 {
     // The lesson shows the selling-price group and hides the profit chart
     // when the analysis goes off (showOptions, the chart stack).
-    m_document->setDemandAndProfit(mnuprofit->isChecked());
+    m_document->setDemandAndProfit(checked);
 }
 
 namespace {

@@ -191,9 +191,9 @@ private:
     void Text3Change();
     void Text4Change();
     void Text5Change();
-    void Option1Click();
-    void Option2Click();
-    void Check1Click();
+    void Option1Click(bool checked);
+    void Option2Click(bool checked);
+    void Check1Click(bool checked);
     void Command1Click();
 
     // Redraw while editing: the document calculates every change; a failure
@@ -219,7 +219,7 @@ private:
     void mnupresentationClick();
     void mnuexitClick();
     void mnuquantityClick();
-    void mnuprofitClick();
+    void mnuprofitClick(bool checked);
     void mnufixClick();
     void mnupropClick();
     void mnunormalClick();
