@@ -842,11 +842,13 @@ void TestChartPainter::decisionLinesAtTheirPrices()
         texts << text;
     QCOMPARE(texts, labels);
     const std::vector<QRectF> marks = chart.markLabelBoxes();
+    // As near as a series drawn along the line (the supply, thickest) lets.
+    const double beside = chart.lineWidth() * ChartPainter::SupplyWidthFactor / 2 + 4;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const QRectF& box = boxes[i].second;
         QVERIFY2(area.contains(box), qPrintable(boxes[i].first));
         if (i < lines.size())
-            QVERIFY2(std::fabs(box.bottom() - rows[i]) <= 2 || std::fabs(box.top() - rows[i]) <= 2,
+            QVERIFY2(std::fabs(box.bottom() - rows[i]) <= beside || std::fabs(box.top() - rows[i]) <= beside,
                      qPrintable(boxes[i].first));
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
             QVERIFY2(!box.intersects(boxes[j].second), qPrintable(boxes[i].first + " and " + boxes[j].first));
