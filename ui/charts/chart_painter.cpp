@@ -705,10 +705,15 @@ std::vector<ChartLabel> ChartPainter::labels(const ChartOverlay& overlay) const
 
 QStringList ChartPainter::leftOutLabels() const
 {
+    // A series, a band or the supply by its full name: a letter or two
+    // alone says little.
     QStringList left;
     for (const ChartLabel& label : labels())
         if (!label.box)
-            left << label.text;
+            left << (label.kind == ChartLabel::Kind::SeriesName ? ReadoutName(Series(label.index))
+                     : label.kind == ChartLabel::Kind::BandName ? PartName(label.index)
+                     : label.kind == ChartLabel::Kind::Supply   ? SupplyName()
+                                                                 : label.text);
     return left;
 }
 

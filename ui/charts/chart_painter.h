@@ -127,8 +127,9 @@ public:
     // then the texts in the plot (the decision's, the overlay's values, the
     // slopes' names, the marks').
     std::vector<ChartLabel> labels(const ChartOverlay& overlay = {}) const;
-    // The texts of the labels that have no room even without an overlay, to
-    // be told in words instead.
+    // The labels that have no room even without an overlay, to be told in
+    // words instead: their texts, or the full name of a series, a band or
+    // the supply.
     QStringList leftOutLabels() const;
     // Views of `labels`, kind by kind. Where each series' name is written,
     // beside its last value (of those that have room).

@@ -324,10 +324,10 @@ void ChartStack::updatePartsNote()
 
 void ChartStack::tellLeftOutLabels()
 {
-    // A key point whose label has no room on its chart is named under the charts.
+    // A label that has no room on its chart is named under the charts.
     if (!m_calculation)
         return;
-    QStringList left = MSChart2->painter().leftOutLabels();
+    QStringList left = MSChart1->painter().leftOutLabels() + MSChart2->painter().leftOutLabels();
     if (m_calculation->inputs.profitMode)
         left << MSChart3->painter().leftOutLabels();
     keyPointNote->setText(left.isEmpty() ? QString() : tr("Not labelled for want of room: %1.").arg(left.join(tr("; "))));

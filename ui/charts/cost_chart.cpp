@@ -46,7 +46,9 @@ void CostChart::setScene(ChartScene scene)
 {
     // A chart shows what it was made for, whatever the scene says.
     scene.kind = m_scene.kind;
-    const bool same = DrawTheSame(m_scene, scene);
+    // The averages and the decision draw lines of their own from the same record.
+    const bool same = DrawTheSame(m_scene, scene) && m_scene.averages == scene.averages
+                   && m_scene.decision == scene.decision;
     m_scene = std::move(scene);
     if (!same) {
         invalidate();

@@ -40,4 +40,9 @@ QString SupplyLabel()
     return Tr("S");
 }
 
+QString SupplyName()
+{
+    return Tr("the supply S");
+}
+
 } // namespace tallivo

@@ -34,7 +34,9 @@ struct QuantitySpan {
     friend bool operator==(const QuantitySpan&, const QuantitySpan&) = default;
 };
 std::optional<QuantitySpan> SupplyQuantities(const Calculation& calculation);
-// The name written at the supply's end: S, for supply.
+// The name written at the supply's end: S, for supply; and said in full
+// where it has no room.
 QString SupplyLabel();
+QString SupplyName();
 
 } // namespace tallivo

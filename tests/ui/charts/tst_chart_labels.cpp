@@ -229,8 +229,12 @@ void TestChartLabels::noLabelMeetsAnother()
                         const ChartLabel& label = labels[a];
                         const QString what = label.text + " at " + at;
                         if (!label.box) {
+                            const QString told = label.kind == ChartLabel::Kind::SeriesName ? ReadoutName(Series(label.index))
+                                               : label.kind == ChartLabel::Kind::BandName  ? PartName(label.index)
+                                               : label.kind == ChartLabel::Kind::Supply    ? SupplyName()
+                                                                                           : label.text;
                             if (!marker)
-                                QVERIFY2(leftOut.contains(label.text), qPrintable(what));
+                                QVERIFY2(leftOut.contains(told), qPrintable(what));
                             continue;
                         }
                         const QRectF box = *label.box;

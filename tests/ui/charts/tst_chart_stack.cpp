@@ -9,6 +9,7 @@
 #include "ui/common/design_scale.h"
 #include "ui/main/form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -956,8 +957,9 @@ void TestChartStack::chartTextsGrowWithTheDesktopFont()
 
 void TestChartStack::labelsWithoutRoomAreNamedUnderTheCharts()
 {
-    // Charts too narrow for the key points' labels name them in a line under
-    // the charts, and say nothing of them once they have room.
+    // Charts too small for their labels (the key points', the decision's
+    // prices, the bands' names) name them in a line under the charts, which a screen reader
+    // reads too, and say nothing of them once they have room.
     CalculationInputs inputs = testing::StartingInputs();
     inputs.profitMode = true;
     ChartStack stack;
@@ -965,14 +967,27 @@ void TestChartStack::labelsWithoutRoomAreNamedUnderTheCharts()
     stack.show();
     QVERIFY(QTest::qWaitForWindowExposed(&stack));
     stack.showCalculation(*Calculate(inputs));
+    stack.decisionAction->setChecked(true);
+    stack.costByInputAction->setChecked(true);
     QTRY_VERIFY(stack.keyPointNote->isVisible());
-    const QStringList left = stack.MSChart2->painter().leftOutLabels() + stack.MSChart3->painter().leftOutLabels();
-    QVERIFY(!left.isEmpty());
-    for (const QString& label : left)
+    const auto leftOut = [&] {
+        return stack.MSChart1->painter().leftOutLabels() + stack.MSChart2->painter().leftOutLabels()
+             + stack.MSChart3->painter().leftOutLabels();
+    };
+    const QStringList left = leftOut();
+    QVERIFY(left.contains("lowest average cost"));
+    // The bands' names by their full names.
+    QVERIFY2(left.contains("Fixed cost F"), qPrintable(left.join("; ")));
+    QVERIFY(std::any_of(left.begin(), left.end(), [](const QString& label) { return label.startsWith("shutdown price"); }));
+    QAccessibleInterface* note = QAccessible::queryAccessibleInterface(stack.keyPointNote);
+    QVERIFY(note);
+    for (const QString& label : left) {
         QVERIFY2(stack.keyPointNote->text().contains(label), qPrintable(stack.keyPointNote->text()));
+        QVERIFY2(note->text(QAccessible::Name).contains(label), qPrintable(note->text(QAccessible::Name)));
+    }
     stack.resize(1400, 900);
     QTRY_VERIFY(!stack.keyPointNote->isVisible());
-    QVERIFY(stack.MSChart2->painter().leftOutLabels().isEmpty());
+    QVERIFY(leftOut().isEmpty());
 }
 
 QTEST_MAIN(TestChartStack)

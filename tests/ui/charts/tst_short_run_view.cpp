@@ -1,12 +1,14 @@
 // The short-run decision in the main window: AVC and AFC, the two prices,
 // the supply and the verdict, from the View menu and the charts' menu.
 
+#include "calculation_records.h"
 #include "chart_reading.h"
 #include "form_driving.h"
 #include "main_window_test.h"
 #include "modal_answer.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
+#include "ui/charts/key_point_marks.h"
 #include "ui/main/form1.h"
 
 #include <QApplication>
@@ -90,6 +92,7 @@ private slots:
     void numbersMatchARecomputationOfTheCopiedTable();
     void shortRunThatCannotBeFormed();
     void optionsAreRemembered();
+    void theDecisionIsDrawnAtOnceOnTheRecordShown();
 
 private:
     void calculate() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
@@ -398,6 +401,50 @@ void TestShortRunView::optionsAreRemembered()
     QVERIFY(again->Charts->decisionAction->isChecked());
     again->Charts->averagesAction->trigger();
     QVERIFY(!ShowMainWindow()->Charts->decisionAction->isChecked());
+}
+
+void TestShortRunView::theDecisionIsDrawnAtOnceOnTheRecordShown()
+{
+    // The same record with the averages, then the decision, then neither: the
+    // chart keeps its size, and its picture follows each time.
+    CostChart chart(ChartKind::UnitCost);
+    chart.resize(800, 300);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const auto record = Record([](CalculationInputs& in) {
+        in.profitMode = true;
+        in.constantPrice = 200;
+    });
+    ChartScene scene{ChartKind::UnitCost, record, nullptr, false, KeyPointMarks(*record, ChartKind::UnitCost)};
+    const double shutdown = record->shortRun->shutdown.average;
+    const auto lineDrawn = [&] {
+        const QImage picture = Picture(&chart);
+        int found = 0;
+        for (double q : {0.5, 3.5, 7.5, 12.5})
+            found += ColouredPixelsNear(picture, PixelOf(&chart, q, shutdown), 1, ColourOf(Series::AverageVariableCost), 30);
+        return found;
+    };
+    const auto averageDrawn = [&] {
+        const QImage picture = Picture(&chart);
+        int found = 0;
+        for (int q = 2; q <= 18; q += 4)
+            found += ColouredPixelsNear(picture, PixelOf(&chart, q, *ValueOf(&chart, Series::AverageFixedCost, q)), 2,
+                                        ColourOf(Series::AverageFixedCost), 30);
+        return found;
+    };
+    chart.setScene(scene);
+    QCOMPARE(averageDrawn(), 0);
+    scene.averages = true;
+    chart.setScene(scene);
+    QVERIFY(averageDrawn() > 5);
+    QCOMPARE(lineDrawn(), 0);
+    scene.decision = true;
+    chart.setScene(scene);
+    QVERIFY(lineDrawn() > 3);
+    scene.decision = scene.averages = false;
+    chart.setScene(scene);
+    QCOMPARE(lineDrawn(), 0);
+    QCOMPARE(averageDrawn(), 0);
 }
 
 QTEST_MAIN(TestShortRunView)
