@@ -522,9 +522,11 @@ std::vector<ChartLabel> ChartPainter::layOutNames() const
                 heights.push_back(m_mapping.y((bands->edges[part - 1] + bands->edges[part]) / 2));
             }
 
-    // In the right-hand margin, beside the plot, down to the middle of the
+    // In the right-hand margin beside the plot, down to the middle of the
     // quantities' labels and clear of them; names that would touch slide
-    // apart along the margin, from the top down.
+    // apart along the margin, those
+    // nearest the top and the bottom first, so that the others move towards
+    // the middle and keep their order.
     const QFontMetrics metrics(m_look.font);
     const double height = metrics.height();
     const QRectF plot = plotArea();
@@ -535,7 +537,9 @@ std::vector<ChartLabel> ChartPainter::layOutNames() const
     std::vector<std::size_t> order(names.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     // Equal heights keep the drawing order.
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return heights[a] < heights[b]; });
+    const auto fromTheMiddle = [&](std::size_t i) { return std::fabs(heights[i] - plot.center().y()); };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return fromTheMiddle(a) > fromTheMiddle(b); });
     std::vector<WantedLabel> wanted(names.size());
     for (std::size_t rank = 0; rank < order.size(); ++rank) {
         const std::size_t i = order[rank];

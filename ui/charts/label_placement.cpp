@@ -12,6 +12,10 @@ namespace {
 // anchor: one far from its point would be read as another's.
 constexpr int StepsWhereClear = 1;
 
+// A label slides by a quarter of its length, so that it moves no further
+// than it must to clear another.
+constexpr int SlidesALength = 4;
+
 bool Vertical(LabelSide side)
 {
     // Above or below the anchor: moved and slid along x, stepped away along y.
@@ -70,8 +74,9 @@ bool Touches(const QRectF& box, const QRectF& other, double spacing)
 }
 
 // Every place a label may take, nearest first: each side at the gap, then
-// moved into the area, then slid along its side one length at a time (the
-// far way second), all of that again a step further from the anchor.
+// moved into the area, then slid along its side a quarter of its length at a
+// time (right or down first), all of that again a step further from the
+// anchor.
 template <typename Try>
 void ForEachPlace(const WantedLabel& label, int steps, const QRectF& area, double spacing, Try&& place)
 {
@@ -85,11 +90,11 @@ void ForEachPlace(const WantedLabel& label, int steps, const QRectF& area, doubl
                 if (place(moved ? IntoArea(at, Vertical(side), area) : at))
                     return;
             }
-        for (int slide = 1; slide <= label.slides; ++slide)
+        for (int slide = 1; slide <= SlidesALength * label.slides; ++slide)
             for (const int sign : {1, -1})
                 for (LabelSide side : label.sides) {
                     const bool alongX = Vertical(side);
-                    const double length = (alongX ? label.size.width() : label.size.height()) + spacing;
+                    const double length = ((alongX ? label.size.width() : label.size.height()) + spacing) / SlidesALength;
                     const QPointF by = alongX ? QPointF(sign * slide * length, 0) : QPointF(0, sign * slide * length);
                     if (place(AtSide(label, side, away(side)).translated(by)))
                         return;

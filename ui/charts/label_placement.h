@@ -49,7 +49,8 @@ struct WantedLabel {
     // where no place clear of them is free: a crossing, never a stretch.
     double mayHide = 0;
     // How many of its own lengths the label may slide along its side, each
-    // way, one at a time: a name that stays beside what it names.
+    // way, a quarter of a length at a time, the nearest first: a name that
+    // stays beside what it names.
     int slides = 0;
     // How many steps (its height, or a quarter of its width beside the
     // anchor) it may stand further from its anchor and still be read as its.

@@ -976,8 +976,12 @@ void TestChartStack::labelsWithoutRoomAreNamedUnderTheCharts()
     };
     const QStringList left = leftOut();
     QVERIFY(left.contains("lowest average cost"));
-    // The bands' names by their full names.
-    QVERIFY2(left.contains("Fixed cost F"), qPrintable(left.join("; ")));
+    // Names in the margin of the total-cost chart, by their full names.
+    const QStringList names = stack.MSChart1->painter().leftOutLabels();
+    QVERIFY(!names.isEmpty());
+    for (const QString& name : names)
+        QVERIFY2(name.startsWith("Total cost") || name.startsWith("Fixed cost") || name.startsWith("Cost of"),
+                 qPrintable(name));
     QVERIFY(std::any_of(left.begin(), left.end(), [](const QString& label) { return label.startsWith("shutdown price"); }));
     QAccessibleInterface* note = QAccessible::queryAccessibleInterface(stack.keyPointNote);
     QVERIFY(note);

@@ -296,8 +296,8 @@ void TestLabelPlacement::slidesAlongItsSide()
     QVERIFY(box);
     QCOMPARE(box->bottom(), 98.0);
     QVERIFY(box->right() < 300);
-    // The nearest free place along, two lengths and their spacing away.
-    QCOMPARE(box->right(), 390 - 2 - 2 * 81.0);
+    // The nearest free place along, by quarters of its length and spacing.
+    QCOMPARE(box->right(), 390 - 2 - 5 * 81.0 / 4);
     // Without slides it has nowhere to go.
     name.slides = 0;
     QVERIFY(!PlaceLabels(std::vector{name}, end, Area)[0]);

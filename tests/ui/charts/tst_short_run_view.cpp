@@ -9,6 +9,7 @@
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/charts/key_point_marks.h"
+#include "ui/common/design_scale.h"
 #include "ui/main/form1.h"
 
 #include <QApplication>
@@ -93,6 +94,8 @@ private slots:
     void shortRunThatCannotBeFormed();
     void optionsAreRemembered();
     void theDecisionIsDrawnAtOnceOnTheRecordShown();
+    void labelsKeepClearInTheWindow_data();
+    void labelsKeepClearInTheWindow();
 
 private:
     void calculate() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
@@ -445,6 +448,102 @@ void TestShortRunView::theDecisionIsDrawnAtOnceOnTheRecordShown()
     chart.setScene(scene);
     QCOMPARE(lineDrawn(), 0);
     QCOMPARE(averageDrawn(), 0);
+}
+
+void TestShortRunView::labelsKeepClearInTheWindow_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<double>("desktopFont");
+    QTest::addColumn<QSize>("window");
+
+    const auto priced = [](const QString& price, const Setup& firm) {
+        return Setup([=](Form1& form) {
+            firm(form);
+            SetConstantPrice(form, price);
+        });
+    };
+    const Setup starting = [](Form1&) {};
+    // "S" once sat on "break-even price 298.8698".
+    QTest::addRow("1280 x 720, a 14 pt desktop font") << priced("200", starting) << 14.0 << QSize(1280, 720);
+    QTest::addRow("1280 x 720, a 14 pt desktop font, price 500") << priced("500", starting) << 14.0 << QSize(1280, 720);
+    // One line for both prices at 20, with S at its end, once read "20.00S0".
+    QTest::addRow("F, Y and Z quantities 0, price 20")
+        << priced("20", [](Form1& form) {
+               Type(form.Text1[0], "0");
+               Type(form.Text2[2], "0");
+               Type(form.Text2[4], "0");
+           })
+        << 9.0 << QSize(1920, 1080);
+    // S once sat on "shutdown price 0.0000".
+    QTest::addRow("Fixed costs only, price 500") << priced("500", [](Form1& form) { form.mnufix->trigger(); }) << 9.0
+                                                 << QSize(1280, 720);
+    // "break-even price 52.3456" once hid the supply for five quantities.
+    QTest::addRow("shutdown 40.7261, break-even 52.3456")
+        << priced("45", [](Form1& form) {
+               Type(form.Text1[1], "200");
+               Type(form.Text2[0], "0");
+               Type(form.Text2[2], "100");
+               Type(form.Text3, "0.5");
+               Type(form.Text2[3], "1");
+               Type(form.Text2[4], "1");
+               Type(form.Text4, "2");
+               Type(form.Text2[5], "1");
+               SetCapacity(form, "30");
+           })
+        << 9.0 << QSize(1280, 720);
+}
+
+void TestShortRunView::labelsKeepClearInTheWindow()
+{
+    QFETCH(Setup, setup);
+    QFETCH(double, desktopFont);
+    QFETCH(QSize, window);
+
+    // The window as the program makes it under the desktop's font, the
+    // decision shown on the middle chart: its labels, the marks' and the
+    // series' names stand clear of each other, of the dots and of the marker,
+    // inside their rectangles; what has no room is named under the charts.
+    const QFont saved = QApplication::font();
+    QFont font = saved;
+    font.setPointSizeF(desktopFont);
+    QApplication::setFont(font);
+    SetSystemFontSize(desktopFont);
+    form = ShowMainWindow();
+    form->resize(window);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    setup(*form);
+    calculate();
+    form->Charts->decisionAction->setChecked(true);
+    QApplication::setFont(saved);
+    SetSystemFontSize(saved.pointSizeF());
+    QTRY_VERIFY(!form->MSChart2->painter().decisionLabelBoxes().empty());
+
+    for (const CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3}) {
+        const ChartPainter& painter = chart->painter();
+        const std::vector<ChartLabel> labels = painter.labels(chart->overlay());
+        const QString note = form->Charts->keyPointNote->isVisible() ? form->Charts->keyPointNote->text() : QString();
+        if (chart->isVisible())
+            for (const QString& left : painter.leftOutLabels())
+                QVERIFY2(note.contains(left), qPrintable(left + " not in " + note));
+        for (std::size_t a = 0; a < labels.size(); ++a) {
+            const ChartLabel& label = labels[a];
+            if (!label.box)
+                continue;
+            const bool name = label.kind == ChartLabel::Kind::SeriesName || label.kind == ChartLabel::Kind::BandName;
+            QVERIFY2((name ? QRectF(chart->rect()) : painter.plotArea()).contains(*label.box), qPrintable(label.text));
+            for (std::size_t b = a + 1; b < labels.size(); ++b)
+                if (labels[b].box)
+                    QVERIFY2(!label.box->intersects(*labels[b].box), qPrintable(label.text + " and " + labels[b].text));
+            for (const ChartMark& mark : chart->scene().marks)
+                if (const auto value = ValueOf(chart, mark.series, mark.q)) {
+                    const double r = painter.dotRadius() * 1.3;
+                    const QPointF c(painter.mapping().x(mark.q), painter.mapping().y(*value));
+                    QVERIFY2(!label.box->intersects(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r)), qPrintable(label.text));
+                }
+        }
+    }
+    const auto decision = form->MSChart2->painter().decisionLabelBoxes();
+    QCOMPARE(decision.back().first, "S");
 }
 
 QTEST_MAIN(TestShortRunView)
