@@ -73,7 +73,6 @@ struct ChartLabel {
     QColor colour;
     // Where it is written; none when it has no room and is left out.
     std::optional<QRectF> box;
-    friend bool operator==(const ChartLabel&, const ChartLabel&) = default;
 };
 
 // How a chart is drawn besides what it draws.

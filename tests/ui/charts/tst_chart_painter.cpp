@@ -370,7 +370,7 @@ void TestChartPainter::labelsNeverCollide()
         drawn.emplace_back("a value in the corner", box);
     // The decision's labels, placed before these, are kept clear of by them.
     std::vector<std::pair<QString, QRectF>> decisionLabels;
-    for (const auto& [text, box] : chart.decisionLabelBoxes())
+    for (const auto& [text, box] : chart.decisionLabelBoxes(overlay))
         if (!box.isEmpty())
             decisionLabels.emplace_back(text, box);
     const std::vector<QRectF> names = chart.guideNameBoxes(overlay);
