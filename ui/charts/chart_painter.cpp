@@ -586,25 +586,36 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
 
     // The decision's first: each price's name beside its line, at the
     // right-hand end where that is free, else further along it, the higher
-    // line's first; S beside the supply's end.
+    // line's first; just clear of the line, or clear of a series drawn along
+    // it too (an average that is constant) where that is all that hides it.
+    // Then S beside the supply's end.
     std::vector<WantedLabel> wanted;
     if (drawsDecision()) {
         const double pen = priceLineWidth();
         const std::vector<PriceLine> lines = ShortRunPriceLines(calculation);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            labels.push_back({Kind::PriceLine, int(i), lines[i].label, PriceLineColour(lines[i]).darker(130), std::nullopt});
+        std::vector<std::size_t> order(lines.size());
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return lines[a].price > lines[b].price; });
+        for (const PriceLine& line : lines)
+            labels.push_back({Kind::PriceLine, int(&line - lines.data()), line.label, PriceLineColour(line).darker(130),
+                              std::nullopt});
+        for (std::size_t i : order) {
             const double width = metrics.horizontalAdvance(lines[i].label) + 6;
-            wanted.push_back({.anchor = QPointF(area.right() - Padding(m_look.font), m_mapping.y(lines[i].price)),
-                              .size = QSizeF(width, height),
-                              // Clear of the line, drawn on the nearest pixel
-                              // row, and of a series drawn along it, as an
-                              // average that is constant is.
-                              .gap = std::max(pen / 2 + 1, lineWidth() * SupplyWidthFactor / 2 + 1) + 1.25,
-                              .sides = {LabelSide::AboveLeft, LabelSide::BelowLeft},
-                              .priority = lines[i].breakEven ? 4 : 3,
-                              .mayHide = crossing,
-                              .slides = int(area.width() / width) + 1,
-                              .mostSteps = 0});
+            // The line is drawn on the nearest pixel row.
+            for (const double clear : {pen / 2 + 1, std::max(pen / 2 + 1, lineWidth() * SupplyWidthFactor / 2 + 1)}) {
+                const WantedLabel name{.anchor = QPointF(area.right() - Padding(m_look.font), m_mapping.y(lines[i].price)),
+                                       .size = QSizeF(width, height),
+                                       .gap = clear + 1.25,
+                                       .sides = {LabelSide::AboveLeft, LabelSide::BelowLeft},
+                                       .mayHide = crossing,
+                                       .slides = int(area.width() / width) + 1,
+                                       .mostSteps = 0};
+                labels[i].box = PlaceLabels(std::vector{name}, obstacles, inner)[0];
+                if (labels[i].box) {
+                    obstacles.boxes.push_back(*labels[i].box);
+                    break;
+                }
+            }
         }
         const auto supply = SupplyQuantities(calculation);
         if (const auto end = supply ? ValueAt(calculation.tables, Series::MarginalCost, supply->last) : std::nullopt) {
@@ -614,10 +625,9 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
                               .gap = dotRadius() + lineWidth() * SupplyWidthFactor / 2,
                               .sides = {LabelSide::AboveLeft, LabelSide::BelowLeft, LabelSide::Left, LabelSide::Above,
                                         LabelSide::Below, LabelSide::AboveRight, LabelSide::BelowRight, LabelSide::Right},
-                              .priority = 2,
                               .mayHide = crossing});
+            place(wanted, lines.size(), inner);
         }
-        place(wanted, 0, inner);
     }
 
     // The values of the slopes and the shade, one a line, in a corner of the

@@ -134,6 +134,9 @@ void TestChartLabels::noLabelMeetsAnother_data()
 {
     QTest::addColumn<InputChange>("firm");
     QTest::addColumn<double>("price");
+    // Or the linear demand 600 - 10q with its marginal revenue, compared
+    // with the starting values.
+    QTest::addColumn<bool>("linear");
 
     for (const Firm& firm : Firms) {
         const auto record = Record(firm.change);
@@ -148,7 +151,8 @@ void TestChartLabels::noLabelMeetsAnother_data()
         // The price of the starting values, far above both.
         prices.push_back({"at 500", 500});
         for (const auto& [name, price] : prices)
-            QTest::addRow("%s, %s", firm.name, name) << firm.change << price;
+            QTest::addRow("%s, %s", firm.name, name) << firm.change << price << false;
+        QTest::addRow("%s, a linear demand, compared", firm.name) << firm.change << 0.0 << true;
     }
 }
 
@@ -156,12 +160,15 @@ void TestChartLabels::noLabelMeetsAnother()
 {
     QFETCH(InputChange, firm);
     QFETCH(double, price);
+    QFETCH(bool, linear);
 
     const auto record = Record([&](CalculationInputs& in) {
         firm(in);
         in.profitMode = true;
         in.constantPrice = price;
+        in.linear = in.showMR = linear;
     });
+    const auto previous = linear ? Record([](CalculationInputs& in) { in.profitMode = true; }) : nullptr;
     const int capacity = record->capacity();
     std::vector<std::optional<int>> markers{std::nullopt, 1, capacity / 2, capacity, record->shortRun->shutdown.q,
                                             record->shortRun->breakEven.q};
@@ -173,7 +180,7 @@ void TestChartLabels::noLabelMeetsAnother()
             for (const ChartKind kind : {ChartKind::TotalCost, ChartKind::UnitCost, ChartKind::Profit}) {
                 // The total split by input, the middle chart with the
                 // decision on, and each chart's key points.
-                const ChartPainter chart({kind, record, nullptr, kind == ChartKind::TotalCost, KeyPointMarks(*record, kind),
+                const ChartPainter chart({kind, record, previous, kind == ChartKind::TotalCost, KeyPointMarks(*record, kind),
                                           true, true},
                                          Look(fontScale), size);
                 const QString where = QString("%1 x %2, font x %3, chart %4")
@@ -195,6 +202,7 @@ void TestChartLabels::noLabelMeetsAnother()
                 lines.fill(Qt::white);
                 {
                     QPainter p(&lines);
+                    chart.paintPrevious(p);
                     chart.paintPriceLines(p);
                     chart.paintSeries(p);
                     chart.paintSupply(p);

@@ -455,6 +455,8 @@ void TestShortRunView::labelsKeepClearInTheWindow_data()
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<double>("desktopFont");
     QTest::addColumn<QSize>("window");
+    // Whether the plot has room for all of the decision's labels.
+    QTest::addColumn<bool>("allNamed");
 
     const auto priced = [](const QString& price, const Setup& firm) {
         return Setup([=](Form1& form) {
@@ -464,8 +466,10 @@ void TestShortRunView::labelsKeepClearInTheWindow_data()
     };
     const Setup starting = [](Form1&) {};
     // "S" once sat on "break-even price 298.8698".
-    QTest::addRow("1280 x 720, a 14 pt desktop font") << priced("200", starting) << 14.0 << QSize(1280, 720);
-    QTest::addRow("1280 x 720, a 14 pt desktop font, price 500") << priced("500", starting) << 14.0 << QSize(1280, 720);
+    QTest::addRow("1280 x 720, a 14 pt desktop font") << priced("200", starting) << 14.0 << QSize(1280, 720) << false;
+    QTest::addRow("1280 x 720, a 14 pt desktop font, price 500") << priced("500", starting) << 14.0 << QSize(1280, 720) << false;
+    // Both prices named, as the main window first shows them.
+    QTest::addRow("1280 x 720, price 200") << priced("200", starting) << 9.0 << QSize(1280, 720) << true;
     // One line for both prices at 20, with S at its end, once read "20.00S0".
     QTest::addRow("F, Y and Z quantities 0, price 20")
         << priced("20", [](Form1& form) {
@@ -473,10 +477,10 @@ void TestShortRunView::labelsKeepClearInTheWindow_data()
                Type(form.Text2[2], "0");
                Type(form.Text2[4], "0");
            })
-        << 9.0 << QSize(1920, 1080);
+        << 9.0 << QSize(1920, 1080) << true;
     // S once sat on "shutdown price 0.0000".
     QTest::addRow("Fixed costs only, price 500") << priced("500", [](Form1& form) { form.mnufix->trigger(); }) << 9.0
-                                                 << QSize(1280, 720);
+                                                 << QSize(1280, 720) << false;
     // "break-even price 52.3456" once hid the supply for five quantities.
     QTest::addRow("shutdown 40.7261, break-even 52.3456")
         << priced("45", [](Form1& form) {
@@ -490,7 +494,7 @@ void TestShortRunView::labelsKeepClearInTheWindow_data()
                Type(form.Text2[5], "1");
                SetCapacity(form, "30");
            })
-        << 9.0 << QSize(1280, 720);
+        << 9.0 << QSize(1280, 720) << false;
 }
 
 void TestShortRunView::labelsKeepClearInTheWindow()
@@ -498,6 +502,7 @@ void TestShortRunView::labelsKeepClearInTheWindow()
     QFETCH(Setup, setup);
     QFETCH(double, desktopFont);
     QFETCH(QSize, window);
+    QFETCH(bool, allNamed);
 
     // The window as the program makes it under the desktop's font, the
     // decision shown on the middle chart: its labels, the marks' and the
@@ -542,8 +547,11 @@ void TestShortRunView::labelsKeepClearInTheWindow()
                 }
         }
     }
-    const auto decision = form->MSChart2->painter().decisionLabelBoxes();
+    const auto decision = form->MSChart2->painter().decisionLabelBoxes(form->MSChart2->overlay());
     QCOMPARE(decision.back().first, "S");
+    if (allNamed)
+        for (const auto& [text, box] : decision)
+            QVERIFY2(!box.isEmpty(), qPrintable(text));
 }
 
 QTEST_MAIN(TestShortRunView)
