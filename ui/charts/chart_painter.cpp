@@ -575,8 +575,9 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
     if (overlay.marker)
         // The line and the dots on it.
         obstacles.lines.push_back({m_mapping.x(*overlay.marker), dotRadius() * 1.25 + 1});
-    const auto place = [&](const std::vector<WantedLabel>& wanted, std::size_t first, const QRectF& within) {
-        const auto placed = PlaceLabels(wanted, obstacles, within);
+    // The labels from `first` on, as wanted, each kept clear of by the next.
+    const auto place = [&](const std::vector<WantedLabel>& wanted, std::size_t first) {
+        const auto placed = PlaceLabels(wanted, obstacles, inner);
         for (std::size_t i = 0; i < placed.size(); ++i) {
             labels[first + i].box = placed[i];
             if (placed[i])
@@ -596,9 +597,8 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
         std::vector<std::size_t> order(lines.size());
         std::iota(order.begin(), order.end(), std::size_t(0));
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return lines[a].price > lines[b].price; });
-        for (const PriceLine& line : lines)
-            labels.push_back({Kind::PriceLine, int(&line - lines.data()), line.label, PriceLineColour(line).darker(130),
-                              std::nullopt});
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            labels.push_back({Kind::PriceLine, int(i), lines[i].label, PriceLineColour(lines[i]).darker(130), std::nullopt});
         for (std::size_t i : order) {
             const double width = metrics.horizontalAdvance(lines[i].label) + 6;
             // The line is drawn on the nearest pixel row.
@@ -626,7 +626,7 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
                               .sides = {LabelSide::AboveLeft, LabelSide::BelowLeft, LabelSide::Left, LabelSide::Above,
                                         LabelSide::Below, LabelSide::AboveRight, LabelSide::BelowRight, LabelSide::Right},
                               .mayHide = crossing});
-            place(wanted, lines.size(), inner);
+            place(wanted, lines.size());
         }
     }
 
@@ -694,7 +694,7 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
     for (std::size_t i = 0; i < m_scene.marks.size(); ++i) {
         const ChartMark& mark = m_scene.marks[i];
         const auto value = ValueAt(calculation.tables, mark.series, mark.q);
-        // A dot alone names nothing; a key point off the chart is told in words only.
+        // A dot alone names nothing; a key point with no value drawn is told in words only.
         if (mark.label.isEmpty() || !value)
             continue;
         labels.push_back({Kind::Mark, int(i), mark.label, ChartColours(m_look.palette).text, std::nullopt});
@@ -705,7 +705,7 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
                           .priority = -int(i) - 1,
                           .mayHide = crossing});
     }
-    place(wanted, firstName, inner);
+    place(wanted, firstName);
     return labels;
 }
 
