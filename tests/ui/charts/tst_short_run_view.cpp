@@ -13,6 +13,7 @@
 #include "ui/main/form1.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -96,6 +97,7 @@ private slots:
     void theDecisionIsDrawnAtOnceOnTheRecordShown();
     void labelsKeepClearInTheWindow_data();
     void labelsKeepClearInTheWindow();
+    void labelsThatMakeWayLeaveNothingBehind();
 
 private:
     void calculate() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
@@ -552,6 +554,53 @@ void TestShortRunView::labelsKeepClearInTheWindow()
     if (allNamed)
         for (const auto& [text, box] : decision)
             QVERIFY2(!box.isEmpty(), qPrintable(text));
+}
+
+void TestShortRunView::labelsThatMakeWayLeaveNothingBehind()
+{
+    // The marker stepped across the middle chart, each step painting only
+    // what changed: the strips of the marker and the labels that make way
+    // for it, where they were and where they go. Every pixel that changes
+    // lies in what was painted.
+    CostChart chart(ChartKind::UnitCost);
+    chart.resize(640, 240);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const auto record = Record([](CalculationInputs& in) {
+        in.profitMode = true;
+        in.constantPrice = 200;
+    });
+    chart.setScene({ChartKind::UnitCost, record, nullptr, false, KeyPointMarks(*record, ChartKind::UnitCost), true, true});
+    QApplication::processEvents();
+    struct PaintedRegion : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } painted;
+    int moved = 0;
+    for (int q = 0; q <= 20; ++q) {
+        const QImage before = Picture(&chart);
+        const std::vector<ChartLabel> was = chart.painter().labels(chart.overlay());
+        chart.setOverlay({q, {}, std::nullopt});
+        const std::vector<ChartLabel> is = chart.painter().labels(chart.overlay());
+        for (std::size_t i = 0; i < was.size(); ++i)
+            moved += was[i].box != is[i].box ? 1 : 0;
+        painted.region = QRegion();
+        chart.installEventFilter(&painted);
+        QApplication::processEvents();
+        chart.removeEventFilter(&painted);
+        const QImage after = Picture(&chart);
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (before.pixel(x, y) != after.pixel(x, y))
+                    QVERIFY2(painted.region.contains(QPoint(x, y)), qPrintable(QString("q = %1 at %2, %3").arg(q).arg(x).arg(y)));
+    }
+    // Some labels made way on the way.
+    QVERIFY(moved > 0);
 }
 
 QTEST_MAIN(TestShortRunView)
