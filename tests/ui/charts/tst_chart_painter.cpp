@@ -112,6 +112,7 @@ private slots:
     void keyPointDotsStandOnTheirSeries_data();
     void keyPointDotsStandOnTheirSeries();
     void aProfitOfZeroIsNoLoss();
+    void layoutsKeptForEachOverlay();
 };
 
 void TestChartPainter::bandsAreStackedAndMeetTheTotal()
@@ -1060,6 +1061,33 @@ void TestChartPainter::aProfitOfZeroIsNoLoss()
     const ChartOverlay overlay{5, {}, shade};
     const auto labels = chart.labels(overlay);
     QVERIFY(std::none_of(labels.begin(), labels.end(), [](const ChartLabel& label) { return label.text.startsWith("loss"); }));
+}
+
+void TestChartPainter::layoutsKeptForEachOverlay()
+{
+    // One painter asked for the labels of overlays in turn, as a marker
+    // moves back and forth and the stack asks what has no room: each answer
+    // is the layout of the overlay asked for, as a new painter works it out.
+    const auto record = Record([](CalculationInputs& in) {
+        in.profitMode = true;
+        in.constantPrice = 200.0;
+    });
+    const ChartScene scene{ChartKind::UnitCost, record, nullptr, false, KeyPointMarks(*record, ChartKind::UnitCost), true, true};
+    const ChartPainter chart(scene, Look(), QSize(500, 260));
+    const auto at = [&](std::optional<int> q) { return ChartOverlay{q, {}, q ? ProfitShadeAt(*record, *q) : std::nullopt}; };
+    const auto boxes = [](const std::vector<ChartLabel>& labels) {
+        std::vector<std::optional<QRectF>> all;
+        for (const ChartLabel& label : labels)
+            all.push_back(label.box);
+        return all;
+    };
+    for (const std::optional<int> q : {std::optional(5), std::optional(20), std::optional(5), std::optional<int>(),
+                                       std::optional(20), std::optional(5), std::optional(12), std::optional(12)}) {
+        const ChartPainter fresh(scene, Look(), QSize(500, 260));
+        QCOMPARE(boxes(chart.labels(at(q))), boxes(fresh.labels(at(q))));
+    }
+    // The overlays differ in their labels' places, or the test shows nothing.
+    QVERIFY(boxes(chart.labels(at(5))) != boxes(chart.labels(at(20))));
 }
 
 QTEST_MAIN(TestChartPainter)
