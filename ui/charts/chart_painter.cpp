@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace tallivo {
 
@@ -270,32 +271,6 @@ ChartPainter::ChartPainter(ChartScene scene, ChartLook look, QSizeF size)
 
     const double widest = std::max(1, metrics.horizontalAdvance(QuantityLabel(capacity).trimmed()));
     m_quantityTicks = QuantityTicks(AxisEnd(capacity), m_mapping.pixelsPerQuantity(), widest);
-
-    // Each drawn stretch of a line cut into pieces a few pixels long.
-    const double half = lineWidth() / 2 + 1;
-    for (Series series : m_series) {
-        const SeriesValues values = ValuesOf(calculation, series);
-        const QList<QPointF> points = AggregatePerColumn(values, values.rows(), std::max(1, int(area.width())));
-        std::optional<QPointF> before;
-        for (const QPointF& point : points) {
-            if (std::isnan(point.y())) {
-                before.reset();
-                continue;
-            }
-            const QPointF here(m_mapping.x(point.x()), m_mapping.y(point.y()));
-            const QPointF from = before.value_or(here);
-            const int pieces = std::max(1, int(std::ceil(QLineF(from, here).length() / 6)));
-            for (int i = 0; i < pieces; ++i) {
-                const QPointF a = from + (here - from) * (double(i) / pieces);
-                const QPointF b = from + (here - from) * (double(i + 1) / pieces);
-                m_seriesFootprint.push_back(QRectF(a, b).normalized().adjusted(-half, -half, half, half));
-            }
-            before = here;
-        }
-    }
-    // By their left edges, once, as label placement looks them up.
-    std::sort(m_seriesFootprint.begin(), m_seriesFootprint.end(),
-              [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
 }
 
 bool ChartPainter::draws(const Calculation& calculation, Series series) const
@@ -410,186 +385,451 @@ QStringList ChartPainter::valueTickLabels() const
     return labels;
 }
 
-std::vector<ChartPainter::EndName> ChartPainter::endNames() const
+bool ChartPainter::drawsDecision() const
 {
-    std::vector<EndName> names;
+    return !isEmpty() && m_scene.decision && m_scene.kind == ChartKind::UnitCost;
+}
+
+double ChartPainter::priceLineWidth() const
+{
+    return std::max(1.0, std::round(Scaled(1.3) * m_look.lineScale));
+}
+
+QRectF ChartPainter::quantityLabelBox(int q) const
+{
+    const QFontMetrics metrics(m_look.font);
+    const double width = metrics.horizontalAdvance(QuantityLabel(q).trimmed()) + 2;
+    return QRectF(m_mapping.x(q) - width / 2, plotArea().bottom() + TickLength(m_look.font) + Padding(m_look.font) / 2,
+                  width, metrics.height());
+}
+
+const ChartPainter::SceneObstacles& ChartPainter::sceneObstacles() const
+{
+    if (m_obstacles)
+        return *m_obstacles;
+    SceneObstacles& obstacles = m_obstacles.emplace();
+    if (isEmpty())
+        return obstacles;
+    const Calculation& calculation = *m_scene.calculation;
+    const QRectF area = plotArea();
+    const int columns = std::max(1, int(area.width()));
+    // Each drawn stretch of a line cut into pieces a few pixels long, each
+    // as wide as the line and a pixel of antialiasing on either side; each
+    // line counted apart.
+    int line = 0;
+    const auto cut = [&](const QPointF& from, const QPointF& to, double half) {
+        const double length = QLineF(from, to).length();
+        const int pieces = std::max(1, int(std::ceil(length / 6)));
+        for (int i = 0; i < pieces; ++i) {
+            const QPointF a = from + (to - from) * (double(i) / pieces);
+            const QPointF b = from + (to - from) * (double(i + 1) / pieces);
+            obstacles.lines.push_back({QRectF(a, b).normalized().adjusted(-half, -half, half, half),
+                                       std::max(1.0, length / pieces), line});
+        }
+    };
+    const auto cutLine = [&](const QList<QPointF>& points, double half) {
+        ++line;
+        std::optional<QPointF> before;
+        for (const QPointF& point : points) {
+            if (std::isnan(point.y())) {
+                before.reset();
+                continue;
+            }
+            const QPointF here(m_mapping.x(point.x()), m_mapping.y(point.y()));
+            cut(before.value_or(here), here, half);
+            before = here;
+        }
+    };
+    for (Series series : m_series) {
+        const SeriesValues values = ValuesOf(calculation, series);
+        // Marginal cost is the supply, drawn thicker, from the shutdown quantity on.
+        const double width =
+            series == Series::MarginalCost && drawsDecision() ? lineWidth() * SupplyWidthFactor : lineWidth();
+        cutLine(AggregatePerColumn(values, values.rows(), columns), width / 2 + 1);
+        const auto pointAt = [&](int row) { return QPointF(m_mapping.x(row), m_mapping.y(values(row))); };
+        for (int row : IsolatedRows(values, values.rows()))
+            obstacles.points.push_back(DotBox(pointAt(row), dotRadius() + 1));
+    }
+    if (const Calculation* previous = m_scene.previous.get())
+        for (Series series : SeriesOf(m_scene.kind))
+            if (draws(*previous, series)) {
+                const SeriesValues values = ValuesOf(*previous, series);
+                const int rows = std::min(values.rows(), calculation.capacity() + 1);
+                cutLine(AggregatePerColumn(values, rows, columns), std::max(1.0, lineWidth() / 2) / 2 + 1);
+            }
+    if (drawsDecision()) {
+        // Drawn on whole pixel rows, without antialiasing: exactly their width.
+        for (const PriceLine& price : ShortRunPriceLines(calculation)) {
+            const double y = std::round(m_mapping.y(price.price)) + 0.5;
+            ++line;
+            cut(QPointF(area.left(), y), QPointF(area.right(), y), priceLineWidth() / 2);
+        }
+        const auto supply = SupplyQuantities(calculation);
+        if (supply && supply->first == supply->last)
+            if (const auto value = ValueAt(calculation.tables, Series::MarginalCost, supply->first))
+                obstacles.points.push_back(DotBox(QPointF(m_mapping.x(supply->first), m_mapping.y(*value)), dotRadius() * 1.6 + 1));
+    }
+    for (const ChartMark& mark : m_scene.marks)
+        if (const auto value = ValueAt(calculation.tables, mark.series, mark.q))
+            obstacles.points.push_back(DotBox(QPointF(m_mapping.x(mark.q), m_mapping.y(*value)), dotRadius() * 1.3 + 1));
+    // By their left edges, once, as label placement looks them up.
+    std::sort(obstacles.lines.begin(), obstacles.lines.end(),
+              [](const LinePiece& a, const LinePiece& b) { return a.box.left() < b.box.left(); });
+    return obstacles;
+}
+
+const std::vector<ChartLabel>& ChartPainter::nameLabels() const
+{
+    if (!m_names)
+        m_names = layOutNames();
+    return *m_names;
+}
+
+const std::vector<ChartLabel>& ChartPainter::plotLabels(const ChartOverlay& overlay) const
+{
+    // The latest first: a marker move asks for the overlay shown, then for the new one.
+    if (m_plotLayouts[1] && m_plotLayouts[1]->overlay == overlay)
+        std::swap(m_plotLayouts[0], m_plotLayouts[1]);
+    if (!m_plotLayouts[0] || !(m_plotLayouts[0]->overlay == overlay)) {
+        m_plotLayouts[1] = std::move(m_plotLayouts[0]);
+        m_plotLayouts[0] = PlotLayout{overlay, layOutPlot(overlay)};
+    }
+    return m_plotLayouts[0]->labels;
+}
+
+std::vector<ChartLabel> ChartPainter::layOutNames() const
+{
+    std::vector<ChartLabel> names;
     if (isEmpty())
         return names;
+    // Each name at the height of what it names: a series' last value, the
+    // middle of a band's right-hand end (a part not shown there, or nothing
+    // there, has no band to name).
+    std::vector<double> heights;
     for (Series series : m_series) {
         const SeriesValues values = ValuesOf(*m_scene.calculation, series);
         const int row = values.grid.lastRow(values.column);
-        if (row >= 0)
-            names.push_back({ShortName(series), InfoOf(series).colour.darker(115), m_mapping.y(values(row)), series});
+        if (row < 0)
+            continue;
+        names.push_back({ChartLabel::Kind::SeriesName, int(series), ShortName(series), InfoOf(series).colour.darker(115), std::nullopt});
+        heights.push_back(m_mapping.y(values(row)));
     }
-    // Each band is named at the middle of its right-hand end; a part that
-    // is not shown there, or is nothing there, has no band to name.
     if (const auto bands = drawsBands() ? PartBandsAt(*m_scene.calculation, m_scene.calculation->capacity())
                                         : std::nullopt)
         for (int part = 1; part <= 4; ++part)
-            if (bands->shown[part - 1] && bands->edges[part] != bands->edges[part - 1])
-                names.push_back({BandName(part), BandNameColour(part),
-                                 m_mapping.y((bands->edges[part - 1] + bands->edges[part]) / 2), std::nullopt, part});
+            if (bands->shown[part - 1] && bands->edges[part] != bands->edges[part - 1]) {
+                names.push_back({ChartLabel::Kind::BandName, part, BandName(part), BandNameColour(part), std::nullopt});
+                heights.push_back(m_mapping.y((bands->edges[part - 1] + bands->edges[part]) / 2));
+            }
+
+    // In the right-hand margin beside the plot, down to the middle of the
+    // quantities' labels and clear of them; names that would touch slide
+    // apart along the margin, those
+    // nearest the top and the bottom first, so that the others move towards
+    // the middle and keep their order.
+    const QFontMetrics metrics(m_look.font);
+    const double height = metrics.height();
+    const QRectF plot = plotArea();
+    const QRectF margin(plot.right(), 0, std::max(1.0, m_size.width() - plot.right()), plot.bottom() + height / 2);
+    LabelObstacles ticks;
+    for (int q : m_quantityTicks)
+        ticks.boxes.push_back(quantityLabelBox(q));
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    // Equal heights keep the drawing order.
+    const auto fromTheMiddle = [&](std::size_t i) { return std::fabs(heights[i] - plot.center().y()); };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return fromTheMiddle(a) > fromTheMiddle(b); });
+    std::vector<WantedLabel> wanted(names.size());
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        const std::size_t i = order[rank];
+        wanted[i] = {.anchor = QPointF(plot.right() + Padding(m_look.font), heights[i]),
+                     .size = QSizeF(metrics.horizontalAdvance(names[i].text) + 2, height),
+                     .sides = {LabelSide::Right},
+                     .priority = -int(rank),
+                     .slides = int(std::ceil(margin.height() / height)),
+                     .mostSteps = 0};
+    }
+    const auto placed = PlaceLabels(wanted, ticks, margin);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i].box = placed[i];
     return names;
 }
 
-std::vector<QRectF> ChartPainter::endNameBoxes() const
+std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) const
 {
-    // Each name beside what it names; names that would touch are moved
-    // apart, downwards first, then back up from the bottom.
-    const std::vector<EndName> names = endNames();
-    const QFontMetrics metrics(m_look.font);
-    std::vector<std::size_t> order(names.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    // Equal heights keep the drawing order.
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return names[a].y < names[b].y; });
-    const double height = metrics.height();
-    std::vector<double> tops(names.size());
-    double next = -std::numeric_limits<double>::infinity();
-    for (std::size_t i : order) {
-        tops[i] = std::max(names[i].y - height / 2, next);
-        next = tops[i] + height;
-    }
-    double limit = plotArea().bottom() + height / 2;
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        tops[*it] = std::min(tops[*it], limit - height);
-        limit = tops[*it];
-    }
-    std::vector<QRectF> boxes;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        boxes.emplace_back(plotArea().right() + Padding(m_look.font), tops[i],
-                           metrics.horizontalAdvance(names[i].text) + 2, height);
-    return boxes;
-}
-
-std::vector<std::pair<Series, QRectF>> ChartPainter::seriesNameBoxes() const
-{
-    const std::vector<EndName> names = endNames();
-    const std::vector<QRectF> boxes = endNameBoxes();
-    std::vector<std::pair<Series, QRectF>> series;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (names[i].series)
-            series.emplace_back(*names[i].series, boxes[i]);
-    return series;
-}
-
-std::vector<std::pair<int, QRectF>> ChartPainter::bandNameBoxes() const
-{
-    const std::vector<EndName> names = endNames();
-    const std::vector<QRectF> boxes = endNameBoxes();
-    std::vector<std::pair<int, QRectF>> bands;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (!names[i].series)
-            bands.emplace_back(names[i].part, boxes[i]);
-    return bands;
-}
-
-ChartPainter::OverlayTexts ChartPainter::overlayTexts(const ChartOverlay& overlay) const
-{
-    OverlayTexts texts;
+    using Kind = ChartLabel::Kind;
+    std::vector<ChartLabel> labels;
     if (isEmpty())
-        return texts;
+        return labels;
+    const Calculation& calculation = *m_scene.calculation;
     const QFontMetrics metrics(m_look.font);
     const QRectF area = plotArea();
+    const QRectF inner = area.adjusted(1, 1, -1, -1);
+    const double height = metrics.height();
+    // A label may cross a line, hiding of it what a crossing at 20 degrees
+    // or steeper does; never lie along one.
+    const double crossing = 3 * height;
+    const SceneObstacles& scene = sceneObstacles();
+    LabelObstacles obstacles{scene.points, {}, scene.lines};
+    if (overlay.marker)
+        // The line and the dots on it.
+        obstacles.lines.push_back({m_mapping.x(*overlay.marker), dotRadius() * 1.25 + 1});
+    // The labels from `first` on, as wanted, each kept clear of by the next.
+    const auto place = [&](const std::vector<WantedLabel>& wanted, std::size_t first) {
+        const auto placed = PlaceLabels(wanted, obstacles, inner);
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            labels[first + i].box = placed[i];
+            if (placed[i])
+                obstacles.boxes.push_back(*placed[i]);
+        }
+    };
+
+    // The decision's first: each price's name beside its line, at the
+    // right-hand end where that is free, else further along it, the higher
+    // line's first; just clear of the line, or clear of a series drawn along
+    // it too (an average that is constant) where that is all that hides it.
+    // Then S beside the supply's end.
+    std::vector<WantedLabel> wanted;
+    if (drawsDecision()) {
+        const double pen = priceLineWidth();
+        const std::vector<PriceLine> lines = ShortRunPriceLines(calculation);
+        std::vector<std::size_t> order(lines.size());
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return lines[a].price > lines[b].price; });
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            labels.push_back({Kind::PriceLine, int(i), lines[i].label, PriceLineColour(lines[i]).darker(130), std::nullopt});
+        for (std::size_t i : order) {
+            const double width = metrics.horizontalAdvance(lines[i].label) + 6;
+            // The line is drawn on the nearest pixel row.
+            for (const double clear : {pen / 2 + 1, std::max(pen / 2 + 1, lineWidth() * SupplyWidthFactor / 2 + 1)}) {
+                const WantedLabel name{.anchor = QPointF(area.right() - Padding(m_look.font), m_mapping.y(lines[i].price)),
+                                       .size = QSizeF(width, height),
+                                       .gap = clear + 1.25,
+                                       .sides = {LabelSide::AboveLeft, LabelSide::BelowLeft},
+                                       .mayHide = crossing,
+                                       .slides = int(area.width() / width) + 1,
+                                       .mostSteps = 0};
+                labels[i].box = PlaceLabels(std::vector{name}, obstacles, inner)[0];
+                if (labels[i].box) {
+                    obstacles.boxes.push_back(*labels[i].box);
+                    break;
+                }
+            }
+        }
+        const auto supply = SupplyQuantities(calculation);
+        if (const auto end = supply ? ValueAt(calculation.tables, Series::MarginalCost, supply->last) : std::nullopt) {
+            labels.push_back({Kind::Supply, 0, SupplyLabel(), InfoOf(Series::MarginalCost).colour.darker(130), std::nullopt});
+            wanted.push_back({.anchor = QPointF(m_mapping.x(supply->last), m_mapping.y(*end)),
+                              .size = QSizeF(metrics.horizontalAdvance(SupplyLabel()) + 6, height),
+                              .gap = dotRadius() + lineWidth() * SupplyWidthFactor / 2,
+                              .sides = {LabelSide::AboveLeft, LabelSide::BelowLeft, LabelSide::Left, LabelSide::Above,
+                                        LabelSide::Below, LabelSide::AboveRight, LabelSide::BelowRight, LabelSide::Right},
+                              .mayHide = crossing});
+            place(wanted, lines.size());
+        }
+    }
 
     // The values of the slopes and the shade, one a line, in a corner of the
     // plot: the first of top-left, top-right, bottom-right and bottom-left
-    // that hides no line, else the first clear of the marker's line.
-    QStringList lines;
-    for (const SlopeGuide& guide : overlay.guides)
-        lines << guide.label;
-    if (overlay.shade)
-        lines << overlay.shade->label;
-    QSizeF block(0, lines.size() * (metrics.height() + 3.0));
-    for (const QString& line : lines)
-        block.setWidth(std::max(block.width(), metrics.horizontalAdvance(line) + 6.0));
-    LabelObstacles marker;
-    if (overlay.marker)
-        // The line and the dots on it.
-        marker.lines.push_back({m_mapping.x(*overlay.marker), dotRadius() * 1.25 + 1});
-    marker.preferClear = m_seriesFootprint;
-    const QRectF inner = area.adjusted(2, 2, -2, -2);
-    const std::pair<QPointF, LabelSide> corners[] = {{inner.topLeft(), LabelSide::BelowRight},
-                                                     {inner.topRight(), LabelSide::BelowLeft},
-                                                     {inner.bottomRight(), LabelSide::AboveLeft},
-                                                     {inner.bottomLeft(), LabelSide::AboveRight}};
-    std::optional<QRectF> where;
-    for (const bool cover : {false, true})
-        for (const auto& [corner, side] : corners)
-            if (!where && !lines.isEmpty())
-                where = PlaceLabels(std::vector{WantedLabel{corner, block, 0, {side}, 0, cover}}, marker, inner)[0];
-    const QRectF at = where.value_or(QRectF(inner.topLeft(), block));
-    const bool right = at.center().x() > area.center().x();
-    double y = at.top();
-    for (const QString& line : lines) {
-        const double width = metrics.horizontalAdvance(line) + 6;
-        texts.guideTexts.emplace_back(right ? at.right() - width : at.left(), y, width, metrics.height() + 2);
-        y += metrics.height() + 3;
+    // that hides no line, else the first that hides no more than a crossing.
+    QStringList values;
+    const std::size_t firstValue = labels.size();
+    for (std::size_t i = 0; i < overlay.guides.size(); ++i) {
+        labels.push_back({Kind::GuideValue, int(i), overlay.guides[i].label,
+                          GuideColour(overlay.guides[i].series).darker(130), std::nullopt});
+        values << overlay.guides[i].label;
+    }
+    if (overlay.shade) {
+        labels.push_back({Kind::ShadeValue, 0, overlay.shade->label, ShadeColour(overlay.shade->gain).darker(130), std::nullopt});
+        values << overlay.shade->label;
+    }
+    if (!values.isEmpty()) {
+        QSizeF block(0, values.size() * (height + 3.0));
+        for (const QString& line : values)
+            block.setWidth(std::max(block.width(), metrics.horizontalAdvance(line) + 6.0));
+        const QRectF corners = area.adjusted(2, 2, -2, -2);
+        const std::pair<QPointF, LabelSide> starts[] = {{corners.topLeft(), LabelSide::BelowRight},
+                                                        {corners.topRight(), LabelSide::BelowLeft},
+                                                        {corners.bottomRight(), LabelSide::AboveLeft},
+                                                        {corners.bottomLeft(), LabelSide::AboveRight}};
+        std::optional<QRectF> where;
+        for (const double hide : {0.0, crossing})
+            for (const auto& [corner, side] : starts)
+                if (!where)
+                    where = PlaceLabels(std::vector{WantedLabel{.anchor = corner, .size = block, .sides = {side}, .mayHide = hide}},
+                                        obstacles, corners)[0];
+        if (where) {
+            obstacles.boxes.push_back(*where);
+            const bool right = where->center().x() > area.center().x();
+            double y = where->top();
+            for (std::size_t i = firstValue; i < labels.size(); ++i) {
+                const double width = metrics.horizontalAdvance(labels[i].text) + 6;
+                labels[i].box = QRectF(right ? where->right() - width : where->left(), y, width, height + 2);
+                y += height + 3;
+            }
+        }
     }
 
-    // The names at the slopes' ends and the marks' labels, placed together.
-    LabelObstacles obstacles = marker;
-    obstacles.boxes = texts.guideTexts;
-    for (const auto& [text, box] : decisionLabelBoxes())
-        if (!box.isEmpty())
-            obstacles.boxes.push_back(box);
-    const double markRadius = dotRadius() * 1.3 + 1;
-    std::vector<WantedLabel> wanted;
-    for (const SlopeGuide& guide : overlay.guides) {
+    // Then the names at the slopes' ends and the marks' labels, together.
+    wanted.clear();
+    const std::size_t firstName = labels.size();
+    for (std::size_t i = 0; i < overlay.guides.size(); ++i) {
+        const SlopeGuide& guide = overlay.guides[i];
         const auto end = VisibleEnd(QPointF(m_mapping.x(guide.from.x()), m_mapping.y(guide.from.y())),
                                     QPointF(m_mapping.x(guide.to.x()), m_mapping.y(guide.to.y())), area);
+        const QString name = GuideName(guide.series);
+        labels.push_back({Kind::GuideName, int(i), name, GuideColour(guide.series).darker(130), std::nullopt});
         // Without an end in the plot the name is left out, as a label without room is.
-        wanted.push_back({end.value_or(QPointF(-1e9, -1e9)),
-                          QSizeF(metrics.horizontalAdvance(GuideName(guide.series)) + 4, metrics.height()),
-                          dotRadius(),
-                          {LabelSide::AboveLeft, LabelSide::BelowLeft, LabelSide::Left, LabelSide::Below,
-                           LabelSide::Above, LabelSide::AboveRight, LabelSide::BelowRight, LabelSide::Right},
-                          1});
+        wanted.push_back({.anchor = end.value_or(QPointF(-1e9, -1e9)),
+                          .size = QSizeF(metrics.horizontalAdvance(name) + 4, height),
+                          // The ray ends where a marker at the capacity stands.
+                          .gap = dotRadius() * 1.25 + 2,
+                          .sides = {LabelSide::AboveLeft, LabelSide::BelowLeft, LabelSide::Left, LabelSide::Below,
+                                    LabelSide::Above, LabelSide::AboveRight, LabelSide::BelowRight, LabelSide::Right},
+                          .priority = 1,
+                          .mayHide = crossing});
     }
-    const std::size_t firstMark = wanted.size();
-    std::vector<bool> labelled;
-    for (const ChartMark& mark : m_scene.marks) {
-        const auto value = ValueAt(m_scene.calculation->tables, mark.series, mark.q);
-        const QPointF centre = value ? QPointF(m_mapping.x(mark.q), m_mapping.y(*value)) : QPointF(-1e9, -1e9);
-        if (value)
-            obstacles.boxes.push_back(DotBox(centre, markRadius));
-        labelled.push_back(value && !mark.label.isEmpty());
+    const double markRadius = dotRadius() * 1.3 + 1;
+    for (std::size_t i = 0; i < m_scene.marks.size(); ++i) {
+        const ChartMark& mark = m_scene.marks[i];
+        const auto value = ValueAt(calculation.tables, mark.series, mark.q);
+        // A dot alone names nothing; a key point with no value drawn is told in words only.
+        if (mark.label.isEmpty() || !value)
+            continue;
+        labels.push_back({Kind::Mark, int(i), mark.label, ChartColours(m_look.palette).text, std::nullopt});
         // Earlier marks first.
-        wanted.push_back({centre, QSizeF(metrics.horizontalAdvance(mark.label) + 4, metrics.height()),
-                          markRadius + 1, AllLabelSides(), -int(labelled.size())});
+        wanted.push_back({.anchor = QPointF(m_mapping.x(mark.q), m_mapping.y(*value)),
+                          .size = QSizeF(metrics.horizontalAdvance(mark.label) + 4, height),
+                          .gap = markRadius + 1,
+                          .priority = -int(i) - 1,
+                          .mayHide = crossing});
     }
-    const auto placed = PlaceLabels(wanted, obstacles, area.adjusted(1, 1, -1, -1));
-    for (std::size_t i = 0; i < firstMark; ++i)
-        texts.guideNames.push_back(placed[i].value_or(QRectF()));
-    for (std::size_t i = firstMark; i < wanted.size(); ++i)
-        texts.markLabels.push_back(labelled[i - firstMark] ? placed[i].value_or(QRectF()) : QRectF());
-    return texts;
+    place(wanted, firstName);
+    return labels;
 }
 
-std::vector<QRectF> ChartPainter::markLabelBoxes(const ChartOverlay& overlay) const
+std::vector<ChartLabel> ChartPainter::labels(const ChartOverlay& overlay) const
 {
-    return overlayTexts(overlay).markLabels;
+    std::vector<ChartLabel> all = nameLabels();
+    const std::vector<ChartLabel>& plot = plotLabels(overlay);
+    all.insert(all.end(), plot.begin(), plot.end());
+    return all;
 }
 
 QStringList ChartPainter::leftOutLabels() const
 {
+    // A series, a band or the supply by its full name: a letter or two
+    // alone says little.
     QStringList left;
-    const std::vector<QRectF> boxes = markLabelBoxes();
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        if (boxes[i].isEmpty() && !m_scene.marks[i].label.isEmpty()
-            && ValueAt(m_scene.calculation->tables, m_scene.marks[i].series, m_scene.marks[i].q))
-            left << m_scene.marks[i].label;
+    for (const ChartLabel& label : labels())
+        if (!label.box)
+            left << (label.kind == ChartLabel::Kind::SeriesName ? ReadoutName(Series(label.index))
+                     : label.kind == ChartLabel::Kind::BandName ? PartName(label.index)
+                     : label.kind == ChartLabel::Kind::Supply   ? SupplyName()
+                                                                 : label.text);
     return left;
+}
+
+std::vector<std::pair<Series, QRectF>> ChartPainter::seriesNameBoxes() const
+{
+    std::vector<std::pair<Series, QRectF>> boxes;
+    for (const ChartLabel& label : nameLabels())
+        if (label.kind == ChartLabel::Kind::SeriesName && label.box)
+            boxes.emplace_back(Series(label.index), *label.box);
+    return boxes;
+}
+
+std::vector<std::pair<int, QRectF>> ChartPainter::bandNameBoxes() const
+{
+    std::vector<std::pair<int, QRectF>> boxes;
+    for (const ChartLabel& label : nameLabels())
+        if (label.kind == ChartLabel::Kind::BandName && label.box)
+            boxes.emplace_back(label.index, *label.box);
+    return boxes;
+}
+
+std::vector<QRectF> ChartPainter::markLabelBoxes(const ChartOverlay& overlay) const
+{
+    std::vector<QRectF> boxes(m_scene.marks.size());
+    for (const ChartLabel& label : plotLabels(overlay))
+        if (label.kind == ChartLabel::Kind::Mark)
+            boxes[std::size_t(label.index)] = label.box.value_or(QRectF());
+    return boxes;
 }
 
 std::vector<QRectF> ChartPainter::guideTextBoxes(const ChartOverlay& overlay) const
 {
-    return overlayTexts(overlay).guideTexts;
+    std::vector<QRectF> boxes;
+    for (const ChartLabel& label : plotLabels(overlay))
+        if (label.kind == ChartLabel::Kind::GuideValue || label.kind == ChartLabel::Kind::ShadeValue)
+            boxes.push_back(label.box.value_or(QRectF()));
+    return boxes;
 }
 
 std::vector<QRectF> ChartPainter::guideNameBoxes(const ChartOverlay& overlay) const
 {
-    return overlayTexts(overlay).guideNames;
+    std::vector<QRectF> boxes;
+    for (const ChartLabel& label : plotLabels(overlay))
+        if (label.kind == ChartLabel::Kind::GuideName)
+            boxes.push_back(label.box.value_or(QRectF()));
+    return boxes;
+}
+
+std::vector<std::pair<QString, QRectF>> ChartPainter::decisionLabelBoxes(const ChartOverlay& overlay) const
+{
+    std::vector<std::pair<QString, QRectF>> boxes;
+    for (const ChartLabel& label : plotLabels(overlay))
+        if (label.kind == ChartLabel::Kind::PriceLine || label.kind == ChartLabel::Kind::Supply)
+            boxes.emplace_back(label.text, label.box.value_or(QRectF()));
+    return boxes;
+}
+
+void ChartPainter::paintLabels(QPainter& painter, const std::vector<ChartLabel>& labels,
+                               std::initializer_list<ChartLabel::Kind> kinds) const
+{
+    const ChartColours colours(m_look.palette);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(m_look.font);
+    for (const ChartLabel& label : labels) {
+        if (!label.box || std::find(kinds.begin(), kinds.end(), label.kind) == kinds.end())
+            continue;
+        painter.setPen(label.colour);
+        // The names stand in the margin; the texts in the plot on a veil, so
+        // that a line they cross does not cross their letters.
+        if (label.kind == ChartLabel::Kind::SeriesName || label.kind == ChartLabel::Kind::BandName) {
+            painter.drawText(*label.box, Qt::AlignLeft | Qt::AlignVCenter, label.text);
+            continue;
+        }
+        const bool overlayText = label.kind == ChartLabel::Kind::GuideValue || label.kind == ChartLabel::Kind::ShadeValue
+                              || label.kind == ChartLabel::Kind::GuideName;
+        painter.fillRect(*label.box, colours.veil(overlayText ? 225 : 210));
+        painter.drawText(*label.box, Qt::AlignCenter, label.text);
+    }
+    painter.restore();
+}
+
+void ChartPainter::paintSeriesNames(QPainter& painter) const
+{
+    paintLabels(painter, nameLabels(), {ChartLabel::Kind::SeriesName, ChartLabel::Kind::BandName});
+}
+
+void ChartPainter::paintDecisionLabels(QPainter& painter, const ChartOverlay& overlay) const
+{
+    paintLabels(painter, plotLabels(overlay), {ChartLabel::Kind::PriceLine, ChartLabel::Kind::Supply});
+}
+
+void ChartPainter::paintGuideLabels(QPainter& painter, const ChartOverlay& overlay) const
+{
+    // The values in a corner, each in its line's colour, and the names at the lines' ends.
+    paintLabels(painter, plotLabels(overlay),
+                {ChartLabel::Kind::GuideValue, ChartLabel::Kind::ShadeValue, ChartLabel::Kind::GuideName});
+}
+
+void ChartPainter::paintMarkLabels(QPainter& painter, const ChartOverlay& overlay) const
+{
+    paintLabels(painter, plotLabels(overlay), {ChartLabel::Kind::Mark});
 }
 
 int ChartPainter::drawnPointCount(Series series) const
@@ -622,7 +862,6 @@ void ChartPainter::paint(QPainter& painter) const
     paintSupply(painter);
     paintSeriesNames(painter);
     paintMarks(painter);
-    paintDecisionLabels(painter);
 }
 
 void ChartPainter::paintBackground(QPainter& painter) const
@@ -666,13 +905,9 @@ void ChartPainter::paintAxisLabels(QPainter& painter) const
         painter.drawLine(QPointF(area.left() - TickLength(m_look.font), y), QPointF(area.left(), y));
     }
     for (int q : m_quantityTicks) {
-        const QString label = QuantityLabel(q).trimmed();
         const double x = m_mapping.x(q);
         painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + TickLength(m_look.font)));
-        const double labelWidth = metrics.horizontalAdvance(label) + 2;
-        painter.drawText(QRectF(x - labelWidth / 2, area.bottom() + TickLength(m_look.font) + Padding(m_look.font) / 2, labelWidth,
-                                metrics.height()),
-                         Qt::AlignHCenter | Qt::AlignTop, label);
+        painter.drawText(quantityLabelBox(q), Qt::AlignHCenter | Qt::AlignTop, QuantityLabel(q).trimmed());
     }
     // The frame, and the line at 0, stronger than the grid, so that profit
     // and loss part clearly.
@@ -786,20 +1021,6 @@ void ChartPainter::paintSeries(QPainter& painter) const
     painter.restore();
 }
 
-void ChartPainter::paintSeriesNames(QPainter& painter) const
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(m_look.font);
-    const std::vector<EndName> names = endNames();
-    const std::vector<QRectF> boxes = endNameBoxes();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        painter.setPen(names[i].colour);
-        painter.drawText(boxes[i], Qt::AlignLeft | Qt::AlignVCenter, names[i].text);
-    }
-    painter.restore();
-}
-
 void ChartPainter::paintMarks(QPainter& painter) const
 {
     if (isEmpty())
@@ -815,83 +1036,9 @@ void ChartPainter::paintMarks(QPainter& painter) const
     painter.restore();
 }
 
-void ChartPainter::paintMarkLabels(QPainter& painter, const ChartOverlay& overlay) const
-{
-    if (isEmpty())
-        return;
-    const ChartColours colours(m_look.palette);
-    const std::vector<QRectF> boxes = markLabelBoxes(overlay);
-    painter.save();
-    painter.setFont(m_look.font);
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (boxes[i].isEmpty())
-            continue;
-        painter.fillRect(boxes[i], colours.veil(210));
-        painter.setPen(colours.text);
-        painter.drawText(boxes[i], Qt::AlignCenter, m_scene.marks[i].label);
-    }
-    painter.restore();
-}
-
-std::vector<std::pair<QString, QRectF>> ChartPainter::decisionLabelBoxes() const
-{
-    std::vector<std::pair<QString, QRectF>> boxes;
-    if (isEmpty() || !m_scene.decision || m_scene.kind != ChartKind::UnitCost)
-        return boxes;
-    const Calculation& calculation = *m_scene.calculation;
-    const QFontMetrics metrics(m_look.font);
-    const QRectF area = plotArea();
-    const double height = metrics.height();
-    const double pad = Padding(m_look.font);
-    // Placed before the marks' labels, which make way for them: clear of the marks' dots.
-    std::vector<QRectF> taken;
-    for (const ChartMark& mark : m_scene.marks)
-        if (const auto value = ValueAt(calculation.tables, mark.series, mark.q))
-            taken.push_back(DotBox(QPointF(m_mapping.x(mark.q), m_mapping.y(*value)), dotRadius() * 1.3 + 1));
-
-    // Each price's name at the right-hand end of its line, above it; below
-    // it, or at the left-hand end, where that is taken. From the top down, so
-    // that of two close lines the lower one's name moves below it.
-    const std::vector<PriceLine> lines = ShortRunPriceLines(calculation);
-    std::vector<std::size_t> order(lines.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return lines[a].price > lines[b].price; });
-    std::vector<QRectF> placed(lines.size());
-    for (std::size_t i : order) {
-        const double width = metrics.horizontalAdvance(lines[i].label) + 6;
-        const double y = m_mapping.y(lines[i].price);
-        const double right = area.right() - pad - width;
-        const double left = area.left() + pad;
-        placed[i] = FirstFreeBox({QRectF(right, y - 1 - height, width, height), QRectF(right, y + 1, width, height),
-                                  QRectF(left, y - 1 - height, width, height), QRectF(left, y + 1, width, height)},
-                                 taken, area);
-        taken.push_back(placed[i]);
-    }
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        boxes.push_back({lines[i].label, placed[i]});
-
-    // S beside the supply's last point, inside the plot.
-    const auto supply = SupplyQuantities(calculation);
-    const auto end = supply ? ValueAt(calculation.tables, Series::MarginalCost, supply->last) : std::nullopt;
-    if (end) {
-        const QPointF centre(m_mapping.x(supply->last), m_mapping.y(*end));
-        const double gap = dotRadius() + lineWidth() * SupplyWidthFactor / 2;
-        const QString label = SupplyLabel();
-        const double width = metrics.horizontalAdvance(label) + 6;
-        const double x = centre.x() - gap - width;
-        boxes.push_back({label, FirstFreeBox({QRectF(x, centre.y() - gap - height, width, height),
-                                              QRectF(x, centre.y() + gap, width, height),
-                                              QRectF(centre.x() + gap, centre.y() - gap - height, width, height),
-                                              QRectF(centre.x() + gap, centre.y() + gap, width, height)},
-                                             taken, area)});
-    }
-    return boxes;
-}
-
 void ChartPainter::paintPriceLines(QPainter& painter) const
 {
-    if (isEmpty() || !m_scene.decision || m_scene.kind != ChartKind::UnitCost)
+    if (!drawsDecision())
         return;
     const QRectF area = plotArea();
     painter.save();
@@ -899,7 +1046,7 @@ void ChartPainter::paintPriceLines(QPainter& painter) const
     for (const PriceLine& line : ShortRunPriceLines(*m_scene.calculation)) {
         // On a whole pixel row, as the grid is.
         const double y = std::round(m_mapping.y(line.price)) + 0.5;
-        painter.setPen(QPen(PriceLineColour(line), std::max(1.0, std::round(Scaled(1.3) * m_look.lineScale))));
+        painter.setPen(QPen(PriceLineColour(line), priceLineWidth()));
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
     }
     painter.restore();
@@ -907,7 +1054,7 @@ void ChartPainter::paintPriceLines(QPainter& painter) const
 
 void ChartPainter::paintSupply(QPainter& painter) const
 {
-    if (isEmpty() || !m_scene.decision || m_scene.kind != ChartKind::UnitCost)
+    if (!drawsDecision())
         return;
     const auto supply = SupplyQuantities(*m_scene.calculation);
     if (!supply)
@@ -931,27 +1078,6 @@ void ChartPainter::paintSupply(QPainter& painter) const
     painter.restore();
 }
 
-void ChartPainter::paintDecisionLabels(QPainter& painter) const
-{
-    const std::vector<std::pair<QString, QRectF>> boxes = decisionLabelBoxes();
-    if (boxes.empty())
-        return;
-    const ChartColours colours(m_look.palette);
-    const std::vector<PriceLine> lines = ShortRunPriceLines(*m_scene.calculation);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(m_look.font);
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const QColor colour = i < lines.size() ? PriceLineColour(lines[i]) : InfoOf(Series::MarginalCost).colour;
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colours.veil(210));
-        painter.drawRect(boxes[i].second);
-        painter.setPen(colour.darker(130));
-        painter.drawText(boxes[i].second, Qt::AlignCenter, boxes[i].first);
-    }
-    painter.restore();
-}
-
 void ChartPainter::paintOverlay(QPainter& painter, const ChartOverlay& overlay) const
 {
     if (isEmpty())
@@ -962,6 +1088,8 @@ void ChartPainter::paintOverlay(QPainter& painter, const ChartOverlay& overlay) 
     if (overlay.shade)
         paintShade(painter, *overlay.shade);
     paintGuides(painter, overlay.guides);
+    // The texts in the plot make way for the marker, so they are drawn with it.
+    paintDecisionLabels(painter, overlay);
     paintGuideLabels(painter, overlay);
     paintMarkLabels(painter, overlay);
     painter.restore();
@@ -1000,29 +1128,6 @@ void ChartPainter::paintGuides(QPainter& painter, const std::vector<SlopeGuide>&
         painter.drawLine(QPointF(m_mapping.x(guide.from.x()), m_mapping.y(guide.from.y())),
                          QPointF(m_mapping.x(guide.to.x()), m_mapping.y(guide.to.y())));
     }
-}
-
-void ChartPainter::paintGuideLabels(QPainter& painter, const ChartOverlay& overlay) const
-{
-    // The values in a corner, each in its line's colour, and the names at the lines' ends.
-    const ChartColours colours(m_look.palette);
-    const OverlayTexts texts = overlayTexts(overlay);
-    painter.setFont(m_look.font);
-    const auto label = [&](const QRectF& box, const QString& text, const QColor& colour) {
-        if (box.isEmpty())
-            return;
-        painter.fillRect(box, colours.veil(225));
-        painter.setPen(colour.darker(130));
-        painter.drawText(box, Qt::AlignCenter, text);
-    };
-    std::size_t line = 0;
-    for (std::size_t i = 0; i < overlay.guides.size(); ++i) {
-        const Series series = overlay.guides[i].series;
-        label(texts.guideTexts[line++], overlay.guides[i].label, GuideColour(series));
-        label(texts.guideNames[i], GuideName(series), GuideColour(series));
-    }
-    if (overlay.shade)
-        label(texts.guideTexts[line], overlay.shade->label, ShadeColour(overlay.shade->gain));
 }
 
 void ChartPainter::paintMarker(QPainter& painter, int q, bool pinned) const

@@ -2,6 +2,7 @@
 
 #include "model/calculation.h"
 #include "ui/charts/chart_scales.h"
+#include "ui/charts/label_placement.h"
 #include "ui/charts/overlays.h"
 #include "ui/charts/series.h"
 #include "ui/charts/short_run_view.h"
@@ -11,6 +12,8 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -52,6 +55,24 @@ struct ChartOverlay {
     std::optional<ProfitShade> shade;
     // A marker pinned by a click stays when the pointer moves; drawn solid.
     bool pinned = false;
+    friend bool operator==(const ChartOverlay&, const ChartOverlay&) = default;
+};
+
+// A text a chart writes beside what it names. Every one goes through one
+// placer (PlaceLabels), so that none covers another, a key point's dot, the
+// marker or more than a crossing of a drawn line, nor leaves its area: the
+// names in the right-hand margin once for the scene, the texts in the plot
+// once for each overlay, as they make way for the marker.
+struct ChartLabel {
+    enum class Kind { SeriesName, BandName, PriceLine, Supply, GuideValue, ShadeValue, GuideName, Mark };
+    Kind kind = Kind::SeriesName;
+    // Which one of its kind: the series, the part (1 to 4: F, X, Y, Z), or
+    // the place of the price line, the guide or the mark in its list.
+    int index = 0;
+    QString text;
+    QColor colour;
+    // Where it is written; none when it has no room and is left out.
+    std::optional<QRectF> box;
 };
 
 // How a chart is drawn besides what it draws.
@@ -72,10 +93,11 @@ struct ChartLook {
 // Draws one chart on any QPainter (a widget's, an image's, an SVG's), within
 // the rectangle (0, 0) to `size`, in named layers from the bottom up: the
 // background, the grid, the axis labels, the bands, the previous calculation,
-// the price lines of the decision, the series, the supply, the series' names,
-// the marks and the decision's labels. The overlay (shade, guides, marker)
-// is painted apart, over a picture of the rest. The layout (value scale,
-// plot area, label places) is worked out once, when the painter is made.
+// the price lines of the decision, the series, the supply, the series' names
+// and the marks' dots. The overlay (shade, guides, the texts in the plot, the
+// marker) is painted apart, over a picture of the rest. The value scale and
+// the plot area are worked out when the painter is made; the places of the
+// labels once for the scene and once for each overlay, when first asked for.
 class ChartPainter {
 public:
     ChartPainter(ChartScene scene, ChartLook look, QSizeF size);
@@ -100,28 +122,33 @@ public:
     const std::vector<int>& quantityTicks() const { return m_quantityTicks; }
     QStringList quantityTickLabels() const;
     QStringList valueTickLabels() const;
-    // Where each series' name is written, beside its last value.
+    // Every label of the chart with this overlay: the names in the margin,
+    // then the texts in the plot (the decision's, the overlay's values, the
+    // slopes' names, the marks').
+    std::vector<ChartLabel> labels(const ChartOverlay& overlay = {}) const;
+    // The labels that have no room even without an overlay, to be told in
+    // words instead: their texts, or the full name of a series, a band or
+    // the supply.
+    QStringList leftOutLabels() const;
+    // Views of `labels`, kind by kind. Where each series' name is written,
+    // beside its last value (of those that have room).
     std::vector<std::pair<Series, QRectF>> seriesNameBoxes() const;
     // Where each band's name (F, X, Y, Z by part 1 to 4) is written, beside
     // the band's right-hand end, among the series' names.
     std::vector<std::pair<int, QRectF>> bandNameBoxes() const;
     // Where each mark's label is written with the overlay shown, in the order
-    // of the marks: clear of one another, of the overlay's texts and of the
-    // marker's line. An empty box for a mark without a label, or whose label
-    // has no room (see PlaceLabels).
+    // of the marks; an empty box for a mark without a label, or whose label
+    // has no room.
     std::vector<QRectF> markLabelBoxes(const ChartOverlay& overlay = {}) const;
-    // The marks' labels that have no room even without an overlay.
-    QStringList leftOutLabels() const;
     // Where the overlay's texts are written: the slopes' and the shade's
-    // values, one a line in a corner of the plot clear of the marker's line,
-    // and the slopes' names at their ends (an empty box where one has no room).
+    // values, one a line, in a corner of the plot, and the slopes' names at
+    // their ends (an empty box where one has no room).
     std::vector<QRectF> guideTextBoxes(const ChartOverlay& overlay) const;
     std::vector<QRectF> guideNameBoxes(const ChartOverlay& overlay) const;
     // The decision's texts and where they are written: each price line's
-    // label at the line's right-hand end, then S at the supply's end; clear of
-    // the marks' dots and of each other where the plot has room (the marks'
-    // labels make way for them).
-    std::vector<std::pair<QString, QRectF>> decisionLabelBoxes() const;
+    // label beside the line, at its right-hand end where that is free, then S
+    // at the supply's end (an empty box where one has no room).
+    std::vector<std::pair<QString, QRectF>> decisionLabelBoxes(const ChartOverlay& overlay = {}) const;
     // What a series is drawn with: the points of its line after the reduction
     // to pixel columns, and its values drawn as points of their own.
     int drawnPointCount(Series series) const;
@@ -138,11 +165,11 @@ public:
     void paintSupply(QPainter& painter) const;
     void paintSeriesNames(QPainter& painter) const;
     void paintMarks(QPainter& painter) const;
-    void paintDecisionLabels(QPainter& painter) const;
 
     void paintOverlay(QPainter& painter, const ChartOverlay& overlay) const;
     void paintShade(QPainter& painter, const ProfitShade& shade) const;
     void paintGuides(QPainter& painter, const std::vector<SlopeGuide>& guides) const;
+    void paintDecisionLabels(QPainter& painter, const ChartOverlay& overlay = {}) const;
     void paintGuideLabels(QPainter& painter, const ChartOverlay& overlay) const;
     void paintMarkLabels(QPainter& painter, const ChartOverlay& overlay) const;
     void paintMarker(QPainter& painter, int q, bool pinned = false) const;
@@ -171,23 +198,31 @@ public:
     static constexpr double SupplyWidthFactor = 2.2;
 
 private:
-    // A name in the right-hand margin, at the height of what it names.
-    struct EndName {
-        QString text;
-        QColor colour;
-        double y;
-        std::optional<Series> series; // or the band of `part`
-        int part = 0;
+    // The places of the plot's texts for one overlay, kept for the overlay
+    // shown and the one asked for next.
+    struct PlotLayout {
+        ChartOverlay overlay;
+        std::vector<ChartLabel> labels;
     };
-    struct OverlayTexts {
-        std::vector<QRectF> guideTexts;
-        std::vector<QRectF> guideNames;
-        std::vector<QRectF> markLabels;
+    const std::vector<ChartLabel>& nameLabels() const;
+    const std::vector<ChartLabel>& plotLabels(const ChartOverlay& overlay) const;
+    std::vector<ChartLabel> layOutNames() const;
+    std::vector<ChartLabel> layOutPlot(const ChartOverlay& overlay) const;
+    // What the plot's texts keep clear of whatever the overlay: the drawn
+    // lines in small pieces, sorted by their left edges (the series, the
+    // previous calculation's, the decision's price lines), and the points
+    // (the marks' dots, the points drawn alone).
+    struct SceneObstacles {
+        std::vector<LinePiece> lines;
+        std::vector<QRectF> points;
     };
+    const SceneObstacles& sceneObstacles() const;
+    bool drawsDecision() const;
+    double priceLineWidth() const;
+    void paintLabels(QPainter& painter, const std::vector<ChartLabel>& labels,
+                     std::initializer_list<ChartLabel::Kind> kinds) const;
+    QRectF quantityLabelBox(int q) const;
     double markerWidth() const;
-    std::vector<EndName> endNames() const;
-    std::vector<QRectF> endNameBoxes() const;
-    OverlayTexts overlayTexts(const ChartOverlay& overlay) const;
     // Whether the scene draws a series that the calculation has.
     bool draws(const Calculation& calculation, Series series) const;
     // Whether this chart draws the bands of the parts of its total.
@@ -200,9 +235,9 @@ private:
     ValueScale m_scale;
     PlotMapping m_mapping;
     std::vector<int> m_quantityTicks;
-    // Small boxes along the series' lines as drawn, which labels keep clear
-    // of where they can.
-    std::vector<QRectF> m_seriesFootprint;
+    mutable std::optional<SceneObstacles> m_obstacles;
+    mutable std::optional<std::vector<ChartLabel>> m_names;
+    mutable std::array<std::optional<PlotLayout>, 2> m_plotLayouts;
 };
 
 } // namespace tallivo

@@ -218,6 +218,7 @@ ChartStack::ChartStack(LessonDocument* document, QWidget* parent)
         connect(action, &QAction::toggled, this, [this, option](bool on) { viewOptionToggled(option, on); });
 
     connect(m_document, &LessonDocument::calculationChanged, this, [this] {
+        m_profitTurnedOff = false;
         showRecord();
         if (calculation())
             emit calculationShown();
@@ -232,7 +233,7 @@ ChartStack::ChartStack(LessonDocument* document, QWidget* parent)
 
 bool ChartStack::profitShown() const
 {
-    return calculation() && calculation()->inputs.profitMode && m_document->demandAndProfit();
+    return calculation() && calculation()->inputs.profitMode && !m_profitTurnedOff;
 }
 
 const std::shared_ptr<const Calculation>& ChartStack::calculation() const
@@ -362,9 +363,12 @@ void ChartStack::showOptions()
 {
     // Turning the profit analysis off hides the profit chart at once; turning
     // it on waits for the next calculation.
-    if (!m_document->demandAndProfit()) {
+    if (!m_document->demandAndProfit() && !m_profitTurnedOff) {
+        m_profitTurnedOff = true;
         MSChart3->hide();
         Label11->hide();
+        updateOverlays();
+        tellLeftOutLabels();
     }
 }
 
@@ -427,11 +431,11 @@ void ChartStack::updatePartsNote()
 
 void ChartStack::tellLeftOutLabels()
 {
-    // A key point whose label has no room on its chart is named under the charts.
+    // A label that has no room on its chart is named under the charts.
     if (!calculation())
         return;
-    QStringList left = MSChart2->painter().leftOutLabels();
-    if (calculation()->inputs.profitMode)
+    QStringList left = MSChart1->painter().leftOutLabels() + MSChart2->painter().leftOutLabels();
+    if (profitShown())
         left << MSChart3->painter().leftOutLabels();
     keyPointNote->setText(left.isEmpty() ? QString() : tr("Not labelled for want of room: %1.").arg(left.join(tr("; "))));
     keyPointNote->setVisible(!left.isEmpty());

@@ -164,6 +164,9 @@ private:
     std::vector<int> m_arrangedColumns;
 
     LessonDocument* m_document;
+    // The profit analysis was turned off since the calculation shown was made:
+    // its profit chart stays hidden until the next one.
+    bool m_profitTurnedOff = false;
     // The view options drawn now, to tell what a change of them needs.
     Lesson::View m_shownView;
 };

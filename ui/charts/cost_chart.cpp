@@ -46,7 +46,9 @@ void CostChart::setScene(ChartScene scene)
 {
     // A chart shows what it was made for, whatever the scene says.
     scene.kind = m_scene.kind;
-    const bool same = DrawTheSame(m_scene, scene);
+    // The averages and the decision draw lines of their own from the same record.
+    const bool same = DrawTheSame(m_scene, scene) && m_scene.averages == scene.averages
+                   && m_scene.decision == scene.decision;
     m_scene = std::move(scene);
     if (!same) {
         invalidate();
@@ -68,11 +70,11 @@ void CostChart::setOverlay(ChartOverlay overlay)
         for (const std::optional<int>& marker : {m_overlay.marker, overlay.marker})
             if (marker)
                 update(m_painter->markerStrip(*marker).toAlignedRect());
-        const std::vector<QRectF> before = m_painter->markLabelBoxes(m_overlay);
-        const std::vector<QRectF> after = m_painter->markLabelBoxes(overlay);
+        const std::vector<ChartLabel> before = m_painter->labels(m_overlay);
+        const std::vector<ChartLabel> after = m_painter->labels(overlay);
         for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
-            if (before[i] != after[i])
-                update((before[i] | after[i]).toAlignedRect().adjusted(-1, -1, 1, 1));
+            if (before[i].box != after[i].box)
+                update((before[i].box.value_or(QRectF()) | after[i].box.value_or(QRectF())).toAlignedRect().adjusted(-1, -1, 1, 1));
     } else {
         update();
     }

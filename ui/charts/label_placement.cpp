@@ -1,18 +1,24 @@
 #include "ui/charts/label_placement.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace tallivo {
 
 namespace {
 
-// A label stepped away from its anchor stays near enough to be read as its.
-constexpr int MostSteps = 3;
+// Clear of the drawn lines a label stands no further than a step from its
+// anchor: one far from its point would be read as another's.
+constexpr int StepsWhereClear = 1;
+
+// A label slides by a quarter of its length, so that it moves no further
+// than it must to clear another.
+constexpr int SlidesALength = 4;
 
 bool Vertical(LabelSide side)
 {
-    // Above or below the anchor: moved along x, stepped away along y.
+    // Above or below the anchor: moved and slid along x, stepped away along y.
     return side != LabelSide::Right && side != LabelSide::Left;
 }
 
@@ -67,6 +73,35 @@ bool Touches(const QRectF& box, const QRectF& other, double spacing)
         && box.top() < other.bottom() + spacing && other.top() < box.bottom() + spacing;
 }
 
+// Every place a label may take, nearest first: each side at the gap, then
+// moved into the area, then slid along its side a quarter of its length at a
+// time (right or down first), all of that again a step further from the
+// anchor.
+template <typename Try>
+void ForEachPlace(const WantedLabel& label, int steps, const QRectF& area, double spacing, Try&& place)
+{
+    for (int step = 0; step <= steps; ++step) {
+        const auto away = [&](LabelSide side) {
+            return step * ((Vertical(side) ? label.size.height() : label.size.width() / 4) + spacing);
+        };
+        for (const bool moved : {false, true})
+            for (LabelSide side : label.sides) {
+                const QRectF at = AtSide(label, side, away(side));
+                if (place(moved ? IntoArea(at, Vertical(side), area) : at))
+                    return;
+            }
+        for (int slide = 1; slide <= SlidesALength * label.slides; ++slide)
+            for (const int sign : {1, -1})
+                for (LabelSide side : label.sides) {
+                    const bool alongX = Vertical(side);
+                    const double length = ((alongX ? label.size.width() : label.size.height()) + spacing) / SlidesALength;
+                    const QPointF by = alongX ? QPointF(sign * slide * length, 0) : QPointF(0, sign * slide * length);
+                    if (place(AtSide(label, side, away(side)).translated(by)))
+                        return;
+                }
+    }
+}
+
 } // namespace
 
 std::vector<LabelSide> AllLabelSides()
@@ -95,50 +130,67 @@ std::vector<std::optional<QRectF>> PlaceLabels(std::span<const WantedLabel> want
                 return false;
         return true;
     };
-    // The boxes to keep clear of, by their left edges, so that only those
-    // near a place are looked at. A chart gives them sorted already: its
-    // labels are placed again at every move of the marker.
-    const auto byLeft = [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); };
-    std::vector<QRectF> sorted;
-    const std::vector<QRectF>* given = &obstacles.preferClear;
-    if (!std::is_sorted(given->begin(), given->end(), byLeft)) {
-        sorted = *given;
+    // The pieces of line by their left edges, so that only those near a
+    // place are looked at. A chart gives them sorted already: its labels
+    // are placed again at every move of the marker.
+    const auto byLeft = [](const LinePiece& a, const LinePiece& b) { return a.box.left() < b.box.left(); };
+    std::vector<LinePiece> sorted;
+    std::span<const LinePiece> drawn = obstacles.drawn;
+    if (!std::is_sorted(drawn.begin(), drawn.end(), byLeft)) {
+        sorted.assign(drawn.begin(), drawn.end());
         std::sort(sorted.begin(), sorted.end(), byLeft);
-        given = &sorted;
+        drawn = sorted;
     }
-    const std::vector<QRectF>& soft = *given;
     double widest = 0;
-    for (const QRectF& box : soft)
-        widest = std::max(widest, box.width());
-    const auto clearOfSoft = [&](const QRectF& box) {
-        auto it = std::lower_bound(soft.begin(), soft.end(), box.left() - widest - spacing,
-                                   [](const QRectF& a, double left) { return a.left() < left; });
-        for (; it != soft.end() && it->left() < box.right() + spacing; ++it)
-            if (Touches(box, *it, spacing))
-                return false;
-        return true;
+    for (const LinePiece& piece : drawn)
+        widest = std::max(widest, piece.box.width());
+    // How much of the lines a box hides: of all of them, and of the one it
+    // hides most of; counted until that is more than `most`.
+    struct Hidden {
+        double total = 0;
+        double ofOne = 0;
+    };
+    std::vector<std::pair<int, double>> byLine;
+    const auto hidden = [&](const QRectF& box, double most) {
+        Hidden found;
+        byLine.clear();
+        auto it = std::lower_bound(drawn.begin(), drawn.end(), box.left() - widest - spacing,
+                                   [](const LinePiece& a, double left) { return a.box.left() < left; });
+        for (; it != drawn.end() && it->box.left() < box.right() + spacing && found.ofOne <= most; ++it) {
+            if (!Touches(box, it->box, spacing))
+                continue;
+            const auto line = std::find_if(byLine.begin(), byLine.end(), [&](const auto& l) { return l.first == it->line; });
+            double& ofLine = line == byLine.end() ? byLine.emplace_back(it->line, 0.0).second : line->second;
+            ofLine += it->length;
+            found.total += it->length;
+            found.ofOne = std::max(found.ofOne, ofLine);
+        }
+        return found;
     };
 
     std::vector<std::optional<QRectF>> placed(wanted.size());
     for (std::size_t i : order) {
         const WantedLabel& label = wanted[i];
-        // Nearer places first: every side at the gap, then moved into the
-        // area, then all of that a step further from the anchor. Clear of
-        // the soft obstacles first, but no further than a step: a label far
-        // from its point would be read as another's.
-        for (const bool soften : {false, true})
-            for (int step = 0; step <= (soften ? MostSteps : 1) && !placed[i] && (!soften || label.mayCover); ++step)
-                for (const bool moved : {false, true})
-                    for (LabelSide side : label.sides) {
-                        if (placed[i])
-                            break;
-                        const double away =
-                            step * ((Vertical(side) ? label.size.height() : label.size.width() / 4) + spacing);
-                        const QRectF at = AtSide(label, side, away);
-                        const QRectF box = moved ? IntoArea(at, Vertical(side), area) : at;
-                        if (free(box) && (soften || clearOfSoft(box)))
-                            placed[i] = box;
+        // Clear of the lines near the anchor first, the first place that is;
+        // else, as far as it may stand, where it hides least of them.
+        ForEachPlace(label, std::min(StepsWhereClear, label.mostSteps), area, spacing, [&](const QRectF& box) {
+            if (free(box) && hidden(box, 0).ofOne == 0)
+                placed[i] = box;
+            return placed[i].has_value();
+        });
+        if (!placed[i]) {
+            double least = std::numeric_limits<double>::infinity();
+            ForEachPlace(label, label.mostSteps, area, spacing, [&](const QRectF& box) {
+                if (free(box)) {
+                    const Hidden found = hidden(box, label.mayHide);
+                    if (found.ofOne <= label.mayHide && found.total < least) {
+                        least = found.total;
+                        placed[i] = box;
                     }
+                }
+                return false;
+            });
+        }
         if (placed[i])
             taken.push_back(*placed[i]);
     }

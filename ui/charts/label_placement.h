@@ -1,15 +1,16 @@
 #pragma once
 
-// Where the texts over a chart's plot go, so that none covers another, a
-// fixed text, a point or the marker's line: a plain function of rectangles.
+// Where the texts of a chart go, so that none covers another, a fixed text, a
+// dot or the marker's line, nor hides more of a drawn line than a crossing
+// does: a plain function of rectangles, the one placer of every label.
 //
 // Use: describe each label by the point it names, the size of its box and
 // the sides it may take, in the order preferred; give what labels must keep
 // clear of (the boxes of texts already placed, the dots, the marker's line),
-// what they should keep clear of where they can (the series' lines), and the
-// area they must stay in; PlaceLabels answers, label by label, the
-// box it takes or none when it cannot be placed. A label left out should
-// still be told in words elsewhere (the readout, the accessible description).
+// the drawn lines they may cross but not lie along, and the area they must
+// stay in; PlaceLabels answers, label by label, the box it takes or none when
+// it cannot be placed. A label left out is told in words elsewhere (a note
+// under the charts, the accessible description).
 //
 //     std::vector<WantedLabel> wanted{{.anchor = dot, .size = text, .gap = 5, .priority = 1}};
 //     const LabelObstacles obstacles{.boxes = {fixedText}, .lines = {{markerX, 2}}};
@@ -38,14 +39,22 @@ struct WantedLabel {
     // The room between the anchor and the nearest edge of the box.
     double gap = 0;
     // Tried in this order; each side is tried where it is first, then moved
-    // along its side into the area, then stepped away from the anchor.
+    // along its side into the area, then slid along its side, then stepped
+    // away from the anchor.
     std::vector<LabelSide> sides = AllLabelSides();
     // Higher priorities are placed first and so get the preferred places;
     // equal priorities go in the order given.
     int priority = 0;
-    // Whether the label may cover the soft obstacles (`preferClear`) when
-    // no place clear of them is free, rather than be left out.
-    bool mayCover = true;
+    // How much of each drawn line, as a length along it, the label may hide
+    // where no place clear of them is free: a crossing, never a stretch.
+    double mayHide = 0;
+    // How many of its own lengths the label may slide along its side, each
+    // way, a quarter of a length at a time, the nearest first: a name that
+    // stays beside what it names.
+    int slides = 0;
+    // How many steps (its height, or a quarter of its width beside the
+    // anchor) it may stand further from its anchor and still be read as its.
+    int mostSteps = 3;
 };
 
 // A vertical line over the whole area (the marker's), as wide as twice
@@ -55,18 +64,28 @@ struct VerticalLine {
     double halfWidth = 1;
 };
 
+// A short piece of a drawn line: the box it covers, its width included, its
+// length, and which line it is of.
+struct LinePiece {
+    QRectF box;
+    double length = 0;
+    int line = 0;
+};
+
 struct LabelObstacles {
     std::vector<QRectF> boxes;
     std::vector<VerticalLine> lines;
-    // Kept clear of where any tried place is, else covered: small boxes
-    // along what a label would hide, such as a series' line.
-    std::vector<QRectF> preferClear;
+    // The drawn lines, in small pieces: no label hides more of any one than
+    // its `mayHide`, and one hides as little of them as it can. Not held: a chart keeps
+    // its pieces, sorted by their left edges, for every placement.
+    std::span<const LinePiece> drawn;
 };
 
 // One answer for each wanted label, in the order given: its box, inside
 // `area`, clear of every obstacle and of every other box by at least
-// `spacing` (and of `preferClear` where it can be); or none where no tried
-// place is free.
+// `spacing`, hiding none of the drawn lines where it can and otherwise the
+// least it can, no more of any one than its `mayHide`; or none where no
+// tried place will do.
 std::vector<std::optional<QRectF>> PlaceLabels(std::span<const WantedLabel> wanted, const LabelObstacles& obstacles,
                                                const QRectF& area, double spacing = 1);
 

@@ -40,23 +40,9 @@ QString SupplyLabel()
     return Tr("S");
 }
 
-QRectF FirstFreeBox(const std::vector<QRectF>& candidates, const std::vector<QRectF>& taken, const QRectF& area)
+QString SupplyName()
 {
-    const QRectF* inside = nullptr;
-    for (const QRectF& box : candidates) {
-        if (!area.contains(box))
-            continue;
-        if (!inside)
-            inside = &box;
-        bool free = true;
-        for (const QRectF& other : taken)
-            free = free && !box.intersects(other);
-        if (free)
-            return box;
-    }
-    if (inside)
-        return *inside;
-    return candidates.empty() ? QRectF() : candidates.front();
+    return Tr("the supply S");
 }
 
 } // namespace tallivo

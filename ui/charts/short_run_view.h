@@ -2,11 +2,10 @@
 
 // The short-run decision on the middle chart, as plain functions of a
 // calculation: the two prices as lines, the firm's supply along marginal
-// cost, and where their labels go.
+// cost, and what their labels say (ChartPainter places them with the rest).
 
 #include "model/calculation.h"
 
-#include <QRectF>
 #include <QString>
 
 #include <optional>
@@ -35,12 +34,9 @@ struct QuantitySpan {
     friend bool operator==(const QuantitySpan&, const QuantitySpan&) = default;
 };
 std::optional<QuantitySpan> SupplyQuantities(const Calculation& calculation);
-// The name written at the supply's end: S, for supply.
+// The name written at the supply's end: S, for supply; and said in full
+// where it has no room.
 QString SupplyLabel();
-
-// The first of the candidate boxes, in order of preference, that lies inside
-// `area` and meets none of `taken`; the first that lies inside when every one
-// meets another; the first of all when none does.
-QRectF FirstFreeBox(const std::vector<QRectF>& candidates, const std::vector<QRectF>& taken, const QRectF& area);
+QString SupplyName();
 
 } // namespace tallivo

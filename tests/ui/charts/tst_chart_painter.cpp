@@ -108,6 +108,12 @@ private slots:
     void decisionLinesAtTheirPrices_data();
     void decisionLinesAtTheirPrices();
     void supplyIsMarginalCostFromTheShutdownQuantity();
+    void paintDrawsEveryLayer_data();
+    void paintDrawsEveryLayer();
+    void keyPointDotsStandOnTheirSeries_data();
+    void keyPointDotsStandOnTheirSeries();
+    void aProfitOfZeroIsNoLoss();
+    void layoutsKeptForEachOverlay();
 };
 
 void TestChartPainter::bandsAreStackedAndMeetTheTotal()
@@ -364,7 +370,7 @@ void TestChartPainter::labelsNeverCollide()
         drawn.emplace_back("a value in the corner", box);
     // The decision's labels, placed before these, are kept clear of by them.
     std::vector<std::pair<QString, QRectF>> decisionLabels;
-    for (const auto& [text, box] : chart.decisionLabelBoxes())
+    for (const auto& [text, box] : chart.decisionLabelBoxes(overlay))
         if (!box.isEmpty())
             decisionLabels.emplace_back(text, box);
     const std::vector<QRectF> names = chart.guideNameBoxes(overlay);
@@ -839,11 +845,13 @@ void TestChartPainter::decisionLinesAtTheirPrices()
         texts << text;
     QCOMPARE(texts, labels);
     const std::vector<QRectF> marks = chart.markLabelBoxes();
+    // As near as a series drawn along the line (the supply, thickest) lets.
+    const double beside = chart.lineWidth() * ChartPainter::SupplyWidthFactor / 2 + 4;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const QRectF& box = boxes[i].second;
         QVERIFY2(area.contains(box), qPrintable(boxes[i].first));
         if (i < lines.size())
-            QVERIFY2(std::fabs(box.bottom() - rows[i]) <= 2 || std::fabs(box.top() - rows[i]) <= 2,
+            QVERIFY2(std::fabs(box.bottom() - rows[i]) <= beside || std::fabs(box.top() - rows[i]) <= beside,
                      qPrintable(boxes[i].first));
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
             QVERIFY2(!box.intersects(boxes[j].second), qPrintable(boxes[i].first + " and " + boxes[j].first));
@@ -896,6 +904,187 @@ void TestChartPainter::supplyIsMarginalCostFromTheShutdownQuantity()
     QCOMPARE(boxes.back().first, "S");
     const QPointF end(chart.mapping().x(20), chart.mapping().y(*ValueAt(record->tables, Series::MarginalCost, 20)));
     QVERIFY(QLineF(boxes.back().second.center(), end).length() < 4 * boxes.back().second.height());
+}
+
+void TestChartPainter::paintDrawsEveryLayer_data()
+{
+    QTest::addColumn<ChartKind>("kind");
+    QTest::addRow("total cost, by input") << ChartKind::TotalCost;
+    QTest::addRow("unit cost, the decision") << ChartKind::UnitCost;
+    QTest::addRow("profit") << ChartKind::Profit;
+}
+
+void TestChartPainter::paintDrawsEveryLayer()
+{
+    QFETCH(ChartKind, kind);
+
+    // The whole chart at once, as its picture is made: the series' and the
+    // bands' names, the key points' dots, the decision's lines; and with the
+    // overlay, every text in the plot.
+    const auto record = Record([](CalculationInputs& in) {
+        in.profitMode = true;
+        in.constantPrice = 200.0;
+    });
+    const std::vector<ChartMark> marks = KeyPointMarks(*record, kind);
+    const ChartPainter chart({kind, record, nullptr, true, marks, true, true}, Look(), ChartSize);
+    const ChartPainter bare({kind, record, nullptr, true, {}, true, true}, Look(), ChartSize);
+    const QImage image = Painted([&](QPainter& p) { chart.paint(p); });
+    const QImage without = Painted([&](QPainter& p) { bare.paint(p); });
+    const auto coloured = [](const QImage& picture, const QRectF& box, const QColor& colour) {
+        int found = 0;
+        const QRect pixels = box.toAlignedRect();
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                found += NearColour(picture.pixelColor(x, y), colour, 60) ? 1 : 0;
+        return found;
+    };
+
+    int names = 0;
+    for (const ChartLabel& label : chart.labels()) {
+        if (label.kind != ChartLabel::Kind::SeriesName && label.kind != ChartLabel::Kind::BandName)
+            continue;
+        QVERIFY2(label.box, qPrintable(label.text));
+        QVERIFY2(coloured(image, *label.box, label.colour) > 3, qPrintable(label.text));
+        ++names;
+    }
+    QCOMPARE(names, int(chart.series().size()) + (kind == ChartKind::TotalCost ? 4 : 0));
+
+    // Each dot: its series' colour in the middle, a dark ring about it that
+    // the chart without the marks does not have there.
+    QCOMPARE(marks.empty(), kind == ChartKind::TotalCost);
+    for (const ChartMark& mark : marks) {
+        const QPoint centre = PixelOf(chart.mapping(), mark.q, *ValueAt(record->tables, mark.series, mark.q));
+        QVERIFY(NearColour(image.pixelColor(centre), ColourOf(mark.series), 40));
+        const double r = chart.dotRadius() * 1.3;
+        const auto ring = [&](const QImage& picture) {
+            int dark = 0;
+            for (int y = centre.y() - int(r) - 2; y <= centre.y() + int(r) + 2; ++y)
+                for (int x = centre.x() - int(r) - 2; x <= centre.x() + int(r) + 2; ++x) {
+                    const double d = std::hypot(x - centre.x(), y - centre.y());
+                    dark += d > r - 1.5 && d < r + 1.5 && picture.pixelColor(x, y).lightness() < 80 ? 1 : 0;
+                }
+            return dark;
+        };
+        QVERIFY2(ring(image) - ring(without) > 8,
+                 qPrintable(QString("q = %1: %2 against %3").arg(mark.q).arg(ring(image)).arg(ring(without))));
+    }
+    if (kind == ChartKind::UnitCost)
+        for (const PriceLine& line : ShortRunPriceLines(*record)) {
+            const int row = int(std::floor(chart.mapping().y(line.price) + 0.5));
+            QVERIFY2(NearColour(image.pixelColor(int(chart.plotArea().center().x()), row), ChartPainter::PriceLineColour(line), 30),
+                     qPrintable(line.label));
+        }
+
+    // The texts in the plot come with the overlay, and only with it.
+    const QImage overlaid = Painted([&](QPainter& p) {
+        chart.paint(p);
+        chart.paintOverlay(p, {});
+    });
+    int texts = 0;
+    for (const ChartLabel& label : chart.labels()) {
+        if (label.kind == ChartLabel::Kind::SeriesName || label.kind == ChartLabel::Kind::BandName || !label.box)
+            continue;
+        QVERIFY2(coloured(overlaid, *label.box, label.colour) > 3, qPrintable(label.text));
+        ++texts;
+    }
+    QVERIFY(texts >= (kind == ChartKind::UnitCost ? 4 : kind == ChartKind::Profit ? 1 : 0));
+}
+
+void TestChartPainter::keyPointDotsStandOnTheirSeries_data()
+{
+    QTest::addColumn<InputChange>("change");
+    QTest::addColumn<ChartKind>("kind");
+
+    // Fixed costs only: average cost lowest at the capacity, 25; marginal cost 0.
+    QTest::addRow("the lowest average cost, far from marginal cost") << InputChange([](CalculationInputs& in) {
+        in.texts[Field::XQuantity] = in.texts[Field::YQuantity] = in.texts[Field::ZQuantity] = "0";
+        in.profitMode = true;
+        in.constantPrice = 100.0;
+    }) << ChartKind::UnitCost;
+    QTest::addRow("the highest profit and the break-even run") << InputChange([](CalculationInputs& in) {
+        in.profitMode = true;
+    }) << ChartKind::Profit;
+}
+
+void TestChartPainter::keyPointDotsStandOnTheirSeries()
+{
+    QFETCH(InputChange, change);
+    QFETCH(ChartKind, kind);
+
+    // Each key point's dot, alone on white, at its own series' value, and
+    // at no other series' value at its quantity.
+    const auto record = Record(change);
+    const std::vector<ChartMark> marks = KeyPointMarks(*record, kind);
+    QVERIFY(!marks.empty());
+    const ChartPainter chart({kind, record, nullptr, false, marks}, Look(), ChartSize);
+    const QImage image = Painted([&](QPainter& p) { chart.paintMarks(p); });
+    const int r = int(std::ceil(chart.dotRadius() * 1.3 + 1));
+    for (const ChartMark& mark : marks) {
+        const QPoint at = PixelOf(chart.mapping(), mark.q, *ValueAt(record->tables, mark.series, mark.q));
+        QVERIFY2(ColouredPixelsNear(image, at, r, Qt::black, 90) > 8, qPrintable(QString("q = %1").arg(mark.q)));
+        QVERIFY(NearColour(image.pixelColor(at), ColourOf(mark.series), 40));
+        for (Series other : chart.series()) {
+            const auto value = ValueAt(record->tables, other, mark.q);
+            if (other == mark.series || !value)
+                continue;
+            const QPoint elsewhere = PixelOf(chart.mapping(), mark.q, *value);
+            if (QLineF(at, elsewhere).length() > 3 * r)
+                QCOMPARE(ColouredPixelsNear(image, elsewhere, r, Qt::black, 90), 0);
+        }
+    }
+    // The lowest average cost on average cost, the highest profit on profit.
+    const auto& points = record->keyPoints;
+    const auto [q, series] = kind == ChartKind::UnitCost ? std::pair(points.lowestAverageCost->q, Series::AverageCost)
+                                                         : std::pair(points.highestProfit->q, Series::Profit);
+    QVERIFY(ColouredPixelsNear(image, PixelOf(chart.mapping(), q, *ValueAt(record->tables, series, q)), r, Qt::black, 90) > 8);
+}
+
+void TestChartPainter::aProfitOfZeroIsNoLoss()
+{
+    // Sold at its average cost, the firm makes a profit of exactly 0: a gain
+    // of nothing, named "profit" and drawn as a gain, never "loss".
+    const auto record = Record(FlatZeroProfit);
+    const auto shade = ProfitShadeAt(*record, 5);
+    QVERIFY(shade);
+    QCOMPARE(ExactAt(record->tables, Series::Profit, 5)->count(), 0);
+    QVERIFY(shade->gain);
+    QVERIFY2(shade->label.startsWith("profit = "), qPrintable(shade->label));
+    const ChartPainter chart({ChartKind::UnitCost, record, nullptr, false, {}}, Look(), ChartSize);
+    const QImage image = Painted([&](QPainter& p) { chart.paintShade(p, *shade); });
+    // The rectangle has no height: its edge is a line at the price, in the gain's colour.
+    const QPoint edge = PixelOf(chart.mapping(), 2.5, 20);
+    QVERIFY2(ColouredPixelsNear(image, edge, 1, ChartPainter::ShadeColour(true), 60) > 0, qPrintable(image.pixelColor(edge).name()));
+    QCOMPARE(ColouredPixelsNear(image, edge, 1, ChartPainter::ShadeColour(false), 60), 0);
+    const ChartOverlay overlay{5, {}, shade};
+    const auto labels = chart.labels(overlay);
+    QVERIFY(std::none_of(labels.begin(), labels.end(), [](const ChartLabel& label) { return label.text.startsWith("loss"); }));
+}
+
+void TestChartPainter::layoutsKeptForEachOverlay()
+{
+    // One painter asked for the labels of overlays in turn, as a marker
+    // moves back and forth and the stack asks what has no room: each answer
+    // is the layout of the overlay asked for, as a new painter works it out.
+    const auto record = Record([](CalculationInputs& in) {
+        in.profitMode = true;
+        in.constantPrice = 200.0;
+    });
+    const ChartScene scene{ChartKind::UnitCost, record, nullptr, false, KeyPointMarks(*record, ChartKind::UnitCost), true, true};
+    const ChartPainter chart(scene, Look(), QSize(500, 260));
+    const auto at = [&](std::optional<int> q) { return ChartOverlay{q, {}, q ? ProfitShadeAt(*record, *q) : std::nullopt}; };
+    const auto boxes = [](const std::vector<ChartLabel>& labels) {
+        std::vector<std::optional<QRectF>> all;
+        for (const ChartLabel& label : labels)
+            all.push_back(label.box);
+        return all;
+    };
+    for (const std::optional<int> q : {std::optional(5), std::optional(20), std::optional(5), std::optional<int>(),
+                                       std::optional(20), std::optional(5), std::optional(12), std::optional(12)}) {
+        const ChartPainter fresh(scene, Look(), QSize(500, 260));
+        QCOMPARE(boxes(chart.labels(at(q))), boxes(fresh.labels(at(q))));
+    }
+    // The overlays differ in their labels' places, or the test shows nothing.
+    QVERIFY(boxes(chart.labels(at(5))) != boxes(chart.labels(at(20))));
 }
 
 QTEST_MAIN(TestChartPainter)

@@ -9,6 +9,7 @@
 #include "ui/common/design_scale.h"
 #include "ui/main/form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -953,8 +954,9 @@ void TestChartStack::chartTextsGrowWithTheDesktopFont()
 
 void TestChartStack::labelsWithoutRoomAreNamedUnderTheCharts()
 {
-    // Charts too narrow for the key points' labels name them in a line under
-    // the charts, and say nothing of them once they have room.
+    // Charts too small for their labels (the key points', the decision's
+    // prices, the bands' names) name them in a line under the charts, which a screen reader
+    // reads too, and say nothing of them once they have room.
     CalculationInputs inputs = testing::StartingInputs();
     inputs.profitMode = true;
     ChartStack stack;
@@ -962,14 +964,31 @@ void TestChartStack::labelsWithoutRoomAreNamedUnderTheCharts()
     stack.show();
     QVERIFY(QTest::qWaitForWindowExposed(&stack));
     stack.showCalculation(*Calculate(inputs));
+    stack.decisionAction->setChecked(true);
+    stack.costByInputAction->setChecked(true);
     QTRY_VERIFY(stack.keyPointNote->isVisible());
-    const QStringList left = stack.MSChart2->painter().leftOutLabels() + stack.MSChart3->painter().leftOutLabels();
-    QVERIFY(!left.isEmpty());
-    for (const QString& label : left)
+    const auto leftOut = [&] {
+        return stack.MSChart1->painter().leftOutLabels() + stack.MSChart2->painter().leftOutLabels()
+             + stack.MSChart3->painter().leftOutLabels();
+    };
+    const QStringList left = leftOut();
+    QVERIFY(left.contains("lowest average cost"));
+    // Names in the margin of the total-cost chart, by their full names.
+    const QStringList names = stack.MSChart1->painter().leftOutLabels();
+    QVERIFY(!names.isEmpty());
+    for (const QString& name : names)
+        QVERIFY2(name.startsWith("Total cost") || name.startsWith("Fixed cost") || name.startsWith("Cost of"),
+                 qPrintable(name));
+    QVERIFY(std::any_of(left.begin(), left.end(), [](const QString& label) { return label.startsWith("shutdown price"); }));
+    QAccessibleInterface* note = QAccessible::queryAccessibleInterface(stack.keyPointNote);
+    QVERIFY(note);
+    for (const QString& label : left) {
         QVERIFY2(stack.keyPointNote->text().contains(label), qPrintable(stack.keyPointNote->text()));
+        QVERIFY2(note->text(QAccessible::Name).contains(label), qPrintable(note->text(QAccessible::Name)));
+    }
     stack.resize(1400, 900);
     QTRY_VERIFY(!stack.keyPointNote->isVisible());
-    QVERIFY(stack.MSChart2->painter().leftOutLabels().isEmpty());
+    QVERIFY(leftOut().isEmpty());
 }
 
 QTEST_MAIN(TestChartStack)

@@ -1,15 +1,19 @@
 // The short-run decision in the main window: AVC and AFC, the two prices,
 // the supply and the verdict, from the View menu and the charts' menu.
 
+#include "calculation_records.h"
 #include "chart_reading.h"
 #include "form_driving.h"
 #include "main_window_test.h"
 #include "modal_answer.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
+#include "ui/charts/key_point_marks.h"
+#include "ui/common/design_scale.h"
 #include "ui/main/form1.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -90,6 +94,10 @@ private slots:
     void numbersMatchARecomputationOfTheCopiedTable();
     void shortRunThatCannotBeFormed();
     void optionsAreRemembered();
+    void theDecisionIsDrawnAtOnceOnTheRecordShown();
+    void labelsKeepClearInTheWindow_data();
+    void labelsKeepClearInTheWindow();
+    void labelsThatMakeWayLeaveNothingBehind();
 
 private:
     void calculate() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
@@ -399,6 +407,201 @@ void TestShortRunView::optionsAreRemembered()
     QVERIFY(again->Charts->decisionAction->isChecked());
     again->Charts->averagesAction->trigger();
     QVERIFY(!ShowMainWindow()->Charts->decisionAction->isChecked());
+}
+
+void TestShortRunView::theDecisionIsDrawnAtOnceOnTheRecordShown()
+{
+    // The same record with the averages, then the decision, then neither: the
+    // chart keeps its size, and its picture follows each time.
+    CostChart chart(ChartKind::UnitCost);
+    chart.resize(800, 300);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const auto record = Record([](CalculationInputs& in) {
+        in.profitMode = true;
+        in.constantPrice = 200;
+    });
+    ChartScene scene{ChartKind::UnitCost, record, nullptr, false, KeyPointMarks(*record, ChartKind::UnitCost)};
+    const double shutdown = record->shortRun->shutdown.average;
+    const auto lineDrawn = [&] {
+        const QImage picture = Picture(&chart);
+        int found = 0;
+        for (double q : {0.5, 3.5, 7.5, 12.5})
+            found += ColouredPixelsNear(picture, PixelOf(&chart, q, shutdown), 1, ColourOf(Series::AverageVariableCost), 30);
+        return found;
+    };
+    const auto averageDrawn = [&] {
+        const QImage picture = Picture(&chart);
+        int found = 0;
+        for (int q = 2; q <= 18; q += 4)
+            found += ColouredPixelsNear(picture, PixelOf(&chart, q, *ValueOf(&chart, Series::AverageFixedCost, q)), 2,
+                                        ColourOf(Series::AverageFixedCost), 30);
+        return found;
+    };
+    chart.setScene(scene);
+    QCOMPARE(averageDrawn(), 0);
+    scene.averages = true;
+    chart.setScene(scene);
+    QVERIFY(averageDrawn() > 5);
+    QCOMPARE(lineDrawn(), 0);
+    scene.decision = true;
+    chart.setScene(scene);
+    QVERIFY(lineDrawn() > 3);
+    scene.decision = scene.averages = false;
+    chart.setScene(scene);
+    QCOMPARE(lineDrawn(), 0);
+    QCOMPARE(averageDrawn(), 0);
+}
+
+void TestShortRunView::labelsKeepClearInTheWindow_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<double>("desktopFont");
+    QTest::addColumn<QSize>("window");
+    // Whether the plot has room for all of the decision's labels.
+    QTest::addColumn<bool>("allNamed");
+
+    const auto priced = [](const QString& price, const Setup& firm) {
+        return Setup([=](Form1& form) {
+            firm(form);
+            SetConstantPrice(form, price);
+        });
+    };
+    const Setup starting = [](Form1&) {};
+    // "S" once sat on "break-even price 298.8698".
+    QTest::addRow("1280 x 720, a 14 pt desktop font") << priced("200", starting) << 14.0 << QSize(1280, 720) << false;
+    QTest::addRow("1280 x 720, a 14 pt desktop font, price 500") << priced("500", starting) << 14.0 << QSize(1280, 720) << false;
+    // Both prices named, as the main window first shows them.
+    QTest::addRow("1280 x 720, price 200") << priced("200", starting) << 9.0 << QSize(1280, 720) << true;
+    // One line for both prices at 20, with S at its end, once read "20.00S0".
+    QTest::addRow("F, Y and Z quantities 0, price 20")
+        << priced("20", [](Form1& form) {
+               Type(form.Text1[0], "0");
+               Type(form.Text2[2], "0");
+               Type(form.Text2[4], "0");
+           })
+        << 9.0 << QSize(1920, 1080) << true;
+    // S once sat on "shutdown price 0.0000".
+    QTest::addRow("Fixed costs only, price 500") << priced("500", [](Form1& form) { form.mnufix->trigger(); }) << 9.0
+                                                 << QSize(1280, 720) << false;
+    // "break-even price 52.3456" once hid the supply for five quantities.
+    QTest::addRow("shutdown 40.7261, break-even 52.3456")
+        << priced("45", [](Form1& form) {
+               Type(form.Text1[1], "200");
+               Type(form.Text2[0], "0");
+               Type(form.Text2[2], "100");
+               Type(form.Text3, "0.5");
+               Type(form.Text2[3], "1");
+               Type(form.Text2[4], "1");
+               Type(form.Text4, "2");
+               Type(form.Text2[5], "1");
+               SetCapacity(form, "30");
+           })
+        << 9.0 << QSize(1280, 720) << false;
+}
+
+void TestShortRunView::labelsKeepClearInTheWindow()
+{
+    QFETCH(Setup, setup);
+    QFETCH(double, desktopFont);
+    QFETCH(QSize, window);
+    QFETCH(bool, allNamed);
+
+    // The window as the program makes it under the desktop's font, the
+    // decision shown on the middle chart: its labels, the marks' and the
+    // series' names stand clear of each other, of the dots and of the marker,
+    // inside their rectangles; what has no room is named under the charts.
+    const QFont saved = QApplication::font();
+    QFont font = saved;
+    font.setPointSizeF(desktopFont);
+    QApplication::setFont(font);
+    SetSystemFontSize(desktopFont);
+    form = ShowMainWindow();
+    form->resize(window);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    setup(*form);
+    calculate();
+    form->Charts->decisionAction->setChecked(true);
+    QApplication::setFont(saved);
+    SetSystemFontSize(saved.pointSizeF());
+    QTRY_VERIFY(!form->MSChart2->painter().decisionLabelBoxes().empty());
+
+    for (const CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3}) {
+        const ChartPainter& painter = chart->painter();
+        const std::vector<ChartLabel> labels = painter.labels(chart->overlay());
+        const QString note = form->Charts->keyPointNote->isVisible() ? form->Charts->keyPointNote->text() : QString();
+        if (chart->isVisible())
+            for (const QString& left : painter.leftOutLabels())
+                QVERIFY2(note.contains(left), qPrintable(left + " not in " + note));
+        for (std::size_t a = 0; a < labels.size(); ++a) {
+            const ChartLabel& label = labels[a];
+            if (!label.box)
+                continue;
+            const bool name = label.kind == ChartLabel::Kind::SeriesName || label.kind == ChartLabel::Kind::BandName;
+            QVERIFY2((name ? QRectF(chart->rect()) : painter.plotArea()).contains(*label.box), qPrintable(label.text));
+            for (std::size_t b = a + 1; b < labels.size(); ++b)
+                if (labels[b].box)
+                    QVERIFY2(!label.box->intersects(*labels[b].box), qPrintable(label.text + " and " + labels[b].text));
+            for (const ChartMark& mark : chart->scene().marks)
+                if (const auto value = ValueOf(chart, mark.series, mark.q)) {
+                    const double r = painter.dotRadius() * 1.3;
+                    const QPointF c(painter.mapping().x(mark.q), painter.mapping().y(*value));
+                    QVERIFY2(!label.box->intersects(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r)), qPrintable(label.text));
+                }
+        }
+    }
+    const auto decision = form->MSChart2->painter().decisionLabelBoxes(form->MSChart2->overlay());
+    QCOMPARE(decision.back().first, "S");
+    if (allNamed)
+        for (const auto& [text, box] : decision)
+            QVERIFY2(!box.isEmpty(), qPrintable(text));
+}
+
+void TestShortRunView::labelsThatMakeWayLeaveNothingBehind()
+{
+    // The marker stepped across the middle chart, each step painting only
+    // what changed: the strips of the marker and the labels that make way
+    // for it, where they were and where they go. Every pixel that changes
+    // lies in what was painted.
+    CostChart chart(ChartKind::UnitCost);
+    chart.resize(640, 240);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const auto record = Record([](CalculationInputs& in) {
+        in.profitMode = true;
+        in.constantPrice = 200;
+    });
+    chart.setScene({ChartKind::UnitCost, record, nullptr, false, KeyPointMarks(*record, ChartKind::UnitCost), true, true});
+    QApplication::processEvents();
+    struct PaintedRegion : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } painted;
+    int moved = 0;
+    for (int q = 0; q <= 20; ++q) {
+        const QImage before = Picture(&chart);
+        const std::vector<ChartLabel> was = chart.painter().labels(chart.overlay());
+        chart.setOverlay({q, {}, std::nullopt});
+        const std::vector<ChartLabel> is = chart.painter().labels(chart.overlay());
+        for (std::size_t i = 0; i < was.size(); ++i)
+            moved += was[i].box != is[i].box ? 1 : 0;
+        painted.region = QRegion();
+        chart.installEventFilter(&painted);
+        QApplication::processEvents();
+        chart.removeEventFilter(&painted);
+        const QImage after = Picture(&chart);
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (before.pixel(x, y) != after.pixel(x, y))
+                    QVERIFY2(painted.region.contains(QPoint(x, y)), qPrintable(QString("q = %1 at %2, %3").arg(q).arg(x).arg(y)));
+    }
+    // Some labels made way on the way.
+    QVERIFY(moved > 0);
 }
 
 QTEST_MAIN(TestShortRunView)

@@ -1,0 +1,287 @@
+// Every label of a chart, drawn on an image, against every other label, the
+// plot's edges, the marker, the key points' dots and the drawn lines: over a
+// grid of chart sizes and two fonts, for firms whose prices and lines crowd
+// each other, at prices below, between, at and above the two thresholds.
+
+#include "calculation_records.h"
+#include "chart_reading.h"
+#include "model/calculation.h"
+#include "ui/charts/chart_painter.h"
+#include "ui/charts/key_point_marks.h"
+#include "ui/common/design_scale.h"
+
+#include <QPainter>
+#include <QTest>
+
+
+using namespace tallivo;
+using namespace tallivo::testing;
+
+Q_DECLARE_METATYPE(InputChange)
+
+namespace {
+
+ChartLook Look(double fontScale)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    QFont font = ChartFont();
+    font.setPointSizeF(font.pointSizeF() * fontScale);
+    return {font, palette, 1, 0, 0};
+}
+
+// The firms, as changes to the starting values (F 1 x 500, X 4 x 5,
+// Y 2 q^0.2 x 10, Z 11 q^1.6 x 6, capacity 20), and the four examples.
+struct Firm {
+    const char* name;
+    InputChange change;
+};
+
+const Firm Firms[] = {
+    {"the starting values", [](CalculationInputs&) {}},
+    // Shutdown 40.7261 at q = 14, break-even 52.3456 at q = 21.
+    {"F 1 x 200, Y 100 q^0.5, Z q^2, capacity 30",
+     [](CalculationInputs& in) {
+         in.texts[Field::FPrice] = "200";
+         in.texts[Field::XQuantity] = "0";
+         in.texts[Field::YQuantity] = "100";
+         in.texts[Field::YExponent] = "0.5";
+         in.texts[Field::YPrice] = "1";
+         in.texts[Field::ZQuantity] = "1";
+         in.texts[Field::ZExponent] = "2";
+         in.texts[Field::ZPrice] = "1";
+         in.capacity = 30;
+     }},
+    {"F, Y and Z quantities 0",
+     [](CalculationInputs& in) { in.texts[Field::FQuantity] = in.texts[Field::YQuantity] = in.texts[Field::ZQuantity] = "0"; }},
+    {"Fixed costs only",
+     [](CalculationInputs& in) { in.texts[Field::XQuantity] = in.texts[Field::YQuantity] = in.texts[Field::ZQuantity] = "0"; }},
+    {"Proportionally growing variable costs only",
+     [](CalculationInputs& in) {
+         in.texts[Field::FQuantity] = in.texts[Field::YQuantity] = in.texts[Field::ZQuantity] = "0";
+         in.texts[Field::XQuantity] = "50";
+         in.texts[Field::XPrice] = "8";
+     }},
+    {"Normal costs",
+     [](CalculationInputs& in) {
+         in.texts[Field::YQuantity] = in.texts[Field::ZQuantity] = "0";
+         in.texts[Field::XQuantity] = "50";
+         in.texts[Field::XPrice] = "8";
+     }},
+    {"Economies of scale",
+     [](CalculationInputs& in) {
+         in.texts[Field::FQuantity] = in.texts[Field::XQuantity] = in.texts[Field::ZQuantity] = "0";
+         in.texts[Field::YQuantity] = "20";
+         in.texts[Field::YExponent] = "0.2";
+     }},
+};
+
+const QSize Sizes[] = {{260, 150}, {400, 200}, {640, 260}, {800, 140}, {1000, 320}, {1280, 300}, {1920, 400}};
+
+// A label's box and a dot's, a line's or a marker's: whether they share a pixel.
+bool Meet(const QRectF& box, const QRectF& other)
+{
+    return box.intersects(other);
+}
+
+// The longest run of a line's colour inside a box, along either axis: what
+// of that line the box hides.
+int RunHidden(const QImage& lines, const QRect& box, const QColor& colour)
+{
+    std::vector<bool> columns(std::size_t(std::max(0, box.width())));
+    std::vector<bool> rows(std::size_t(std::max(0, box.height())));
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (lines.rect().contains(x, y) && NearColour(lines.pixelColor(x, y), colour, 50)) {
+                columns[std::size_t(x - box.left())] = true;
+                rows[std::size_t(y - box.top())] = true;
+            }
+    const auto longest = [](const std::vector<bool>& marked) {
+        int best = 0;
+        int run = 0;
+        for (bool on : marked) {
+            run = on ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+        return best;
+    };
+    return std::max(longest(columns), longest(rows));
+}
+
+} // namespace
+
+class TestChartLabels : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void thresholdsOfTheCrowdedFirm();
+    void noLabelMeetsAnother_data();
+    void noLabelMeetsAnother();
+};
+
+void TestChartLabels::thresholdsOfTheCrowdedFirm()
+{
+    const auto record = Record(Firms[1].change);
+    QCOMPARE(record->shortRun->shutdown.q, 14);
+    QCOMPARE(record->shortRun->breakEven.q, 21);
+    QCOMPARE(NumberText(record->shortRun->shutdown.average), "40.7261");
+    QCOMPARE(NumberText(record->shortRun->breakEven.average), "52.3456");
+}
+
+void TestChartLabels::noLabelMeetsAnother_data()
+{
+    QTest::addColumn<InputChange>("firm");
+    QTest::addColumn<double>("price");
+    // Or the linear demand 600 - 10q with its marginal revenue, compared
+    // with the starting values.
+    QTest::addColumn<bool>("linear");
+
+    for (const Firm& firm : Firms) {
+        const auto record = Record(firm.change);
+        const double shutdown = record->shortRun->shutdown.average;
+        const double breakEven = record->shortRun->breakEven.average;
+        std::vector<std::pair<const char*, double>> prices{{"below the shutdown price", shutdown - std::max(5.0, shutdown / 2)},
+                                                           {"at the shutdown price", shutdown},
+                                                           {"at the break-even price", breakEven},
+                                                           {"above the break-even price", breakEven * 1.5 + 10}};
+        if (breakEven > shutdown)
+            prices.insert(prices.begin() + 2, {"between the two", (shutdown + breakEven) / 2});
+        // The price of the starting values, far above both.
+        prices.push_back({"at 500", 500});
+        for (const auto& [name, price] : prices)
+            QTest::addRow("%s, %s", firm.name, name) << firm.change << price << false;
+        QTest::addRow("%s, a linear demand, compared", firm.name) << firm.change << 0.0 << true;
+    }
+}
+
+void TestChartLabels::noLabelMeetsAnother()
+{
+    QFETCH(InputChange, firm);
+    QFETCH(double, price);
+    QFETCH(bool, linear);
+
+    const auto record = Record([&](CalculationInputs& in) {
+        firm(in);
+        in.profitMode = true;
+        in.constantPrice = price;
+        in.linear = in.showMR = linear;
+    });
+    const auto previous = linear ? Record([](CalculationInputs& in) { in.profitMode = true; }) : nullptr;
+    const int capacity = record->capacity();
+    std::vector<std::optional<int>> markers{std::nullopt, 1, capacity / 2, capacity, record->shortRun->shutdown.q,
+                                            record->shortRun->breakEven.q};
+    if (record->shortRun->best)
+        markers.push_back(record->shortRun->best->q);
+
+    for (const double fontScale : {1.0, 1.4})
+        for (const QSize& size : Sizes)
+            for (const ChartKind kind : {ChartKind::TotalCost, ChartKind::UnitCost, ChartKind::Profit}) {
+                // The total split by input, the middle chart with the
+                // decision on, and each chart's key points.
+                const ChartPainter chart({kind, record, previous, kind == ChartKind::TotalCost, KeyPointMarks(*record, kind),
+                                          true, true},
+                                         Look(fontScale), size);
+                const QString where = QString("%1 x %2, font x %3, chart %4")
+                                          .arg(size.width())
+                                          .arg(size.height())
+                                          .arg(fontScale)
+                                          .arg(int(kind));
+                const QRectF plot = chart.plotArea();
+                const QRectF whole(QPointF(0, 0), QSizeF(size));
+                std::vector<QRectF> dots;
+                for (const ChartMark& mark : chart.scene().marks)
+                    if (const auto value = ValueAt(record->tables, mark.series, mark.q)) {
+                        const double r = chart.dotRadius() * 1.3;
+                        const QPointF c(chart.mapping().x(mark.q), chart.mapping().y(*value));
+                        dots.emplace_back(c.x() - r, c.y() - r, 2 * r, 2 * r);
+                    }
+                // The lines alone, to see what a label hides of them.
+                QImage lines(size, QImage::Format_RGB32);
+                lines.fill(Qt::white);
+                {
+                    QPainter p(&lines);
+                    chart.paintPrevious(p);
+                    chart.paintPriceLines(p);
+                    chart.paintSeries(p);
+                    chart.paintSupply(p);
+                }
+                std::vector<QColor> colours;
+                for (Series series : chart.series())
+                    colours.push_back(ColourOf(series));
+                for (const PriceLine& line : ShortRunPriceLines(*record))
+                    colours.push_back(ChartPainter::PriceLineColour(line));
+                QImage scene(size, QImage::Format_RGB32);
+                {
+                    QPainter p(&scene);
+                    chart.paint(p);
+                }
+                // What has no room without the overlay is named.
+                const QStringList leftOut = chart.leftOutLabels();
+
+                for (const std::optional<int>& marker : markers) {
+                    ChartOverlay overlay{marker, {}, std::nullopt};
+                    if (marker && kind == ChartKind::TotalCost)
+                        overlay.guides = SlopeGuides(*record, *marker);
+                    if (marker && kind == ChartKind::UnitCost)
+                        overlay.shade = ProfitShadeAt(*record, *marker);
+                    const QString at = where + QString(", marker %1").arg(marker ? QString::number(*marker) : "none");
+                    QImage image = scene.copy();
+                    {
+                        QPainter p(&image);
+                        chart.paintOverlay(p, overlay);
+                    }
+                    const std::vector<ChartLabel> labels = chart.labels(overlay);
+                    for (std::size_t a = 0; a < labels.size(); ++a) {
+                        const ChartLabel& label = labels[a];
+                        const QString what = label.text + " at " + at;
+                        if (!label.box) {
+                            const QString told = label.kind == ChartLabel::Kind::SeriesName ? ReadoutName(Series(label.index))
+                                               : label.kind == ChartLabel::Kind::BandName  ? PartName(label.index)
+                                               : label.kind == ChartLabel::Kind::Supply    ? SupplyName()
+                                                                                           : label.text;
+                            if (!marker)
+                                QVERIFY2(leftOut.contains(told), qPrintable(what));
+                            continue;
+                        }
+                        const QRectF box = *label.box;
+                        QVERIFY2(whole.contains(box), qPrintable(what));
+                        const bool name = label.kind == ChartLabel::Kind::SeriesName || label.kind == ChartLabel::Kind::BandName;
+                        if (name)
+                            QVERIFY2(box.left() >= plot.right(), qPrintable(what));
+                        else
+                            QVERIFY2(plot.contains(box), qPrintable(what));
+                        for (std::size_t b = a + 1; b < labels.size(); ++b)
+                            if (labels[b].box)
+                                QVERIFY2(!Meet(box, *labels[b].box), qPrintable(what + " and " + labels[b].text));
+                        for (const QRectF& dot : dots)
+                            QVERIFY2(!Meet(box, dot), qPrintable(what + ": a key point's dot"));
+                        if (marker) {
+                            const double x = chart.mapping().x(*marker);
+                            const double reach = chart.dotRadius() * 1.25;
+                            QVERIFY2(box.right() < x - reach || box.left() > x + reach, qPrintable(what + ": the marker"));
+                        }
+                        // It may cross a line, never hide a stretch of one.
+                        const QRect pixels = box.toAlignedRect();
+                        for (const QColor& colour : colours) {
+                            const int hidden = RunHidden(lines, pixels, colour);
+                            QVERIFY2(hidden <= 2.5 * box.height() + 12,
+                                     qPrintable(what + QString(": %1 pixels of a line").arg(hidden)));
+                        }
+                        // And its text is written there.
+                        int written = 0;
+                        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                                written += image.rect().contains(x, y)
+                                                   && NearColour(image.pixelColor(x, y), label.colour, 90)
+                                               ? 1
+                                               : 0;
+                        QVERIFY2(written > 3, qPrintable(what + ": not written"));
+                    }
+                }
+            }
+}
+
+QTEST_MAIN(TestChartLabels)
+#include "tst_chart_labels.moc"
