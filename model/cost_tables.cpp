@@ -167,49 +167,43 @@ unsigned UnitGridExact(bool linearPrice)
 class PartsSplitter {
 public:
     PartsSplitter(const CostParameters& p, std::expected<CostGrid, CostFailure>& parts)
-        : m_parts(parts)
     {
         const auto fixed = Fixed4::fromDouble(p.F);
         if (!fixed) {
-            fail(0);
+            parts = std::unexpected(CostFailure{
+                Tr(QT_TRANSLATE_NOOP("CostFailure", "The cost of an input is too large to compute (at q = %1)")).arg(0),
+                std::nullopt});
             return;
         }
         m_fixed = *fixed;
-        m_parts = CostGrid(p.Q + 2, 4, 0b1111);
+        parts = CostGrid(p.Q + 2, 4, 0b1111);
+        m_grid = &*parts;
     }
 
     void add(int q, const CostRow& row)
     {
-        if (!m_parts)
+        if (!m_grid)
             return;
         const auto x = subtract(row.fixedAndX, m_fixed);
-        if (!x)
-            m_xFits = false;
-        m_parts->set(q, 1, m_fixed);
+        m_xFits = m_xFits && x.has_value();
+        m_grid->set(q, 1, m_fixed);
         if (m_xFits)
-            m_parts->set(q, 2, *x);
-        m_parts->set(q, 3, row.y);
-        m_parts->set(q, 4, row.z);
+            m_grid->set(q, 2, *x);
+        m_grid->set(q, 3, row.y);
+        m_grid->set(q, 4, row.z);
     }
 
 private:
-    void fail(int q)
-    {
-        m_parts = std::unexpected(CostFailure{
-            Tr(QT_TRANSLATE_NOOP("CostFailure", "The cost of an input is too large to compute (at q = %1)")).arg(q),
-            std::nullopt});
-    }
-
-    std::expected<CostGrid, CostFailure>& m_parts;
+    CostGrid* m_grid = nullptr; // none when F itself does not fit
     Fixed4 m_fixed;
     // X's cells are one run from q = 0: once X leaves the range, it is blank.
     bool m_xFits = true;
 };
 
-// The tables, and with `Split` the cost of each input into `parts` in the
-// same pass; without, the loop has no trace of it.
+// The tables, and with `Split` the cost of each input and the exact series
+// into `extras` in the same pass; without, the loop has no trace of them.
 template <bool Split>
-std::expected<CostTables, CostFailure> Build(const CostParameters& p, std::expected<CostGrid, CostFailure>* parts)
+std::expected<CostTables, CostFailure> Build(const CostParameters& p, TablesAndParts* extras)
 {
     if (p.Q < 1)
         return Fail(QT_TRANSLATE_NOOP("CostFailure", "The production capacity must be at least 1"));
@@ -277,8 +271,23 @@ std::expected<CostTables, CostFailure> Build(const CostParameters& p, std::expec
     double zPower = *zAtZero;
 
     std::optional<PartsSplitter> splitter;
-    if constexpr (Split)
-        splitter.emplace(p, *parts);
+    Fixed4* totals = nullptr;
+    Fixed4* profits = nullptr;
+    Fixed4* prices = nullptr;
+    if constexpr (Split) {
+        splitter.emplace(p, extras->parts);
+        const std::size_t rows = std::size_t(Q) + 1;
+        extras->totalCost.resize(rows);
+        totals = extras->totalCost.data();
+        if (p.profitMode) {
+            extras->profit.resize(rows);
+            profits = extras->profit.data();
+        }
+        if (p.profitMode && p.linear) {
+            extras->linearPrice.resize(rows);
+            prices = extras->linearPrice.data();
+        }
+    }
 
     // The row counter is wider than the 16-bit quantity so that Q = 32,767 completes;
     // q itself always fits 16 bits.
@@ -292,8 +301,10 @@ std::expected<CostTables, CostFailure> Build(const CostParameters& p, std::expec
             return std::unexpected(CostRowFailure(p, row, cost.error(), yPower, zPower));
         const Fixed4 total = cost->total;
         tables.costgrid.set(row, 1, total);
-        if constexpr (Split)
+        if constexpr (Split) {
             splitter->add(row, *cost);
+            totals[row] = total;
+        }
 
         if (row > 0) {
             tables.unitgrid.set(row, 1, divide(total, q));
@@ -318,6 +329,8 @@ std::expected<CostTables, CostFailure> Build(const CostParameters& p, std::expec
                 return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The profit is too large to compute (at q = %1)"), row);
             }
             tables.profitgrid.set(row, 1, *profit);
+            if constexpr (Split)
+                profits[row] = *profit;
         }
 
         if (linearDemand) {
@@ -331,6 +344,10 @@ std::expected<CostTables, CostFailure> Build(const CostParameters& p, std::expec
                     return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The profit is too large to compute (at q = %1)"),
                                   row);
                 tables.profitgrid.set(row, 1, *profit);
+                if constexpr (Split) {
+                    profits[row] = *profit;
+                    prices[row] = demand->price;
+                }
             }
             if (withMR) {
                 const auto marginalRevenue = subtract(demand->revenue, previousRevenue);
@@ -510,10 +527,11 @@ std::expected<CostParameters, CostFailure> ReadCostParameters(const CalculationI
 
 namespace {
 
-// From the inputs to the tables, with the cost of each input when `parts` is
-// given: a failure names the larger of a product's two fields.
+// From the inputs to the tables, with the cost of each input and the exact
+// series when `extras` is given: a failure names the larger of a product's
+// two fields.
 std::expected<std::pair<CostParameters, CostTables>, CostFailure>
-CalculateFrom(const CalculationInputs& inputs, std::expected<CostGrid, CostFailure>* parts)
+CalculateFrom(const CalculationInputs& inputs, TablesAndParts* extras)
 {
     const auto values = ReadFields(inputs);
     if (!values)
@@ -521,7 +539,7 @@ CalculateFrom(const CalculationInputs& inputs, std::expected<CostGrid, CostFailu
     auto parameters = ParametersFrom(*values, inputs);
     if (!parameters)
         return std::unexpected(parameters.error());
-    auto tables = parts ? Build<true>(*parameters, parts) : Build<false>(*parameters, nullptr);
+    auto tables = extras ? Build<true>(*parameters, extras) : Build<false>(*parameters, nullptr);
     if (!tables) {
         CostFailure failure = std::move(tables.error());
         if (failure.field) {
@@ -547,11 +565,13 @@ std::expected<CostTables, CostFailure> CalculateTables(const CalculationInputs& 
 
 std::expected<TablesAndParts, CostFailure> CalculateTablesAndParts(const CalculationInputs& inputs)
 {
-    std::expected<CostGrid, CostFailure> parts;
-    auto made = CalculateFrom(inputs, &parts);
+    TablesAndParts extras;
+    auto made = CalculateFrom(inputs, &extras);
     if (!made)
         return std::unexpected(std::move(made.error()));
-    return TablesAndParts{std::move(made->first), std::move(made->second), std::move(parts)};
+    extras.parameters = std::move(made->first);
+    extras.tables = std::move(made->second);
+    return extras;
 }
 
 } // namespace tallivo

@@ -23,16 +23,21 @@ std::vector<Fixed4> ExactFromZero(const CostGrid& grid, int series)
 
 KeyPoints FindKeyPoints(const CostTables& tables)
 {
+    return FindKeyPoints(ExactFromZero(tables.costgrid, 1), ExactFromZero(tables.profitgrid, 1));
+}
+
+KeyPoints FindKeyPoints(std::span<const Fixed4> totalCost, std::span<const Fixed4> profit)
+{
     KeyPoints points;
     // Compared exactly, on the totals and the profits themselves: two
     // averages, or two large profits, may share a double and still differ.
-    if (const auto lowest = LowestAverage(ExactFromZero(tables.costgrid, 1)))
+    if (const auto lowest = LowestAverage(totalCost))
         points.lowestAverageCost = KeyPoint{lowest->q, lowest->average};
-    if (const auto highest = HighestProfit(ExactFromZero(tables.profitgrid, 1)))
+    if (const auto highest = HighestProfit(profit))
         points.highestProfit = KeyPoint{highest->q, highest->profit.toDouble()};
 
     // Exact, so that a loss of one ten-thousandth is a loss.
-    points.breakEven = BreakEvenRuns(ExactFromZero(tables.profitgrid, 1));
+    points.breakEven = BreakEvenRuns(profit);
     return points;
 }
 

@@ -4,6 +4,7 @@
 #include "model/cost_tables.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tallivo {
@@ -26,5 +27,8 @@ struct KeyPoints {
 
 // Ties go to the lowest quantity.
 KeyPoints FindKeyPoints(const CostTables& tables);
+// The same from the exact total cost and profit at q = 0 .. Q (the profit
+// empty without the profit analysis).
+KeyPoints FindKeyPoints(std::span<const Fixed4> totalCost, std::span<const Fixed4> profit);
 
 } // namespace tallivo
