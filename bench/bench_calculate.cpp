@@ -227,7 +227,7 @@ int main(int argc, char* argv[])
     const QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     // As the program does at start-up.
-    ReturnLargeBlocksToTheSystem();
+    KeepLargeBlocksForReuse();
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
 

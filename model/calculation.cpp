@@ -47,12 +47,16 @@ std::expected<std::shared_ptr<const Calculation>, CostFailure> Calculate(const C
         .inputs = inputs,
         .parameters = made->parameters,
         .tables = {std::move(made->tables), {}},
-        .keyPoints = FindKeyPoints(made->totalCost, made->profit),
+        .keyPoints = {},
         .costByInput = std::move(made->parts),
         .shortRun = std::unexpected(ShortRunFailure{}),
         .verdict = {},
     });
     AddShortRun(*calculation, *made);
+    // The short run's break-even point is the lowest average cost: found once for both.
+    calculation->keyPoints = calculation->shortRun
+        ? FindKeyPoints(calculation->shortRun->breakEven, made->profit)
+        : FindKeyPoints(made->totalCost, made->profit);
     return std::shared_ptr<const Calculation>(std::move(calculation));
 }
 

@@ -1,7 +1,5 @@
 #include "model/key_points.h"
 
-#include "model/short_run.h"
-
 namespace tallivo {
 
 namespace {
@@ -28,11 +26,16 @@ KeyPoints FindKeyPoints(const CostTables& tables)
 
 KeyPoints FindKeyPoints(std::span<const Fixed4> totalCost, std::span<const Fixed4> profit)
 {
-    KeyPoints points;
     // Compared exactly, on the totals and the profits themselves: two
     // averages, or two large profits, may share a double and still differ.
-    if (const auto lowest = LowestAverage(totalCost))
-        points.lowestAverageCost = KeyPoint{lowest->q, lowest->average};
+    return FindKeyPoints(LowestAverage(totalCost), profit);
+}
+
+KeyPoints FindKeyPoints(std::optional<AveragePoint> lowestAverage, std::span<const Fixed4> profit)
+{
+    KeyPoints points;
+    if (lowestAverage)
+        points.lowestAverageCost = KeyPoint{lowestAverage->q, lowestAverage->average};
     if (const auto highest = HighestProfit(profit))
         points.highestProfit = KeyPoint{highest->q, highest->profit.toDouble()};
 

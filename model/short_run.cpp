@@ -52,13 +52,25 @@ std::expected<ShortRunCosts, ShortRunFailure> SplitShortRunCosts(std::span<const
         }
         costs.variableCost[q] = *variable;
     }
-    // The averages apart, in a loop without an exit; divide(a, n) is
-    // a.toDouble() / n, so the fixed cost's double is formed once.
+    // The averages apart, a block of quantities at a time, so that the
+    // divisions run side by side; divide(a, n) is a.toDouble() / n.
     const double fixed = costs.fixedCost.toDouble();
-    for (std::size_t q = 1; q < totalCost.size(); ++q) {
-        const double n = static_cast<double>(q);
-        costs.averageVariableCost[q] = costs.variableCost[q].toDouble() / n;
-        costs.averageFixedCost[q] = fixed / n;
+    constexpr int block = 256;
+    double variable[block], fixedShare[block];
+    const int end = static_cast<int>(totalCost.size());
+    for (int start = 1; start < end; start += block) {
+        const int count = std::min(block, end - start);
+        for (int i = 0; i < count; ++i)
+            variable[i] = static_cast<double>(costs.variableCost[std::size_t(start + i)].count());
+        for (int i = 0; i < count; ++i) {
+            const double n = start + i;
+            variable[i] = variable[i] / 10000.0 / n;
+            fixedShare[i] = fixed / n;
+        }
+        for (int i = 0; i < count; ++i) {
+            costs.averageVariableCost[std::size_t(start + i)] = variable[i];
+            costs.averageFixedCost[std::size_t(start + i)] = fixedShare[i];
+        }
     }
     return costs;
 }
