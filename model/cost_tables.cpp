@@ -107,23 +107,36 @@ struct DemandPoint {
     Fixed4 revenue;
 };
 
-std::expected<DemandPoint, CostFailure> DemandAt(Fixed4 I, Fixed4 J, std::int16_t k)
+// Which step of a demand point could not be formed, and the field to look at.
+struct DemandStep {
+    const char* sentence;
+    Field field;
+};
+
+// Inline, with a small failure: the tables run it for every quantity.
+inline std::expected<DemandPoint, DemandStep> DemandAt(Fixed4 I, Fixed4 J, std::int16_t k)
 {
-    const int q = k < 0 ? 0 : k;
     const auto slopeTimesK = multiply(J, k);
-    if (!slopeTimesK)
-        return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The price on the demand curve is too large to compute (at q = %1)"),
-                      q, Field::Slope);
-    // The price's larger term is the one to look at.
-    const Field larger = Magnitude(*slopeTimesK) >= Magnitude(I) ? Field::Slope : Field::Intercept;
+    if (!slopeTimesK) [[unlikely]]
+        return std::unexpected(DemandStep{
+            QT_TRANSLATE_NOOP("CostFailure", "The price on the demand curve is too large to compute (at q = %1)"),
+            Field::Slope});
     const auto price = subtract(I, *slopeTimesK);
-    if (!price)
-        return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The price on the demand curve is too large to compute (at q = %1)"),
-                      q, larger);
-    const auto revenue = multiply(k, *price);
-    if (!revenue)
-        return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The revenue is too large to compute (at q = %1)"), q, larger);
+    const auto revenue = price ? multiply(k, *price) : price;
+    if (!revenue) [[unlikely]] {
+        // The price's larger term is the one to look at.
+        const Field larger = Magnitude(*slopeTimesK) >= Magnitude(I) ? Field::Slope : Field::Intercept;
+        return std::unexpected(DemandStep{
+            !price ? QT_TRANSLATE_NOOP("CostFailure", "The price on the demand curve is too large to compute (at q = %1)")
+                   : QT_TRANSLATE_NOOP("CostFailure", "The revenue is too large to compute (at q = %1)"),
+            larger});
+    }
     return DemandPoint{*price, *revenue};
+}
+
+[[gnu::cold]] std::unexpected<CostFailure> DemandFailure(const DemandStep& step, std::int16_t k)
+{
+    return FailAt(step.sentence, k < 0 ? 0 : k, step.field);
 }
 
 // Why the total at quantity q could not be formed: the one cost that is too
@@ -253,7 +266,7 @@ std::expected<CostTables, CostFailure> Build(const CostParameters& p, TablesAndP
     if (withMR) {
         const auto before = DemandAt(intercept, p.J, -1);
         if (!before)
-            return std::unexpected(before.error());
+            return DemandFailure(before.error(), -1);
         previousRevenue = before->revenue;
     }
 
@@ -335,8 +348,8 @@ std::expected<CostTables, CostFailure> Build(const CostParameters& p, TablesAndP
 
         if (linearDemand) {
             const auto demand = DemandAt(intercept, p.J, q);
-            if (!demand)
-                return std::unexpected(demand.error());
+            if (!demand) [[unlikely]]
+                return DemandFailure(demand.error(), q);
             if (p.profitMode) {
                 tables.unitgrid.set(row, 3, demand->price);
                 const auto profit = subtract(demand->revenue, total);
