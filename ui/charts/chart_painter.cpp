@@ -82,6 +82,14 @@ struct SeriesValues {
     int rows() const { return grid.rowCount(); }
 };
 
+// A grid holds a series on one run of rows: a row stands alone only when the
+// run is one row long, and no row need be looked at to know it.
+std::vector<int> IsolatedRows(const SeriesValues& values, int)
+{
+    const int first = values.grid.firstRow(values.column);
+    return first == values.grid.lastRow(values.column) ? std::vector<int>{first} : std::vector<int>{};
+}
+
 SeriesValues ValuesOf(const Calculation& calculation, Series series)
 {
     return {GridOf(calculation.tables, series), InfoOf(series).column};
@@ -275,7 +283,8 @@ ChartPainter::ChartPainter(ChartScene scene, ChartLook look, QSizeF size)
     const double half = lineWidth() / 2 + 1;
     for (Series series : m_series) {
         const SeriesValues values = ValuesOf(calculation, series);
-        const QList<QPointF> points = AggregatePerColumn(values, values.rows(), std::max(1, int(area.width())));
+        m_seriesColumns.push_back(AggregatePerColumn(values, values.rows(), std::max(1, int(area.width()))));
+        const QList<QPointF>& points = m_seriesColumns.back();
         std::optional<QPointF> before;
         for (const QPointF& point : points) {
             if (std::isnan(point.y())) {
@@ -763,9 +772,9 @@ void ChartPainter::paintSeries(QPainter& painter) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(area.adjusted(-reach, -reach, reach, reach));
-    for (Series series : m_series) {
-        const SeriesInfo& info = InfoOf(series);
-        const SeriesValues values = ValuesOf(*m_scene.calculation, series);
+    for (std::size_t i = 0; i < m_series.size(); ++i) {
+        const SeriesInfo& info = InfoOf(m_series[i]);
+        const SeriesValues values = ValuesOf(*m_scene.calculation, m_series[i]);
         QPen linePen(info.colour, pen, info.line);
         // Long dashes, apart from the dashes of marginal cost.
         if (info.line == Qt::CustomDashLine)
@@ -774,7 +783,7 @@ void ChartPainter::paintSeries(QPainter& painter) const
         linePen.setJoinStyle(Qt::RoundJoin);
         painter.setPen(linePen);
         painter.setBrush(Qt::NoBrush);
-        DrawBrokenLine(painter, m_mapping, AggregatePerColumn(values, values.rows(), std::max(1, int(area.width()))));
+        DrawBrokenLine(painter, m_mapping, m_seriesColumns[i]);
 
         const auto pointAt = [&](int row) { return QPointF(m_mapping.x(row), m_mapping.y(values(row))); };
         for (int row : IsolatedRows(values, values.rows()))
