@@ -54,10 +54,32 @@ std::optional<std::pair<double, double>> CostGrid::extremes(int series, int last
         }
         return std::pair{low, high};
     };
-    // Counts are compared as counts: their doubles keep the order.
+    // Counts are compared as counts: their doubles keep the order. The
+    // extremes of whole numbers do not depend on the order they are met in,
+    // so four lanes of rows go side by side; the charts ask for them at every
+    // layout.
     if (isExact(series)) {
-        const auto [low, high] = scan([](std::uint64_t bits) { return std::int64_t(bits); });
-        return std::pair{Fixed4::fromCount(low).toDouble(), Fixed4::fromCount(high).toDouble()};
+        const std::uint64_t* cells = &m_cells[indexOf(run.first, series)];
+        const std::size_t stride = std::size_t(m_seriesCount);
+        const std::size_t count = std::size_t(last - run.first) + 1;
+        std::int64_t low[4], high[4];
+        for (int lane = 0; lane < 4; ++lane)
+            low[lane] = high[lane] = std::int64_t(cells[0]);
+        std::size_t i = 0;
+        for (; i + 4 <= count; i += 4)
+            for (std::size_t lane = 0; lane < 4; ++lane) {
+                const auto value = std::int64_t(cells[(i + lane) * stride]);
+                low[lane] = std::min(low[lane], value);
+                high[lane] = std::max(high[lane], value);
+            }
+        for (; i < count; ++i) {
+            const auto value = std::int64_t(cells[i * stride]);
+            low[0] = std::min(low[0], value);
+            high[0] = std::max(high[0], value);
+        }
+        const std::int64_t lowest = std::min({low[0], low[1], low[2], low[3]});
+        const std::int64_t highest = std::max({high[0], high[1], high[2], high[3]});
+        return std::pair{Fixed4::fromCount(lowest).toDouble(), Fixed4::fromCount(highest).toDouble()};
     }
     return scan([](std::uint64_t bits) { return std::bit_cast<double>(bits); });
 }
