@@ -58,6 +58,39 @@ double ResidentMiB()
 
 volatile double sink;
 
+double Mib(double bytes)
+{
+    return bytes / (1024.0 * 1024.0);
+}
+
+double GridBytes(const CostGrid& grid)
+{
+    return double(grid.rowCount()) * grid.seriesCount() * sizeof(std::uint64_t);
+}
+
+// What one calculation's record holds: its grids, the cost of each input and
+// the short run's series.
+double RecordMiB(const Calculation& record)
+{
+    double bytes = GridBytes(record.tables.costgrid) + GridBytes(record.tables.unitgrid)
+                 + GridBytes(record.tables.profitgrid) + GridBytes(record.tables.shortrungrid);
+    if (record.costByInput)
+        bytes += GridBytes(*record.costByInput);
+    if (record.shortRun) {
+        const ShortRunCosts& costs = record.shortRun->costs;
+        bytes += costs.variableCost.capacity() * sizeof(Fixed4)
+               + (costs.averageVariableCost.capacity() + costs.averageFixedCost.capacity()) * sizeof(std::optional<double>);
+    }
+    return Mib(bytes);
+}
+
+// A picture of a widget at its size, four bytes a pixel.
+double PictureMiB(const QWidget* widget)
+{
+    const QSize pixels = widget->size() * widget->devicePixelRatioF();
+    return Mib(4.0 * pixels.width() * pixels.height());
+}
+
 // Counts the paint events of the widgets it watches.
 class PaintCounter : public QObject {
 public:
@@ -386,14 +419,27 @@ int main(int argc, char* argv[])
     // calculation before, and the bands show the cost of each input.
     form.Charts->compareAction->setChecked(true);
     form.Charts->costByInputAction->setChecked(true);
+    const double rssBeforeTwenty = ResidentMiB();
+    double rssAfterOne = 0;
     for (int i = 0; i < 20; ++i) {
         form.Command1->click();
         QApplication::processEvents();
         form.repaint();
+        if (i == 0)
+            rssAfterOne = ResidentMiB();
     }
     const double rssAfter = ResidentMiB();
     std::printf("rss before: %.1f MiB\n", rssBefore);
+    std::printf("rss before the twenty clicks: %.1f MiB, after one: %.1f MiB\n", rssBeforeTwenty, rssAfterOne);
     std::printf("rss after 20 clicks at Q=32767: %.1f MiB\n", rssAfter);
+    // Where it goes: the records the window holds (the one shown and, while
+    // comparing, the one before), the pictures it keeps of itself.
+    std::printf("a record at Q=32767: %.1f MiB, two held while comparing\n", RecordMiB(*form.Charts->calculation()));
+    double chartPictures = 0;
+    for (CostChart* shownChart : {form.MSChart1, form.MSChart2, form.MSChart3})
+        chartPictures += PictureMiB(shownChart);
+    std::printf("pictures: the charts' %.1f MiB, the window's backing store %.1f MiB\n", chartPictures,
+                PictureMiB(&form));
 
     // A page pasted into a field, with the captions it rewrites.
     const QString page = QString(QStringLiteral("1234567890 ")).repeated(909) + QLatin1Char('1');
