@@ -5,6 +5,7 @@
 #include "ui/charts/label_placement.h"
 #include "ui/charts/part_bands.h"
 #include "ui/common/design_scale.h"
+#include "ui/common/vector_state.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -238,6 +239,8 @@ ChartPainter::ChartPainter(ChartScene scene, ChartLook look, QSizeF size)
 {
     if (isEmpty())
         return;
+    // A layout follows painting, whose vector state slows its arithmetic.
+    ReleaseUpperVectorHalves();
     const Calculation& calculation = *m_scene.calculation;
     for (Series series : SeriesOf(m_scene.kind))
         if (draws(calculation, series))
@@ -783,6 +786,8 @@ void ChartPainter::paintSeries(QPainter& painter) const
         linePen.setJoinStyle(Qt::RoundJoin);
         painter.setPen(linePen);
         painter.setBrush(Qt::NoBrush);
+        // The line's simplification follows the painting of what lies under it.
+        ReleaseUpperVectorHalves();
         DrawBrokenLine(painter, m_mapping, m_seriesColumns[i]);
 
         const auto pointAt = [&](int row) { return QPointF(m_mapping.x(row), m_mapping.y(values(row))); };
