@@ -540,7 +540,7 @@ ChartPainter::OverlayTexts ChartPainter::overlayTexts(const ChartOverlay& overla
     }
 
     // The names at the slopes' ends and the marks' labels, placed together.
-    LabelObstacles obstacles = marker;
+    LabelObstacles obstacles = std::move(marker);
     obstacles.boxes = texts.guideTexts;
     for (const auto& [text, box] : decisionLabelBoxes())
         if (!box.isEmpty())
