@@ -47,21 +47,32 @@ std::pair<double, double> AlternatingMedianMicroseconds(int repeats, First&& fir
     return {Median(firstTimes), Median(secondTimes)};
 }
 
-// The same in blocks of `perBlock` runs of each, so that the work after a
-// block of the other runs mostly warm, as it would alone, while a change in
-// the machine's load still touches both alike.
-template <typename First, typename Second>
-std::pair<double, double> BlockAlternatingMedianMicroseconds(int blocks, int perBlock, First&& first,
-                                                             Second&& second)
+// The median times of two timings run in blocks of `perBlock` of each, so
+// that the work after a block of the other runs mostly warm, as it would
+// alone, while a change in the machine's load still touches both alike. Each
+// timing is called for one run and returns its microseconds, so that it can
+// leave out what it prepares.
+template <typename FirstTiming, typename SecondTiming>
+std::pair<double, double> BlockAlternatingMedians(int blocks, int perBlock, FirstTiming&& first,
+                                                  SecondTiming&& second)
 {
     std::vector<double> firstTimes, secondTimes;
     for (int block = 0; block < blocks; ++block) {
         for (int i = 0; i < perBlock; ++i)
-            firstTimes.push_back(Microseconds(first));
+            firstTimes.push_back(first());
         for (int i = 0; i < perBlock; ++i)
-            secondTimes.push_back(Microseconds(second));
+            secondTimes.push_back(second());
     }
     return {Median(firstTimes), Median(secondTimes)};
+}
+
+// The same for two pieces of work timed whole.
+template <typename First, typename Second>
+std::pair<double, double> BlockAlternatingMedianMicroseconds(int blocks, int perBlock, First&& first,
+                                                             Second&& second)
+{
+    return BlockAlternatingMedians(
+        blocks, perBlock, [&] { return Microseconds(first); }, [&] { return Microseconds(second); });
 }
 
 } // namespace tallivo::bench

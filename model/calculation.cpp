@@ -7,32 +7,15 @@ namespace tallivo {
 
 namespace {
 
-// A series' exact values at q = 0 .. capacity.
-std::vector<Fixed4> ExactSeries(const CostGrid& grid, int series, int capacity)
+// The short run of the tables' exact series, its verdict and its averages as a grid.
+void AddShortRun(Calculation& calculation, const TablesAndParts& made)
 {
-    std::vector<Fixed4> values;
-    values.reserve(std::size_t(capacity) + 1);
-    for (int q = 0; q <= capacity; ++q)
-        values.push_back(*grid.exact(q, series));
-    return values;
-}
-
-// The short run of the tables, its verdict and its averages as a grid.
-void AddShortRun(Calculation& calculation)
-{
-    const CostTables& tables = calculation.tables;
-    const int capacity = calculation.capacity();
-    const std::vector<Fixed4> totalCost = ExactSeries(tables.costgrid, 1, capacity);
-    std::vector<Fixed4> profit, linearPrice;
-    ShortRunInputs inputs{totalCost, std::nullopt};
+    ShortRunInputs inputs{made.totalCost, std::nullopt};
     if (calculation.inputs.profitMode) {
-        profit = ExactSeries(tables.profitgrid, 1, capacity);
-        if (calculation.inputs.linear) {
-            linearPrice = ExactSeries(tables.unitgrid, 3, capacity);
-            inputs.profitAnalysis = ProfitAnalysis{profit, LinearPrice{linearPrice}};
-        } else {
-            inputs.profitAnalysis = ProfitAnalysis{profit, ConstantPrice{calculation.parameters.P}};
-        }
+        if (calculation.inputs.linear)
+            inputs.profitAnalysis = ProfitAnalysis{made.profit, LinearPrice{made.linearPrice}};
+        else
+            inputs.profitAnalysis = ProfitAnalysis{made.profit, ConstantPrice{calculation.parameters.P}};
     }
     calculation.shortRun = AnalyseShortRun(inputs);
     if (!calculation.shortRun) {
@@ -41,7 +24,8 @@ void AddShortRun(Calculation& calculation)
     }
     calculation.verdict = ShortRunVerdict(inputs, *calculation.shortRun);
     const ShortRunCosts& costs = calculation.shortRun->costs;
-    CostGrid averages(tables.costgrid.rowCount(), 2);
+    const int capacity = calculation.capacity();
+    CostGrid averages(calculation.tables.costgrid.rowCount(), 2);
     for (int q = 1; q <= capacity; ++q) {
         averages.set(q, 1, *costs.averageVariableCost[std::size_t(q)]);
         averages.set(q, 2, *costs.averageFixedCost[std::size_t(q)]);
@@ -53,8 +37,9 @@ void AddShortRun(Calculation& calculation)
 
 std::expected<std::shared_ptr<const Calculation>, CostFailure> Calculate(const CalculationInputs& inputs)
 {
-    // The split is made in the same pass as the tables, at a small part of
-    // their cost, so it is always there when the student asks for it.
+    // The split and the exact series are made in the same pass as the
+    // tables, at a small part of their cost, so the split is always there
+    // when the student asks for it.
     auto made = CalculateTablesAndParts(inputs);
     if (!made)
         return std::unexpected(std::move(made.error()));
@@ -67,8 +52,11 @@ std::expected<std::shared_ptr<const Calculation>, CostFailure> Calculate(const C
         .shortRun = std::unexpected(ShortRunFailure{}),
         .verdict = {},
     });
-    calculation->keyPoints = FindKeyPoints(calculation->tables);
-    AddShortRun(*calculation);
+    AddShortRun(*calculation, *made);
+    // The short run's break-even point is the lowest average cost: found once for both.
+    calculation->keyPoints = calculation->shortRun
+        ? FindKeyPoints(calculation->shortRun->breakEven, made->profit)
+        : FindKeyPoints(made->totalCost, made->profit);
     return std::shared_ptr<const Calculation>(std::move(calculation));
 }
 

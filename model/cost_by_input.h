@@ -3,6 +3,7 @@
 #include "model/calculation_inputs.h"
 
 #include <expected>
+#include <vector>
 
 namespace tallivo {
 
@@ -21,11 +22,16 @@ std::expected<CostGrid, CostFailure> CostByInput(const CostParameters& parameter
 std::expected<CostGrid, CostFailure> CostByInput(const CalculationInputs& inputs);
 
 // The tables and the cost of each input, made in one pass over the
-// quantities.
+// quantities, with the tables' exact series for q = 0 .. Q side by side, as
+// the key points and the short run read them (the grids hold a row's series
+// together).
 struct TablesAndParts {
     CostParameters parameters;
     CostTables tables;
     std::expected<CostGrid, CostFailure> parts;
+    std::vector<Fixed4> totalCost;
+    std::vector<Fixed4> profit;      // with the profit analysis
+    std::vector<Fixed4> linearPrice; // with the profit analysis under linear demand
 };
 std::expected<TablesAndParts, CostFailure> CalculateTablesAndParts(const CalculationInputs& inputs);
 

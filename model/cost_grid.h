@@ -88,8 +88,11 @@ private:
         Run& run = m_runs[series - 1];
         Q_ASSERT(run.last < 0 || (row >= run.first - 1 && row <= run.last + 1));
         m_cells[indexOf(row, series)] = bits;
-        run.first = std::min(run.first, row);
-        run.last = std::max(run.last, row);
+        // A calculation fills its rows in order: the last row moves, the first once.
+        if (row > run.last)
+            run.last = row;
+        if (row < run.first) [[unlikely]]
+            run.first = row;
     }
 
     int m_rowCount = 0;

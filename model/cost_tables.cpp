@@ -56,10 +56,32 @@ std::optional<std::pair<double, double>> CostGrid::extremes(int series, int last
         }
         return std::pair{low, high};
     };
-    // Counts are compared as counts: their doubles keep the order.
+    // Counts are compared as counts: their doubles keep the order. The
+    // extremes of whole numbers do not depend on the order they are met in,
+    // so four lanes of rows go side by side; the charts ask for them at every
+    // layout.
     if (isExact(series)) {
-        const auto [low, high] = scan([](std::uint64_t bits) { return std::int64_t(bits); });
-        return std::pair{Fixed4::fromCount(low).toDouble(), Fixed4::fromCount(high).toDouble()};
+        const std::uint64_t* cells = &m_cells[indexOf(run.first, series)];
+        const std::size_t stride = std::size_t(m_seriesCount);
+        const std::size_t count = std::size_t(last - run.first) + 1;
+        std::int64_t low[4], high[4];
+        for (int lane = 0; lane < 4; ++lane)
+            low[lane] = high[lane] = std::int64_t(cells[0]);
+        std::size_t i = 0;
+        for (; i + 4 <= count; i += 4)
+            for (std::size_t lane = 0; lane < 4; ++lane) {
+                const auto value = std::int64_t(cells[(i + lane) * stride]);
+                low[lane] = std::min(low[lane], value);
+                high[lane] = std::max(high[lane], value);
+            }
+        for (; i < count; ++i) {
+            const auto value = std::int64_t(cells[i * stride]);
+            low[0] = std::min(low[0], value);
+            high[0] = std::max(high[0], value);
+        }
+        const std::int64_t lowest = std::min({low[0], low[1], low[2], low[3]});
+        const std::int64_t highest = std::max({high[0], high[1], high[2], high[3]});
+        return std::pair{Fixed4::fromCount(lowest).toDouble(), Fixed4::fromCount(highest).toDouble()};
     }
     return scan([](std::uint64_t bits) { return std::bit_cast<double>(bits); });
 }
@@ -109,23 +131,36 @@ struct DemandPoint {
     Fixed4 revenue;
 };
 
-std::expected<DemandPoint, CostFailure> DemandAt(Fixed4 I, Fixed4 J, std::int16_t k)
+// Which step of a demand point could not be formed, and the field to look at.
+struct DemandStep {
+    const char* sentence;
+    Field field;
+};
+
+// Inline, with a small failure: the tables run it for every quantity.
+inline std::expected<DemandPoint, DemandStep> DemandAt(Fixed4 I, Fixed4 J, std::int16_t k)
 {
-    const int q = k < 0 ? 0 : k;
     const auto slopeTimesK = multiply(J, k);
-    if (!slopeTimesK)
-        return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The price on the demand curve is too large to compute (at q = %1)"),
-                      q, Field::Slope);
-    // The price's larger term is the one to look at.
-    const Field larger = Magnitude(*slopeTimesK) >= Magnitude(I) ? Field::Slope : Field::Intercept;
+    if (!slopeTimesK) [[unlikely]]
+        return std::unexpected(DemandStep{
+            QT_TRANSLATE_NOOP("CostFailure", "The price on the demand curve is too large to compute (at q = %1)"),
+            Field::Slope});
     const auto price = subtract(I, *slopeTimesK);
-    if (!price)
-        return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The price on the demand curve is too large to compute (at q = %1)"),
-                      q, larger);
-    const auto revenue = multiply(k, *price);
-    if (!revenue)
-        return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The revenue is too large to compute (at q = %1)"), q, larger);
+    const auto revenue = price ? multiply(k, *price) : price;
+    if (!revenue) [[unlikely]] {
+        // The price's larger term is the one to look at.
+        const Field larger = Magnitude(*slopeTimesK) >= Magnitude(I) ? Field::Slope : Field::Intercept;
+        return std::unexpected(DemandStep{
+            !price ? QT_TRANSLATE_NOOP("CostFailure", "The price on the demand curve is too large to compute (at q = %1)")
+                   : QT_TRANSLATE_NOOP("CostFailure", "The revenue is too large to compute (at q = %1)"),
+            larger});
+    }
     return DemandPoint{*price, *revenue};
+}
+
+[[gnu::cold]] std::unexpected<CostFailure> DemandFailure(const DemandStep& step, std::int16_t k)
+{
+    return FailAt(step.sentence, k < 0 ? 0 : k, step.field);
 }
 
 // Why the total at quantity q could not be formed: the one cost that is too
@@ -169,49 +204,43 @@ unsigned UnitGridExact(bool linearPrice)
 class PartsSplitter {
 public:
     PartsSplitter(const CostParameters& p, std::expected<CostGrid, CostFailure>& parts)
-        : m_parts(parts)
     {
         const auto fixed = Fixed4::fromDouble(p.F);
         if (!fixed) {
-            fail(0);
+            parts = std::unexpected(CostFailure{
+                Tr(QT_TRANSLATE_NOOP("CostFailure", "The cost of an input is too large to compute (at q = %1)")).arg(0),
+                std::nullopt});
             return;
         }
         m_fixed = *fixed;
-        m_parts = CostGrid(p.Q + 2, 4, 0b1111);
+        parts = CostGrid(p.Q + 2, 4, 0b1111);
+        m_grid = &*parts;
     }
 
     void add(int q, const CostRow& row)
     {
-        if (!m_parts)
+        if (!m_grid)
             return;
         const auto x = subtract(row.fixedAndX, m_fixed);
-        if (!x)
-            m_xFits = false;
-        m_parts->set(q, 1, m_fixed);
+        m_xFits = m_xFits && x.has_value();
+        m_grid->set(q, 1, m_fixed);
         if (m_xFits)
-            m_parts->set(q, 2, *x);
-        m_parts->set(q, 3, row.y);
-        m_parts->set(q, 4, row.z);
+            m_grid->set(q, 2, *x);
+        m_grid->set(q, 3, row.y);
+        m_grid->set(q, 4, row.z);
     }
 
 private:
-    void fail(int q)
-    {
-        m_parts = std::unexpected(CostFailure{
-            Tr(QT_TRANSLATE_NOOP("CostFailure", "The cost of an input is too large to compute (at q = %1)")).arg(q),
-            std::nullopt});
-    }
-
-    std::expected<CostGrid, CostFailure>& m_parts;
+    CostGrid* m_grid = nullptr; // none when F itself does not fit
     Fixed4 m_fixed;
     // X's cells are one run from q = 0: once X leaves the range, it is blank.
     bool m_xFits = true;
 };
 
-// The tables, and with `Split` the cost of each input into `parts` in the
-// same pass; without, the loop has no trace of it.
+// The tables, and with `Split` the cost of each input and the exact series
+// into `extras` in the same pass; without, the loop has no trace of them.
 template <bool Split>
-std::expected<CostTables, CostFailure> Build(const CostParameters& p, std::expected<CostGrid, CostFailure>* parts)
+std::expected<CostTables, CostFailure> Build(const CostParameters& p, TablesAndParts* extras)
 {
     if (p.Q < 1)
         return Fail(QT_TRANSLATE_NOOP("CostFailure", "The production capacity must be at least 1"));
@@ -261,7 +290,7 @@ std::expected<CostTables, CostFailure> Build(const CostParameters& p, std::expec
     if (withMR) {
         const auto before = DemandAt(intercept, p.J, -1);
         if (!before)
-            return std::unexpected(before.error());
+            return DemandFailure(before.error(), -1);
         previousRevenue = before->revenue;
     }
 
@@ -279,8 +308,23 @@ std::expected<CostTables, CostFailure> Build(const CostParameters& p, std::expec
     double zPower = *zAtZero;
 
     std::optional<PartsSplitter> splitter;
-    if constexpr (Split)
-        splitter.emplace(p, *parts);
+    Fixed4* totals = nullptr;
+    Fixed4* profits = nullptr;
+    Fixed4* prices = nullptr;
+    if constexpr (Split) {
+        splitter.emplace(p, extras->parts);
+        const std::size_t rows = std::size_t(Q) + 1;
+        extras->totalCost.resize(rows);
+        totals = extras->totalCost.data();
+        if (p.profitMode) {
+            extras->profit.resize(rows);
+            profits = extras->profit.data();
+        }
+        if (p.profitMode && p.linear) {
+            extras->linearPrice.resize(rows);
+            prices = extras->linearPrice.data();
+        }
+    }
 
     // The row counter is wider than the 16-bit quantity so that Q = 32,767 completes;
     // q itself always fits 16 bits.
@@ -294,8 +338,10 @@ std::expected<CostTables, CostFailure> Build(const CostParameters& p, std::expec
             return std::unexpected(CostRowFailure(p, row, cost.error(), yPower, zPower));
         const Fixed4 total = cost->total;
         tables.costgrid.set(row, 1, total);
-        if constexpr (Split)
+        if constexpr (Split) {
             splitter->add(row, *cost);
+            totals[row] = total;
+        }
 
         if (row > 0) {
             tables.unitgrid.set(row, 1, divide(total, q));
@@ -320,12 +366,14 @@ std::expected<CostTables, CostFailure> Build(const CostParameters& p, std::expec
                 return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The profit is too large to compute (at q = %1)"), row);
             }
             tables.profitgrid.set(row, 1, *profit);
+            if constexpr (Split)
+                profits[row] = *profit;
         }
 
         if (linearDemand) {
             const auto demand = DemandAt(intercept, p.J, q);
-            if (!demand)
-                return std::unexpected(demand.error());
+            if (!demand) [[unlikely]]
+                return DemandFailure(demand.error(), q);
             if (p.profitMode) {
                 tables.unitgrid.set(row, 3, demand->price);
                 const auto profit = subtract(demand->revenue, total);
@@ -333,6 +381,10 @@ std::expected<CostTables, CostFailure> Build(const CostParameters& p, std::expec
                     return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The profit is too large to compute (at q = %1)"),
                                   row);
                 tables.profitgrid.set(row, 1, *profit);
+                if constexpr (Split) {
+                    profits[row] = *profit;
+                    prices[row] = demand->price;
+                }
             }
             if (withMR) {
                 const auto marginalRevenue = subtract(demand->revenue, previousRevenue);
@@ -487,10 +539,11 @@ std::expected<CostParameters, CostFailure> ReadCostParameters(const CalculationI
 
 namespace {
 
-// From the inputs to the tables, with the cost of each input when `parts` is
-// given: a failure names the larger of a product's two fields.
+// From the inputs to the tables, with the cost of each input and the exact
+// series when `extras` is given: a failure names the larger of a product's
+// two fields.
 std::expected<std::pair<CostParameters, CostTables>, CostFailure>
-CalculateFrom(const CalculationInputs& inputs, std::expected<CostGrid, CostFailure>* parts)
+CalculateFrom(const CalculationInputs& inputs, TablesAndParts* extras)
 {
     const auto values = ReadFields(inputs);
     if (!values)
@@ -498,7 +551,7 @@ CalculateFrom(const CalculationInputs& inputs, std::expected<CostGrid, CostFailu
     auto parameters = ParametersFrom(*values, inputs);
     if (!parameters)
         return std::unexpected(parameters.error());
-    auto tables = parts ? Build<true>(*parameters, parts) : Build<false>(*parameters, nullptr);
+    auto tables = extras ? Build<true>(*parameters, extras) : Build<false>(*parameters, nullptr);
     if (!tables) {
         CostFailure failure = std::move(tables.error());
         if (failure.field) {
@@ -522,11 +575,13 @@ std::expected<CostTables, CostFailure> CalculateTables(const CalculationInputs& 
 
 std::expected<TablesAndParts, CostFailure> CalculateTablesAndParts(const CalculationInputs& inputs)
 {
-    std::expected<CostGrid, CostFailure> parts;
-    auto made = CalculateFrom(inputs, &parts);
+    TablesAndParts extras;
+    auto made = CalculateFrom(inputs, &extras);
     if (!made)
         return std::unexpected(std::move(made.error()));
-    return TablesAndParts{std::move(made->first), std::move(made->second), std::move(parts)};
+    extras.parameters = std::move(made->first);
+    extras.tables = std::move(made->second);
+    return extras;
 }
 
 } // namespace tallivo

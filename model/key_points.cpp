@@ -1,7 +1,5 @@
 #include "model/key_points.h"
 
-#include "model/short_run.h"
-
 namespace tallivo {
 
 namespace {
@@ -23,16 +21,26 @@ std::vector<Fixed4> ExactFromZero(const CostGrid& grid, int series)
 
 KeyPoints FindKeyPoints(const CostTables& tables)
 {
-    KeyPoints points;
+    return FindKeyPoints(ExactFromZero(tables.costgrid, 1), ExactFromZero(tables.profitgrid, 1));
+}
+
+KeyPoints FindKeyPoints(std::span<const Fixed4> totalCost, std::span<const Fixed4> profit)
+{
     // Compared exactly, on the totals and the profits themselves: two
     // averages, or two large profits, may share a double and still differ.
-    if (const auto lowest = LowestAverage(ExactFromZero(tables.costgrid, 1)))
-        points.lowestAverageCost = KeyPoint{lowest->q, lowest->average};
-    if (const auto highest = HighestProfit(ExactFromZero(tables.profitgrid, 1)))
+    return FindKeyPoints(LowestAverage(totalCost), profit);
+}
+
+KeyPoints FindKeyPoints(std::optional<AveragePoint> lowestAverage, std::span<const Fixed4> profit)
+{
+    KeyPoints points;
+    if (lowestAverage)
+        points.lowestAverageCost = KeyPoint{lowestAverage->q, lowestAverage->average};
+    if (const auto highest = HighestProfit(profit))
         points.highestProfit = KeyPoint{highest->q, highest->profit.toDouble()};
 
     // Exact, so that a loss of one ten-thousandth is a loss.
-    points.breakEven = BreakEvenRuns(ExactFromZero(tables.profitgrid, 1));
+    points.breakEven = BreakEvenRuns(profit);
     return points;
 }
 

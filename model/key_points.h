@@ -2,8 +2,10 @@
 
 #include "model/break_even.h"
 #include "model/cost_tables.h"
+#include "model/short_run.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tallivo {
@@ -26,5 +28,11 @@ struct KeyPoints {
 
 // Ties go to the lowest quantity.
 KeyPoints FindKeyPoints(const CostTables& tables);
+// The same from the exact total cost and profit at q = 0 .. Q (the profit
+// empty without the profit analysis).
+KeyPoints FindKeyPoints(std::span<const Fixed4> totalCost, std::span<const Fixed4> profit);
+// The same with the lowest average of the total cost already found
+// (LowestAverage of it, as the short run's break-even point is).
+KeyPoints FindKeyPoints(std::optional<AveragePoint> lowestAverage, std::span<const Fixed4> profit);
 
 } // namespace tallivo

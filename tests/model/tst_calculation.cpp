@@ -1,5 +1,6 @@
 #include "model/calculation.h"
 #include "model/cost_by_input.h"
+#include "model/short_run_verdict.h"
 #include "model_printing.h"
 #include "starting_values.h"
 
@@ -32,6 +33,15 @@ bool SameGrid(const CostGrid& a, const CostGrid& b)
     return true;
 }
 
+// A series' exact values at q = 0 .. capacity, read back from its grid.
+std::vector<Fixed4> ExactSeries(const CostGrid& grid, int series, int capacity)
+{
+    std::vector<Fixed4> values;
+    for (int q = 0; q <= capacity; ++q)
+        values.push_back(*grid.exact(q, series));
+    return values;
+}
+
 } // namespace
 
 class TestCalculation : public QObject {
@@ -47,6 +57,8 @@ private slots:
     void shortRunInTheRecord_data();
     void shortRunInTheRecord();
     void shortRunThatCannotBeFormed();
+    void recordIsWhatTheTablesGiveApart_data();
+    void recordIsWhatTheTablesGiveApart();
 };
 
 void TestCalculation::recordHoldsWhatItWasMadeFrom_data()
@@ -302,6 +314,108 @@ void TestCalculation::shortRunThatCannotBeFormed()
     QVERIFY(!(*record)->shortRun);
     QCOMPARE((*record)->verdict, "The variable cost is too large to compute (at q = 2)");
     QCOMPARE((*record)->tables.shortrungrid.seriesCount(), 0);
+}
+
+void TestCalculation::recordIsWhatTheTablesGiveApart_data()
+{
+    QTest::addColumn<InputChange>("change");
+
+    QTest::addRow("starting values") << InputChange([](CalculationInputs&) {});
+    QTest::addRow("capacity 1") << InputChange([](CalculationInputs& in) { in.capacity = 1; });
+    // Lengths around the four lanes of the lowest average.
+    for (const int capacity : {2, 3, 4, 5, 6, 9})
+        QTest::addRow("constant price, capacity %d", capacity) << InputChange([capacity](CalculationInputs& in) {
+            in.profitMode = true;
+            in.capacity = std::int16_t(capacity);
+        });
+    QTest::addRow("linear demand with MR, capacity 32767") << InputChange([](CalculationInputs& in) {
+        in.profitMode = in.linear = in.showMR = true;
+        in.capacity = 32767;
+    });
+    QTest::addRow("constant price, capacity 32767") << InputChange([](CalculationInputs& in) {
+        in.profitMode = true;
+        in.constantPrice = 106.00004;
+        in.capacity = 32767;
+    });
+    // Every average the same: the lowest is the first.
+    QTest::addRow("cost of X only") << InputChange([](CalculationInputs& in) {
+        in.profitMode = true;
+        in.texts[Field::FQuantity] = in.texts[Field::YQuantity] = in.texts[Field::ZQuantity] = "0";
+        in.capacity = 1001;
+    });
+    QTest::addRow("no fixed cost, linear demand") << InputChange([](CalculationInputs& in) {
+        in.profitMode = in.linear = true;
+        in.texts[Field::FPrice] = "0";
+        in.capacity = 77;
+    });
+    QTest::addRow("negative prices") << InputChange([](CalculationInputs& in) {
+        in.profitMode = true;
+        in.texts[Field::FPrice] = "-250.12345";
+        in.texts[Field::XPrice] = "-7.77777";
+        in.texts[Field::ZPrice] = "-1.5";
+        in.capacity = 500;
+    });
+    QTest::addRow("variable cost beyond the range") << InputChange([](CalculationInputs& in) {
+        in.profitMode = true;
+        in.texts[Field::FPrice] = "-900000000000000";
+        in.texts[Field::XQuantity] = "1";
+        in.texts[Field::XPrice] = "900000000000000";
+        in.texts[Field::YQuantity] = in.texts[Field::ZQuantity] = "0";
+        in.capacity = 2;
+    });
+}
+
+// The record is made in one pass over the rows; its key points, short run,
+// verdict and averages are those that the model's functions give from the
+// tables alone, value for value.
+void TestCalculation::recordIsWhatTheTablesGiveApart()
+{
+    QFETCH(InputChange, change);
+    CalculationInputs inputs = StartingInputs();
+    change(inputs);
+    const auto made = Calculate(inputs);
+    QVERIFY(made);
+    const Calculation& record = **made;
+    const CostTables tables = *CalculateTables(inputs);
+    const int capacity = inputs.capacity;
+
+    const KeyPoints points = FindKeyPoints(tables);
+    QCOMPARE(record.keyPoints.lowestAverageCost, points.lowestAverageCost);
+    QCOMPARE(record.keyPoints.highestProfit, points.highestProfit);
+    QCOMPARE(record.keyPoints.breakEven, points.breakEven);
+
+    const std::vector<Fixed4> totalCost = ExactSeries(tables.costgrid, 1, capacity);
+    std::vector<Fixed4> profit, price;
+    ShortRunInputs apart{totalCost, std::nullopt};
+    if (inputs.profitMode) {
+        profit = ExactSeries(tables.profitgrid, 1, capacity);
+        if (inputs.linear) {
+            price = ExactSeries(tables.unitgrid, 3, capacity);
+            apart.profitAnalysis = ProfitAnalysis{profit, LinearPrice{price}};
+        } else {
+            apart.profitAnalysis = ProfitAnalysis{profit, ConstantPrice{*inputs.constantPrice}};
+        }
+    }
+    const auto run = AnalyseShortRun(apart);
+    QCOMPARE(bool(record.shortRun), bool(run));
+    if (!run) {
+        QCOMPARE(record.shortRun.error().q, run.error().q);
+        QCOMPARE(record.verdict, run.error().message);
+        return;
+    }
+    const ShortRun& shortRun = *record.shortRun;
+    QCOMPARE(shortRun.costs.fixedCost, run->costs.fixedCost);
+    QCOMPARE(shortRun.costs.variableCost, run->costs.variableCost);
+    QCOMPARE(shortRun.costs.averageVariableCost, run->costs.averageVariableCost);
+    QCOMPARE(shortRun.costs.averageFixedCost, run->costs.averageFixedCost);
+    QCOMPARE(shortRun.shutdown, run->shutdown);
+    QCOMPARE(shortRun.breakEven, run->breakEven);
+    QCOMPARE(shortRun.best, run->best);
+    QCOMPARE(record.verdict, ShortRunVerdict(apart, *run));
+    for (int q = 1; q <= capacity; ++q) {
+        QCOMPARE(record.tables.shortrungrid.cell(q, 1), run->costs.averageVariableCost[std::size_t(q)]);
+        QCOMPARE(record.tables.shortrungrid.cell(q, 2), run->costs.averageFixedCost[std::size_t(q)]);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCalculation)

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
 
 using namespace tallivo;
 using namespace tallivo::testing;
@@ -79,6 +80,8 @@ private slots:
     void failureNamesTheFieldAtFault_data();
     void failureNamesTheFieldAtFault();
     void calculateGivesWhatTheRecordGives();
+    void extremesOfAnExactSeries_data();
+    void extremesOfAnExactSeries();
 };
 
 void TestCostTables::startingValues_data()
@@ -548,6 +551,48 @@ void TestCostTables::calculateGivesWhatTheRecordGives()
         for (int series = 1; series <= 4; ++series)
             QCOMPARE(viaInputs.unitgrid.cell(row, series), viaRecord.unitgrid.cell(row, series));
     QCOMPARE(viaInputs.profitgrid.cell(10, 1), std::optional<double>(1640.7948));
+}
+
+void TestCostTables::extremesOfAnExactSeries_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("lastRow");
+    // Runs that start past row 0, lengths around a multiple of four, and a
+    // last row that cuts the run.
+    for (const int length : {1, 2, 3, 4, 5, 7, 8, 9, 1001})
+        for (const int first : {0, 3})
+            for (const int cut : {0, 2})
+                QTest::addRow("rows %d + %d, %d cut", first, length, cut)
+                    << first << length << first + length - 1 - std::min(cut, length - 1);
+}
+
+// The lowest and highest counts of a series, wherever in its run they fall,
+// in a grid of several series.
+void TestCostTables::extremesOfAnExactSeries()
+{
+    QFETCH(int, first);
+    QFETCH(int, length);
+    QFETCH(int, lastRow);
+    std::mt19937 random(std::uint32_t(first * 1000 + length));
+    std::uniform_int_distribution<std::int64_t> count(-1'000'000'000'000, 1'000'000'000'000);
+    for (int trial = 0; trial < 20; ++trial) {
+        CostGrid grid(first + length + 1, 3, 0b010);
+        std::int64_t low = std::numeric_limits<std::int64_t>::max(), high = std::numeric_limits<std::int64_t>::min();
+        for (int row = first; row < first + length; ++row) {
+            const std::int64_t value = count(random);
+            grid.set(row, 2, Fixed4::fromCount(value));
+            grid.set(row, 1, double(row));
+            if (row <= lastRow) {
+                low = std::min(low, value);
+                high = std::max(high, value);
+            }
+        }
+        const auto extremes = grid.extremes(2, lastRow);
+        QVERIFY(extremes);
+        QCOMPARE(extremes->first, Fixed4::fromCount(low).toDouble());
+        QCOMPARE(extremes->second, Fixed4::fromCount(high).toDouble());
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCostTables)

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <random>
 #include <vector>
 
 using namespace tallivo;
@@ -68,6 +69,8 @@ private slots:
     void keyPoints();
     void startingValues();
     void equalDoublesAreComparedExactly();
+    void lowestAverageIsTheFirstOfOneSweep_data();
+    void lowestAverageIsTheFirstOfOneSweep();
 };
 
 void TestKeyPoints::keyPoints_data()
@@ -141,6 +144,42 @@ void TestKeyPoints::equalDoublesAreComparedExactly()
     QCOMPARE(Fixed4::fromCount(big + 1).toDouble(), Fixed4::fromCount(big).toDouble());
     QCOMPARE(points.lowestAverageCost, std::optional<KeyPoint>({2, Fixed4::fromCount(big).toDouble()}));
     QCOMPARE(points.highestProfit->q, 1);
+}
+
+void TestKeyPoints::lowestAverageIsTheFirstOfOneSweep_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("averages");
+    // Few different averages, so that the lowest is shared by several
+    // quantities, at lengths around a multiple of four.
+    for (const int length : {2, 3, 4, 5, 6, 7, 8, 9, 10, 17, 1000, 1003})
+        for (const int averages : {1, 2, 3, 50})
+            QTest::addRow("%d quantities, %d averages", length, averages) << length << averages;
+}
+
+// The lowest average totals[q] / q is found in lanes; it is the first lowest
+// that one sweep of exact comparisons finds.
+void TestKeyPoints::lowestAverageIsTheFirstOfOneSweep()
+{
+    QFETCH(int, length);
+    QFETCH(int, averages);
+    std::mt19937 random(std::uint32_t(length * 97 + averages));
+    std::uniform_int_distribution<int> pick(1, averages);
+    for (int trial = 0; trial < 50; ++trial) {
+        // Each total is q times an average from a small set, so ties are exact.
+        std::vector<Fixed4> totals{Fixed4::fromCount(123)};
+        for (int q = 1; q < length; ++q)
+            totals.push_back(Fixed4::fromCount(std::int64_t(q) * (1000 - 7 * pick(random))));
+        int first = 1;
+        for (int q = 2; q < length; ++q)
+            if (CompareAverages(totals[q], q, totals[first], first) < 0)
+                first = q;
+        const auto lowest = LowestAverage(totals);
+        QVERIFY(lowest);
+        QCOMPARE(lowest->q, first);
+        QCOMPARE(lowest->total, totals[first]);
+        QCOMPARE(FindKeyPoints(totals, {}).lowestAverageCost->q, first);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestKeyPoints)

@@ -6,6 +6,7 @@
 #include "ui/charts/label_placement.h"
 #include "ui/charts/part_bands.h"
 #include "ui/common/design_scale.h"
+#include "ui/document/vector_state.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -82,6 +83,14 @@ struct SeriesValues {
     double operator()(int row) const { return grid.valueOrNaN(row, column); }
     int rows() const { return grid.rowCount(); }
 };
+
+// A grid holds a series on one run of rows: a row stands alone only when the
+// run is one row long, and no row need be looked at to know it.
+std::vector<int> IsolatedRows(const SeriesValues& values, int)
+{
+    const int first = values.grid.firstRow(values.column);
+    return first == values.grid.lastRow(values.column) ? std::vector<int>{first} : std::vector<int>{};
+}
 
 SeriesValues ValuesOf(const Calculation& calculation, Series series)
 {
@@ -231,6 +240,8 @@ ChartPainter::ChartPainter(ChartScene scene, ChartLook look, QSizeF size)
 {
     if (isEmpty())
         return;
+    // A layout follows painting, whose vector state slows its arithmetic.
+    ReleaseUpperVectorHalves();
     const Calculation& calculation = *m_scene.calculation;
     for (Series series : SeriesOf(m_scene.kind))
         if (draws(calculation, series))
@@ -271,6 +282,13 @@ ChartPainter::ChartPainter(ChartScene scene, ChartLook look, QSizeF size)
 
     const double widest = std::max(1, metrics.horizontalAdvance(QuantityLabel(capacity).trimmed()));
     m_quantityTicks = QuantityTicks(AxisEnd(capacity), m_mapping.pixelsPerQuantity(), widest);
+
+    // Each series' values cut to the plot's pixel columns once: drawn from
+    // these, and kept clear of by the labels.
+    for (Series series : m_series) {
+        const SeriesValues values = ValuesOf(calculation, series);
+        m_seriesColumns.push_back(AggregatePerColumn(values, values.rows(), std::max(1, int(area.width()))));
+    }
 }
 
 bool ChartPainter::draws(const Calculation& calculation, Series series) const
@@ -440,12 +458,13 @@ const ChartPainter::SceneObstacles& ChartPainter::sceneObstacles() const
             before = here;
         }
     };
-    for (Series series : m_series) {
+    for (std::size_t i = 0; i < m_series.size(); ++i) {
+        const Series series = m_series[i];
         const SeriesValues values = ValuesOf(calculation, series);
         // Marginal cost is the supply, drawn thicker, from the shutdown quantity on.
         const double width =
             series == Series::MarginalCost && drawsDecision() ? lineWidth() * SupplyWidthFactor : lineWidth();
-        cutLine(AggregatePerColumn(values, values.rows(), columns), width / 2 + 1);
+        cutLine(m_seriesColumns[i], width / 2 + 1);
         const auto pointAt = [&](int row) { return QPointF(m_mapping.x(row), m_mapping.y(values(row))); };
         for (int row : IsolatedRows(values, values.rows()))
             obstacles.points.push_back(DotBox(pointAt(row), dotRadius() + 1));
@@ -998,9 +1017,9 @@ void ChartPainter::paintSeries(QPainter& painter) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(area.adjusted(-reach, -reach, reach, reach));
-    for (Series series : m_series) {
-        const SeriesInfo& info = InfoOf(series);
-        const SeriesValues values = ValuesOf(*m_scene.calculation, series);
+    for (std::size_t i = 0; i < m_series.size(); ++i) {
+        const SeriesInfo& info = InfoOf(m_series[i]);
+        const SeriesValues values = ValuesOf(*m_scene.calculation, m_series[i]);
         QPen linePen(info.colour, pen, info.line);
         // Long dashes, apart from the dashes of marginal cost.
         if (info.line == Qt::CustomDashLine)
@@ -1009,7 +1028,9 @@ void ChartPainter::paintSeries(QPainter& painter) const
         linePen.setJoinStyle(Qt::RoundJoin);
         painter.setPen(linePen);
         painter.setBrush(Qt::NoBrush);
-        DrawBrokenLine(painter, m_mapping, AggregatePerColumn(values, values.rows(), std::max(1, int(area.width()))));
+        // The line's simplification follows the painting of what lies under it.
+        ReleaseUpperVectorHalves();
+        DrawBrokenLine(painter, m_mapping, m_seriesColumns[i]);
 
         const auto pointAt = [&](int row) { return QPointF(m_mapping.x(row), m_mapping.y(values(row))); };
         for (int row : IsolatedRows(values, values.rows()))

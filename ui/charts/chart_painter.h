@@ -232,6 +232,8 @@ private:
     ChartLook m_look;
     QSizeF m_size;
     std::vector<Series> m_series;
+    // Each series' values cut to the plot's pixel columns, as it is drawn.
+    std::vector<QList<QPointF>> m_seriesColumns;
     ValueScale m_scale;
     PlotMapping m_mapping;
     std::vector<int> m_quantityTicks;

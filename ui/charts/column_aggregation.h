@@ -108,27 +108,49 @@ QList<QPointF> AggregatePerColumn(const ValueAt& valueAt, int count, int columns
         return first;
     };
     detail::Bucket bucket;
-    int bucketColumn = 0;
-    int nextColumnStart = firstOfColumnAfter(0);
     bool inGap = false;
-    for (int i = 0; i < count; ++i) {
-        if (i >= nextColumnStart) {
-            bucket.flushInto(points, valueAt);
-            bucketColumn = int(i / valuesPerColumn);
-            nextColumnStart = firstOfColumnAfter(bucketColumn);
-        }
-        const double value = valueAt(i);
-        if (std::isnan(value)) {
-            bucket.flushInto(points, valueAt);
-            if (!inGap)
-                points.append(QPointF(i, nan));
-            inGap = true;
-        } else {
-            bucket.add(i, value);
+    for (int start = 0; start < count;) {
+        const int end = std::min(count, firstOfColumnAfter(int(start / valuesPerColumn)));
+        int i = start;
+        // The numbers a column starts with, swept with their extremes held
+        // in registers: a series of thousands of rows is mostly these.
+        if (const double first = valueAt(i); !std::isnan(first)) {
+            double low = first, high = first;
+            int lowest = i, highest = i;
+            int next = i + 1;
+            for (; next < end; ++next) {
+                const double value = valueAt(next);
+                if (std::isnan(value)) [[unlikely]]
+                    break;
+                if (value < low) {
+                    low = value;
+                    lowest = next;
+                }
+                if (value > high) {
+                    high = value;
+                    highest = next;
+                }
+            }
+            bucket = detail::Bucket{i, next - 1, lowest, highest, low, high};
             inGap = false;
+            i = next;
         }
+        // From a blank on, value by value.
+        for (; i < end; ++i) {
+            const double value = valueAt(i);
+            if (std::isnan(value)) {
+                bucket.flushInto(points, valueAt);
+                if (!inGap)
+                    points.append(QPointF(i, nan));
+                inGap = true;
+            } else {
+                bucket.add(i, value);
+                inGap = false;
+            }
+        }
+        bucket.flushInto(points, valueAt);
+        start = end;
     }
-    bucket.flushInto(points, valueAt);
     return points;
 }
 

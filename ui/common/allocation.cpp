@@ -8,11 +8,14 @@
 
 namespace tallivo {
 
-void ReturnLargeBlocksToTheSystem()
+void KeepLargeBlocksForReuse()
 {
 #if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+    // glibc's largest threshold for mapping a block on its own; fixed, so that
+    // freeing one does not move it. The heap's free top is given back only
+    // beyond what several large records take.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
 #endif
 }
 

@@ -9,7 +9,7 @@
 
 int main(int argc, char* argv[])
 {
-    tallivo::ReturnLargeBlocksToTheSystem();
+    tallivo::KeepLargeBlocksForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallivo"));
     QApplication::setStyle(QStringLiteral("Fusion"));
