@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSvgGenerator>
 
@@ -189,7 +190,7 @@ ChartStack::ChartStack(LessonDocument* document, QWidget* parent)
         connect(chart, &CostChart::markerRequested, this, [this](int quantity) { setMarker(quantity); });
         connect(chart, &CostChart::pinReleased, this, [this] { setPinned(false); });
         connect(chart, &CostChart::contextMenuRequested, this, [this](const QPoint& at) { m_menu->popup(at); });
-        connect(chart, &CostChart::layoutChanged, this, &ChartStack::tellLeftOutLabels);
+        connect(chart, &CostChart::layoutChanged, this, qOverload<>(&ChartStack::tellLeftOutLabels));
     }
 
     m_menu = new QMenu(this);
@@ -287,6 +288,27 @@ void ChartStack::resizeEvent(QResizeEvent* event)
 }
 
 void ChartStack::arrangeParts()
+{
+    if (m_arranging)
+        return;
+    const QScopedValueRollback arranging(m_arranging, true);
+    // The note of labels left out may take room from the charts or give it
+    // back, which may change what is left out: placed again until it holds.
+    const ArrangedFor arrangedFor{size(), calculation().get(), marker(), m_document->view()};
+    if (arrangedFor != m_arrangedFor)
+        m_notesSeen.clear();
+    m_arrangedFor = arrangedFor;
+    for (int pass = 0; pass < 8; ++pass) {
+        placeParts();
+        if (!m_noteStale)
+            break;
+        m_noteStale = false;
+        if (!updateLeftOutNote())
+            break;
+    }
+}
+
+void ChartStack::placeParts()
 {
     // The readout's bands follow its width: given it first, it knows its height.
     if (m_readoutPanel->width() != width())
@@ -431,14 +453,40 @@ void ChartStack::updatePartsNote()
 
 void ChartStack::tellLeftOutLabels()
 {
-    // A label that has no room on its chart is named under the charts.
-    if (!calculation())
+    // The note takes room from the charts, which may leave out other labels:
+    // while the parts are being placed, the placing tells the note itself.
+    if (m_arranging) {
+        m_noteStale = true;
         return;
-    QStringList left = MSChart1->painter().leftOutLabels() + MSChart2->painter().leftOutLabels();
-    if (profitShown())
-        left << MSChart3->painter().leftOutLabels();
-    keyPointNote->setText(left.isEmpty() ? QString() : tr("Not labelled for want of room: %1.").arg(left.join(tr("; "))));
-    keyPointNote->setVisible(!left.isEmpty());
+    }
+    m_notesSeen.clear();
+    updateLeftOutNote();
+}
+
+bool ChartStack::updateLeftOutNote()
+{
+    // A label that has no room on its chart is named under the charts.
+    QStringList left;
+    if (calculation()) {
+        left = MSChart1->painter().leftOutLabels() + MSChart2->painter().leftOutLabels();
+        if (profitShown())
+            left << MSChart3->painter().leftOutLabels();
+    }
+    const QString text = left.isEmpty() ? QString() : tr("Not labelled for want of room: %1.").arg(left.join(tr("; ")));
+    const auto height = [&](const QString& note) {
+        return note.isEmpty() ? 0.0 : TextHeight(keyPointNote->font(), note, width(), true);
+    };
+    const double before = keyPointNote->isHidden() ? 0.0 : height(keyPointNote->text());
+    const double after = height(text);
+    // A note that would give its room back to the charts for a note it has
+    // already been at this size (so that it would be needed again) stays as
+    // it is: the layout settles.
+    if (after < before && m_notesSeen.contains(text))
+        return false;
+    m_notesSeen << text;
+    keyPointNote->setText(text);
+    keyPointNote->setVisible(!text.isEmpty());
+    return after != before;
 }
 
 void ChartStack::setMarker(std::optional<int> quantity)

@@ -140,8 +140,12 @@ private:
     void arrangeReadout(const std::vector<int>& shown, const std::vector<int>& columnWidths);
     void updateReadout();
     void setPinned(bool pinned);
-    // Places every part by the one layout of the stack.
+    // Places every part by the one layout of the stack, and the note of
+    // labels left out with it.
     void arrangeParts();
+    void placeParts();
+    // Names the labels left out; false when the note's room stays as it was.
+    bool updateLeftOutNote();
     void describeCharts();
     void tellLeftOutLabels();
     void viewOptionToggled(bool Lesson::View::*option, bool on);
@@ -164,6 +168,19 @@ private:
     std::vector<int> m_arrangedColumns;
 
     LessonDocument* m_document;
+    // What the parts were last placed for.
+    struct ArrangedFor {
+        QSize size;
+        const Calculation* calculation = nullptr;
+        std::optional<int> marker;
+        Lesson::View view;
+        friend bool operator==(const ArrangedFor&, const ArrangedFor&) = default;
+    };
+    ArrangedFor m_arrangedFor;
+    bool m_arranging = false;
+    bool m_noteStale = false;
+    // The notes the stack has shown for what it was last placed for.
+    QStringList m_notesSeen;
     // The profit analysis was turned off since the calculation shown was made:
     // its profit chart stays hidden until the next one.
     bool m_profitTurnedOff = false;

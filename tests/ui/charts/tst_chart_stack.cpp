@@ -86,6 +86,9 @@ private slots:
     void shownChartsShareTheRoom();
     void chartTextsGrowWithTheDesktopFont();
     void labelsWithoutRoomAreNamedUnderTheCharts();
+    void theNoteOfLabelsLeftOutSettlesOnWhatIsLeftOut_data();
+    void theNoteOfLabelsLeftOutSettlesOnWhatIsLeftOut();
+    void theNoteSettlesWhileThePriceIsDragged();
 
 private:
     void calculate() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
@@ -989,6 +992,87 @@ void TestChartStack::labelsWithoutRoomAreNamedUnderTheCharts()
     stack.resize(1400, 900);
     QTRY_VERIFY(!stack.keyPointNote->isVisible());
     QVERIFY(leftOut().isEmpty());
+}
+
+void TestChartStack::theNoteOfLabelsLeftOutSettlesOnWhatIsLeftOut_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("capacity");
+    QTest::addRow("1920 x 1080, capacity 32,767") << QSize(1920, 1080) << 32767;
+    QTest::addRow("1280 x 720, capacity 32,767") << QSize(1280, 720) << 32767;
+    QTest::addRow("1280 x 720, capacity 20") << QSize(1280, 720) << 20;
+    QTest::addRow("900 x 600, capacity 20") << QSize(900, 600) << 20;
+}
+
+void TestChartStack::theNoteOfLabelsLeftOutSettlesOnWhatIsLeftOut()
+{
+    // The note takes room from the charts, which changes what they leave
+    // out: placing the stack again must end, on a note that names exactly
+    // the labels left out, whatever the steps in between.
+    QFETCH(QSize, size);
+    QFETCH(int, capacity);
+    form->resize(size);
+    form->mnuprofit->trigger();
+    SetCapacity(*form, QString::number(capacity));
+    form->Charts->compareAction->setChecked(true);
+    form->Charts->costByInputAction->setChecked(true);
+    form->Charts->decisionAction->setChecked(true);
+    for (const char* price : {"500", "501", "9000000"}) {
+        Type(form->Text1[1], price);
+        calculate();
+        for (const int q : {0, capacity / 2, capacity}) {
+            form->Charts->setMarker(q);
+            QTest::qWait(20);
+            QStringList left = form->MSChart1->painter().leftOutLabels() + form->MSChart2->painter().leftOutLabels()
+                             + form->MSChart3->painter().leftOutLabels();
+            const QLabel* note = form->Charts->keyPointNote;
+            QCOMPARE(note->isVisible(), !left.isEmpty());
+            for (const QString& label : left)
+                QVERIFY2(note->text().contains(label), qPrintable(note->text()));
+        }
+    }
+}
+
+void TestChartStack::theNoteSettlesWhileThePriceIsDragged()
+{
+    // A dragged price moves the labels in and out of room at every step;
+    // the note and the charts' room must settle each time, not chase each
+    // other for ever.
+    form->resize(1920, 1080);
+    form->mnuprofit->trigger();
+    form->Option2->click();
+    form->Check1->click();
+    SetCapacity(*form, "32767");
+    calculate();
+    form->mnuredraw->trigger();
+    QLineEdit* zQuantity = form->Text2[4];
+    zQuantity->setFocus();
+    zQuantity->end(false);
+    for (int step = 0; step < 12; ++step) {
+        QTest::keyClick(zQuantity, Qt::Key_Up);
+        QTest::qWait(5);
+    }
+    // Back to a constant price, its line taken.
+    form->Option1->click();
+    QTest::qWait(20);
+    CostChart* middle = form->MSChart2;
+    const PlotMapping& mapping = middle->painter().mapping();
+    const QPointF onPrice(mapping.x(16000), mapping.y(form->Charts->calculation()->parameters.P));
+    SendMouse(middle, QEvent::MouseMove, onPrice, Qt::NoButton);
+    SendMouse(middle, QEvent::MouseButtonPress, onPrice, Qt::LeftButton);
+    QVERIFY(middle->isDraggingLine());
+    for (int step = 0; step < 24; ++step) {
+        SendMouse(middle, QEvent::MouseMove, onPrice + QPointF(0, step % 2 == 0 ? -6.0 * (step / 2 + 1) : 0),
+                  Qt::LeftButton);
+        QTest::qWait(5);
+    }
+    SendMouse(middle, QEvent::MouseButtonRelease, onPrice, Qt::NoButton);
+    QTest::qWait(20);
+    const QStringList left = form->MSChart1->painter().leftOutLabels() + form->MSChart2->painter().leftOutLabels()
+                           + form->MSChart3->painter().leftOutLabels();
+    QCOMPARE(form->Charts->keyPointNote->isVisible(), !left.isEmpty());
+    for (const QString& label : left)
+        QVERIFY2(form->Charts->keyPointNote->text().contains(label), qPrintable(form->Charts->keyPointNote->text()));
 }
 
 QTEST_MAIN(TestChartStack)
