@@ -36,6 +36,10 @@ struct CalculationInputs {
 // is not read, so its text cannot stop the calculation.
 std::expected<CostParameters, CostFailure> ReadCostParameters(const CalculationInputs& inputs);
 
+// A product of a quantity and its price too large to compute: the larger of
+// the two fields is the one to look at.
+Field LargerOfProduct(const CalculationInputs& inputs, Field quantity);
+
 // From what the window holds to the tables alone (Calculate, in
 // model/calculation.h, makes the whole record of a calculation).
 std::expected<CostTables, CostFailure> CalculateTables(const CalculationInputs& inputs);

@@ -14,78 +14,6 @@
 
 namespace tallivo {
 
-CostGrid::CostGrid(int rowCount, int seriesCount, unsigned exactSeries)
-    : m_rowCount(rowCount)
-    , m_seriesCount(seriesCount)
-    , m_exactSeries(exactSeries)
-    , m_cells(static_cast<std::size_t>(rowCount) * static_cast<std::size_t>(seriesCount))
-    , m_runs(static_cast<std::size_t>(seriesCount))
-{
-}
-
-std::optional<double> CostGrid::cell(int row, int series) const
-{
-    if (row < 0 || row >= m_rowCount || series < 1 || series > m_seriesCount)
-        return std::nullopt;
-    const double value = valueOrNaN(row, series);
-    if (std::isnan(value))
-        return std::nullopt;
-    return value;
-}
-
-std::optional<Fixed4> CostGrid::exact(int row, int series) const
-{
-    if (row < 0 || row >= m_rowCount || !isExact(series) || !filled(row, series))
-        return std::nullopt;
-    return Fixed4::fromCount(std::int64_t(m_cells[indexOf(row, series)]));
-}
-
-std::optional<std::pair<double, double>> CostGrid::extremes(int series, int lastRow) const
-{
-    const Run& run = m_runs[series - 1];
-    const int last = std::min(run.last, lastRow);
-    if (last < run.first)
-        return std::nullopt;
-    const auto scan = [&](auto valueOf) {
-        auto low = valueOf(m_cells[indexOf(run.first, series)]);
-        auto high = low;
-        for (int row = run.first + 1; row <= last; ++row) {
-            const auto value = valueOf(m_cells[indexOf(row, series)]);
-            low = std::min(low, value);
-            high = std::max(high, value);
-        }
-        return std::pair{low, high};
-    };
-    // Counts are compared as counts: their doubles keep the order. The
-    // extremes of whole numbers do not depend on the order they are met in,
-    // so four lanes of rows go side by side; the charts ask for them at every
-    // layout.
-    if (isExact(series)) {
-        const std::uint64_t* cells = &m_cells[indexOf(run.first, series)];
-        const std::size_t stride = std::size_t(m_seriesCount);
-        const std::size_t count = std::size_t(last - run.first) + 1;
-        std::int64_t low[4], high[4];
-        for (int lane = 0; lane < 4; ++lane)
-            low[lane] = high[lane] = std::int64_t(cells[0]);
-        std::size_t i = 0;
-        for (; i + 4 <= count; i += 4)
-            for (std::size_t lane = 0; lane < 4; ++lane) {
-                const auto value = std::int64_t(cells[(i + lane) * stride]);
-                low[lane] = std::min(low[lane], value);
-                high[lane] = std::max(high[lane], value);
-            }
-        for (; i < count; ++i) {
-            const auto value = std::int64_t(cells[i * stride]);
-            low[0] = std::min(low[0], value);
-            high[0] = std::max(high[0], value);
-        }
-        const std::int64_t lowest = std::min({low[0], low[1], low[2], low[3]});
-        const std::int64_t highest = std::max({high[0], high[1], high[2], high[3]});
-        return std::pair{Fixed4::fromCount(lowest).toDouble(), Fixed4::fromCount(highest).toDouble()};
-    }
-    return scan([](std::uint64_t bits) { return std::bit_cast<double>(bits); });
-}
-
 namespace {
 
 // Every sentence is a whole one in the source, so that a translation can
@@ -438,105 +366,6 @@ std::expected<CostTables, CostFailure> BuildCostTables(const CostParameters& p)
     return Build<false>(p, nullptr);
 }
 
-FieldNumber ReadFieldNumber(std::string_view text)
-{
-    const auto value = ReadLeadingNumber(text);
-    if (!value)
-        return std::unexpected(UnreadableNumber{std::string(text)});
-    return *value;
-}
-
-namespace {
-
-// Quotes what was typed, but not a whole page of digits, and never half a character.
-QString Quoted(const std::string& text)
-{
-    constexpr std::size_t longest = 24;
-    if (text.size() <= longest)
-        return QString::fromStdString(text);
-    std::size_t cut = longest;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    return QString::fromStdString(text.substr(0, cut)) + QStringLiteral("...");
-}
-
-std::unexpected<CostFailure> Unreadable(const UnreadableNumber& number, Field field)
-{
-    return std::unexpected(CostFailure{
-        Tr(QT_TRANSLATE_NOOP("CostFailure", "The number '%1' typed for %2 is too large to compute"))
-            .arg(Quoted(number.text), Tr(InputOf(field).messageName)),
-        field});
-}
-
-// The numbers read from the fields, by field.
-struct FieldValues {
-    double of[FieldCount] = {};
-    double operator[](Field field) const { return of[static_cast<std::size_t>(field)]; }
-};
-
-std::expected<FieldValues, CostFailure> ReadFields(const CalculationInputs& inputs)
-{
-    const bool constantPrice = inputs.profitMode && !inputs.linear;
-    const bool linearDemand = inputs.linear && (inputs.profitMode || inputs.showMR);
-    FieldValues values;
-    for (const InputRow& row : Inputs) {
-        const bool used = row.use == FieldUse::Always || (row.use == FieldUse::ConstantPrice && constantPrice)
-            || (row.use == FieldUse::LinearDemand && linearDemand);
-        if (!used)
-            continue;
-        // The constant price is the shared value read from its field.
-        const FieldNumber number =
-            row.field == Field::ConstantPrice ? inputs.constantPrice : ReadFieldNumber(inputs.texts[row.field]);
-        if (!number)
-            return Unreadable(number.error(), row.field);
-        values.of[static_cast<std::size_t>(row.field)] = *number;
-    }
-    return values;
-}
-
-std::expected<CostParameters, CostFailure> ParametersFrom(const FieldValues& v, const CalculationInputs& inputs)
-{
-    const auto ze = Fixed4::fromDouble(v[Field::ZExponent]);
-    if (!ze)
-        return Fail(QT_TRANSLATE_NOOP("CostFailure", "The exponent of Z is too large to compute"), Field::ZExponent);
-    const auto j = Fixed4::fromDouble(v[Field::Slope]);
-    if (!j)
-        return Fail(QT_TRANSLATE_NOOP("CostFailure", "The slope j is too large to compute"), Field::Slope);
-    CostParameters parameters;
-    parameters.F = v[Field::FQuantity] * v[Field::FPrice];
-    parameters.Xc = v[Field::XQuantity] * v[Field::XPrice];
-    parameters.Yc = v[Field::YQuantity] * v[Field::YPrice];
-    parameters.Ye = v[Field::YExponent];
-    parameters.Zc = v[Field::ZQuantity] * v[Field::ZPrice];
-    parameters.Ze = *ze;
-    parameters.I = v[Field::Intercept];
-    parameters.J = *j;
-    parameters.P = v[Field::ConstantPrice];
-    parameters.Q = inputs.capacity;
-    parameters.profitMode = inputs.profitMode;
-    parameters.linear = inputs.linear;
-    parameters.showMR = inputs.showMR;
-    return parameters;
-}
-
-// A product of a quantity and a price is too large: the larger of the two
-// is the one to look at.
-Field LargerOfPair(Field quantity, const FieldValues& values)
-{
-    const Field price = InputOf(quantity).price.value_or(quantity);
-    return std::fabs(values[price]) > std::fabs(values[quantity]) ? price : quantity;
-}
-
-} // namespace
-
-std::expected<CostParameters, CostFailure> ReadCostParameters(const CalculationInputs& inputs)
-{
-    const auto values = ReadFields(inputs);
-    if (!values)
-        return std::unexpected(values.error());
-    return ParametersFrom(*values, inputs);
-}
-
 namespace {
 
 // From the inputs to the tables, with the cost of each input and the exact
@@ -545,19 +374,14 @@ namespace {
 std::expected<std::pair<CostParameters, CostTables>, CostFailure>
 CalculateFrom(const CalculationInputs& inputs, TablesAndParts* extras)
 {
-    const auto values = ReadFields(inputs);
-    if (!values)
-        return std::unexpected(values.error());
-    auto parameters = ParametersFrom(*values, inputs);
+    auto parameters = ReadCostParameters(inputs);
     if (!parameters)
         return std::unexpected(parameters.error());
     auto tables = extras ? Build<true>(*parameters, extras) : Build<false>(*parameters, nullptr);
     if (!tables) {
         CostFailure failure = std::move(tables.error());
-        if (failure.field) {
-            if (InputOf(*failure.field).price)
-                failure.field = LargerOfPair(*failure.field, *values);
-        }
+        if (failure.field && InputOf(*failure.field).price)
+            failure.field = LargerOfProduct(inputs, *failure.field);
         return std::unexpected(std::move(failure));
     }
     return std::pair{std::move(*parameters), std::move(*tables)};

@@ -223,7 +223,6 @@ void TestCalculation::shortRunInTheRecord_data()
                 in.texts[field] = text;
         });
     };
-    using T = ParameterTexts;
     const InputChange starting = [](CalculationInputs&) {};
     const QString startingPrices = "Shutdown price (lowest average variable cost): 106.0000 at q = 1. "
                                    "Break-even price (lowest average cost): 298.8698 at q = 5.";

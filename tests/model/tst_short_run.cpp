@@ -41,7 +41,6 @@ CalculationInputs Example(const Edit& edit)
     return inputs;
 }
 
-using T = ParameterTexts;
 const Edit Starting;
 const Edit FixedCostsOnly{{Field::FQuantity, "1"}, {Field::XQuantity, "0"}, {Field::YQuantity, "0"}, {Field::ZQuantity, "0"}};
 const Edit Proportional{{Field::FQuantity, "0"}, {Field::XQuantity, "50"}, {Field::XPrice, "8"}, {Field::YQuantity, "0"},
