@@ -687,6 +687,41 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
                 labels[i].box = QRectF(right ? where->right() - width : where->left(), y, width, height + 2);
                 y += height + 3;
             }
+        } else {
+            // No corner holds them all: each value on its own, in the first
+            // corner with room, moved along the plot's edge or away from it.
+            // A value too long for the room beside the marker goes on two
+            // lines, broken before its number.
+            for (std::size_t i = firstValue; i < labels.size(); ++i) {
+                const QString text = labels[i].text;
+                const qsizetype cut = text.lastIndexOf(QStringLiteral(" = "));
+                QStringList forms{text};
+                if (cut > 0)
+                    forms << text.left(cut + 2) + QLatin1Char('\n') + text.mid(cut + 3);
+                for (const QString& form : forms) {
+                    const QStringList lines = form.split(QLatin1Char('\n'));
+                    double width = 0;
+                    for (const QString& line : lines)
+                        width = std::max(width, metrics.horizontalAdvance(line) + 6.0);
+                    const QSizeF size(width, lines.size() * height + 2);
+                    for (const double hide : {0.0, crossing})
+                        for (const auto& [corner, side] : starts)
+                            if (!labels[i].box)
+                                labels[i].box = PlaceLabels(
+                                    std::vector{WantedLabel{.anchor = corner,
+                                                            .size = size,
+                                                            .sides = {side},
+                                                            .mayHide = hide,
+                                                            .slides = int(area.width() / size.width()),
+                                                            .mostSteps = int(area.height() / size.height())}},
+                                    obstacles, corners)[0];
+                    if (labels[i].box) {
+                        labels[i].text = form;
+                        obstacles.boxes.push_back(*labels[i].box);
+                        break;
+                    }
+                }
+            }
         }
     }
 
@@ -707,7 +742,10 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
                           .sides = {LabelSide::AboveLeft, LabelSide::BelowLeft, LabelSide::Left, LabelSide::Below,
                                     LabelSide::Above, LabelSide::AboveRight, LabelSide::BelowRight, LabelSide::Right},
                           .priority = 1,
-                          .mayHide = crossing});
+                          .mayHide = crossing,
+                          // Beside the marker's line at the capacity it may stand further along the ray.
+                          .slides = 2,
+                          .mostSteps = 6});
     }
     const double markRadius = dotRadius() * 1.3 + 1;
     for (std::size_t i = 0; i < m_scene.marks.size(); ++i) {
@@ -736,13 +774,32 @@ std::vector<ChartLabel> ChartPainter::labels(const ChartOverlay& overlay) const
     return all;
 }
 
-QStringList ChartPainter::leftOutLabels() const
+namespace {
+
+bool OverlayText(ChartLabel::Kind kind)
+{
+    return kind == ChartLabel::Kind::GuideValue || kind == ChartLabel::Kind::ShadeValue
+        || kind == ChartLabel::Kind::GuideName;
+}
+
+} // namespace
+
+QStringList ChartPainter::leftOutOverlayTexts(const ChartOverlay& overlay) const
+{
+    QStringList left;
+    for (const ChartLabel& label : plotLabels(overlay))
+        if (!label.box && OverlayText(label.kind))
+            left << label.text;
+    return left;
+}
+
+QStringList ChartPainter::leftOutLabels(const ChartOverlay& overlay) const
 {
     // A series, a band or the supply by its full name: a letter or two
     // alone says little.
     QStringList left;
-    for (const ChartLabel& label : labels())
-        if (!label.box)
+    for (const ChartLabel& label : labels(overlay))
+        if (!label.box && !OverlayText(label.kind))
             left << (label.kind == ChartLabel::Kind::SeriesName ? ReadoutName(Series(label.index))
                      : label.kind == ChartLabel::Kind::BandName ? PartName(label.index)
                      : label.kind == ChartLabel::Kind::Supply   ? SupplyName()

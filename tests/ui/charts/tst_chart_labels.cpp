@@ -10,6 +10,7 @@
 #include "ui/charts/key_point_marks.h"
 #include "ui/common/design_scale.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QTest>
 
@@ -109,6 +110,43 @@ int RunHidden(const QImage& lines, const QRect& box, const QColor& colour)
     return std::max(longest(columns), longest(rows));
 }
 
+bool OverlayKind(ChartLabel::Kind kind)
+{
+    return kind == ChartLabel::Kind::GuideValue || kind == ChartLabel::Kind::ShadeValue
+        || kind == ChartLabel::Kind::GuideName;
+}
+
+QString ToldAs(const ChartLabel& label)
+{
+    return label.kind == ChartLabel::Kind::SeriesName ? ReadoutName(Series(label.index))
+         : label.kind == ChartLabel::Kind::BandName  ? PartName(label.index)
+         : label.kind == ChartLabel::Kind::Supply    ? SupplyName()
+                                                     : label.text;
+}
+
+// The desktop's font at 14 points, as a window made under it reads it.
+class DesktopFont {
+public:
+    explicit DesktopFont(double points)
+        : m_saved(QApplication::font())
+    {
+        QFont font = m_saved;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        SetSystemFontSize(points);
+    }
+    ~DesktopFont()
+    {
+        QApplication::setFont(m_saved);
+        SetSystemFontSize(m_saved.pointSizeF());
+    }
+    DesktopFont(const DesktopFont&) = delete;
+    DesktopFont& operator=(const DesktopFont&) = delete;
+
+private:
+    QFont m_saved;
+};
+
 } // namespace
 
 class TestChartLabels : public QObject {
@@ -119,6 +157,8 @@ private slots:
     void thresholdsOfTheCrowdedFirm();
     void noLabelMeetsAnother_data();
     void noLabelMeetsAnother();
+    void everyLabelLeftOutIsNamed_data();
+    void everyLabelLeftOutIsNamed();
 };
 
 void TestChartLabels::thresholdsOfTheCrowdedFirm()
@@ -243,6 +283,9 @@ void TestChartLabels::noLabelMeetsAnother()
                                                                                            : label.text;
                             if (!marker)
                                 QVERIFY2(leftOut.contains(told), qPrintable(what));
+                            const QStringList named = OverlayKind(label.kind) ? chart.leftOutOverlayTexts(overlay)
+                                                                             : chart.leftOutLabels(overlay);
+                            QVERIFY2(named.contains(told), qPrintable(what + ": not named"));
                             continue;
                         }
                         const QRectF box = *label.box;
@@ -281,6 +324,63 @@ void TestChartLabels::noLabelMeetsAnother()
                     }
                 }
             }
+}
+
+void TestChartLabels::everyLabelLeftOutIsNamed_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<double>("points");
+    for (const int capacity : {20, 32767})
+        for (const double points : {9.0, 14.0})
+            QTest::addRow("capacity %d, %g points", capacity, points) << capacity << points;
+}
+
+void TestChartLabels::everyLabelLeftOutIsNamed()
+{
+    // Whatever makes a label give way (the marker, the overlay's texts, a
+    // small chart), one that finds no place is named: a key point's, the
+    // decision's or a name under the charts, the overlay's own to a screen
+    // reader. The starting values at a constant price of 200, on the charts
+    // of a window of 1280 x 720 and 1920 x 1080 and of a page.
+    QFETCH(int, capacity);
+    QFETCH(double, points);
+    const DesktopFont desktop(points);
+    const auto record = Record([&](CalculationInputs& in) {
+        in.profitMode = true;
+        in.constantPrice = 200;
+        in.capacity = capacity;
+    });
+    const QSize sizes[] = {{900, 170}, {1500, 290}, {1000, 420}};
+    ChartLook look = Look(1);
+    look.font = ChartFont();
+    for (const QSize& size : sizes)
+        for (const ChartKind kind : {ChartKind::TotalCost, ChartKind::UnitCost, ChartKind::Profit}) {
+            const ChartPainter chart({kind, record, nullptr, false, KeyPointMarks(*record, kind), true, true}, look, size);
+            for (const int marker : {1, 10, capacity / 2, capacity}) {
+                ChartOverlay overlay{marker, {}, std::nullopt};
+                if (kind == ChartKind::TotalCost)
+                    overlay.guides = SlopeGuides(*record, marker);
+                if (kind == ChartKind::UnitCost)
+                    overlay.shade = ProfitShadeAt(*record, marker);
+                const QStringList named = chart.leftOutLabels(overlay);
+                const QStringList heard = chart.leftOutOverlayTexts(overlay);
+                // A window's charts have room for the overlay's own texts.
+                QVERIFY2(heard.isEmpty(), qPrintable(QString("%1 at %2 x %3, marker %4")
+                                                         .arg(heard.join("; "))
+                                                         .arg(size.width())
+                                                         .arg(size.height())
+                                                         .arg(marker)));
+                for (const ChartLabel& label : chart.labels(overlay))
+                    if (!label.box)
+                        QVERIFY2((OverlayKind(label.kind) ? heard : named).contains(ToldAs(label)),
+                                 qPrintable(QString("%1 at %2 x %3, chart %4, marker %5")
+                                                .arg(label.text)
+                                                .arg(size.width())
+                                                .arg(size.height())
+                                                .arg(int(kind))
+                                                .arg(marker)));
+            }
+        }
 }
 
 QTEST_MAIN(TestChartLabels)
