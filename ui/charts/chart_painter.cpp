@@ -639,13 +639,46 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
         const auto supply = SupplyQuantities(calculation);
         if (const auto end = supply ? ValueAt(calculation.tables, Series::MarginalCost, supply->last) : std::nullopt) {
             labels.push_back({Kind::Supply, 0, SupplyLabel(), InfoOf(Series::MarginalCost).colour.darker(130), std::nullopt});
-            wanted.push_back({.anchor = QPointF(m_mapping.x(supply->last), m_mapping.y(*end)),
-                              .size = QSizeF(metrics.horizontalAdvance(SupplyLabel()) + 6, height),
-                              .gap = dotRadius() + lineWidth() * SupplyWidthFactor / 2,
-                              .sides = {LabelSide::AboveLeft, LabelSide::BelowLeft, LabelSide::Left, LabelSide::Above,
-                                        LabelSide::Below, LabelSide::AboveRight, LabelSide::BelowRight, LabelSide::Right},
-                              .mayHide = crossing});
-            place(wanted, lines.size());
+            WantedLabel name{.anchor = QPointF(m_mapping.x(supply->last), m_mapping.y(*end)),
+                             .size = QSizeF(metrics.horizontalAdvance(SupplyLabel()) + 6, height),
+                             .gap = dotRadius() + lineWidth() * SupplyWidthFactor / 2,
+                             .sides = {LabelSide::AboveLeft, LabelSide::BelowLeft, LabelSide::Left, LabelSide::Above,
+                                       LabelSide::Below, LabelSide::AboveRight, LabelSide::BelowRight, LabelSide::Right},
+                             .mayHide = 0,
+                             .mostSteps = 1};
+            // Clear of every line beside the end of the supply, or beside
+            // the supply a few of its widths back from its end where the
+            // end has no room (at the plot's top); else at the end, hiding
+            // no more of a line than a crossing does.
+            std::vector<QPointF> anchors{name.anchor};
+            const auto mc = std::find(m_series.begin(), m_series.end(), Series::MarginalCost);
+            if (mc != m_series.end()) {
+                const QList<QPointF>& columns = m_seriesColumns[std::size_t(mc - m_series.begin())];
+                for (qsizetype i = columns.size(); i-- > 0 && anchors.size() <= 6;) {
+                    const QPointF& point = columns[i];
+                    if (point.x() < supply->first)
+                        break;
+                    const QPointF at(m_mapping.x(point.x()), m_mapping.y(point.y()));
+                    if (!std::isnan(point.y()) && at.x() <= anchors.back().x() - name.size.width() / 2)
+                        anchors.push_back(at);
+                }
+            }
+            std::optional<QRectF> box;
+            for (const QPointF& anchor : anchors)
+                if (!box) {
+                    name.anchor = anchor;
+                    box = PlaceLabels(std::vector{name}, obstacles, inner)[0];
+                }
+            if (box) {
+                labels.back().box = box;
+                obstacles.boxes.push_back(*box);
+            } else {
+                name.anchor = anchors.front();
+                name.mayHide = crossing;
+                name.mostSteps = 3;
+                wanted.push_back(name);
+                place(wanted, lines.size());
+            }
         }
     }
 

@@ -1102,7 +1102,6 @@ void TestChartStack::labelsMakingWayForTheMarkerAreNamed()
     QVERIFY(QTest::qWaitForWindowExposed(&stack));
     stack.showCalculation(*Calculate(inputs));
     stack.decisionAction->setChecked(true);
-    int named = 0;
     for (const int marker : {1, 3, 10, 12, capacity / 2, capacity - 1, capacity}) {
         stack.setMarker(marker);
         QCoreApplication::processEvents();
@@ -1112,7 +1111,6 @@ void TestChartStack::labelsMakingWayForTheMarkerAreNamed()
                     const QString told = ToldAs(label);
                     const QString heard = OverlayKind(label.kind) ? chart->accessibleDescription() : stack.keyPointNote->text();
                     QVERIFY2(heard.contains(told), qPrintable(QString("%1 at q = %2: %3").arg(told).arg(marker).arg(heard)));
-                    ++named;
                 }
         // The page, at the size of a handout's charts.
         TextPage page(QSize(700, 640));
@@ -1132,7 +1130,6 @@ void TestChartStack::labelsMakingWayForTheMarkerAreNamed()
         for (const QString& label : wanted)
             QVERIFY2(written.contains(label), qPrintable(QString("%1 at q = %2: %3").arg(label).arg(marker).arg(written)));
     }
-    qInfo() << named << "labels named";
 }
 
 QTEST_MAIN(TestChartStack)
