@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numeric>
 
@@ -590,7 +591,33 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
     // or steeper does; never lie along one.
     const double crossing = 3 * height;
     const SceneObstacles& scene = sceneObstacles();
-    LabelObstacles obstacles{scene.points, {}, scene.lines};
+    // The slopes are drawn lines too: no text lies along one.
+    std::vector<LinePiece> guideLines;
+    for (std::size_t i = 0; i < overlay.guides.size(); ++i) {
+        const SlopeGuide& guide = overlay.guides[i];
+        const QPointF from(m_mapping.x(guide.from.x()), m_mapping.y(guide.from.y()));
+        const QPointF to(m_mapping.x(guide.to.x()), m_mapping.y(guide.to.y()));
+        const double length = QLineF(from, to).length();
+        const int pieces = std::clamp(int(std::ceil(length / 6)), 1, 4000);
+        const double half = std::max(1.5, Scaled(1.3)) * m_look.lineScale / 2 + 1;
+        for (int k = 0; k < pieces; ++k) {
+            const QRectF box = QRectF(from + (to - from) * (double(k) / pieces), from + (to - from) * (double(k + 1) / pieces))
+                                   .normalized()
+                                   .adjusted(-half, -half, half, half);
+            if (box.intersects(area))
+                guideLines.push_back({box, length / pieces, -1 - int(i)});
+        }
+    }
+    std::vector<LinePiece> drawn;
+    std::span<const LinePiece> lines = scene.lines;
+    if (!guideLines.empty()) {
+        const auto byLeft = [](const LinePiece& a, const LinePiece& b) { return a.box.left() < b.box.left(); };
+        std::sort(guideLines.begin(), guideLines.end(), byLeft);
+        drawn.reserve(scene.lines.size() + guideLines.size());
+        std::merge(scene.lines.begin(), scene.lines.end(), guideLines.begin(), guideLines.end(), std::back_inserter(drawn), byLeft);
+        lines = drawn;
+    }
+    LabelObstacles obstacles{scene.points, {}, lines};
     if (overlay.marker)
         // The line and the dots on it.
         obstacles.lines.push_back({m_mapping.x(*overlay.marker), dotRadius() * 1.25 + 1});
@@ -682,6 +709,29 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
         }
     }
 
+    // The names at the slopes' ends next, beside their lines and clear of
+    // them, before the values take a corner that may lie between.
+    wanted.clear();
+    const std::size_t firstGuide = labels.size();
+    for (std::size_t i = 0; i < overlay.guides.size(); ++i) {
+        const SlopeGuide& guide = overlay.guides[i];
+        const auto end = VisibleEnd(QPointF(m_mapping.x(guide.from.x()), m_mapping.y(guide.from.y())),
+                                    QPointF(m_mapping.x(guide.to.x()), m_mapping.y(guide.to.y())), area);
+        const QString name = GuideName(guide.series);
+        labels.push_back({Kind::GuideName, int(i), name, GuideColour(guide.series).darker(130), std::nullopt});
+        // Without an end in the plot the name is left out, as a label without room is.
+        wanted.push_back({.anchor = end.value_or(QPointF(-1e9, -1e9)),
+                          .size = QSizeF(metrics.horizontalAdvance(name) + 4, height),
+                          // The ray ends where a marker at the capacity stands.
+                          .gap = dotRadius() * 1.25 + 2,
+                          .sides = {LabelSide::AboveLeft, LabelSide::BelowLeft, LabelSide::Left, LabelSide::Below,
+                                    LabelSide::Above, LabelSide::AboveRight, LabelSide::BelowRight, LabelSide::Right},
+                          .mayHide = crossing,
+                          // Beside the marker's line at the capacity it may stand further along the ray.
+                          .slides = 2});
+    }
+    place(wanted, firstGuide);
+
     // The values of the slopes and the shade, one a line, in a corner of the
     // plot: the first of top-left, top-right, bottom-right and bottom-left
     // that hides no line, else the first that hides no more than a crossing.
@@ -758,28 +808,9 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
         }
     }
 
-    // Then the names at the slopes' ends and the marks' labels, together.
+    // Then the marks' labels.
     wanted.clear();
     const std::size_t firstName = labels.size();
-    for (std::size_t i = 0; i < overlay.guides.size(); ++i) {
-        const SlopeGuide& guide = overlay.guides[i];
-        const auto end = VisibleEnd(QPointF(m_mapping.x(guide.from.x()), m_mapping.y(guide.from.y())),
-                                    QPointF(m_mapping.x(guide.to.x()), m_mapping.y(guide.to.y())), area);
-        const QString name = GuideName(guide.series);
-        labels.push_back({Kind::GuideName, int(i), name, GuideColour(guide.series).darker(130), std::nullopt});
-        // Without an end in the plot the name is left out, as a label without room is.
-        wanted.push_back({.anchor = end.value_or(QPointF(-1e9, -1e9)),
-                          .size = QSizeF(metrics.horizontalAdvance(name) + 4, height),
-                          // The ray ends where a marker at the capacity stands.
-                          .gap = dotRadius() * 1.25 + 2,
-                          .sides = {LabelSide::AboveLeft, LabelSide::BelowLeft, LabelSide::Left, LabelSide::Below,
-                                    LabelSide::Above, LabelSide::AboveRight, LabelSide::BelowRight, LabelSide::Right},
-                          .priority = 1,
-                          .mayHide = crossing,
-                          // Beside the marker's line at the capacity it may stand further along the ray.
-                          .slides = 2,
-                          .mostSteps = 6});
-    }
     const double markRadius = dotRadius() * 1.3 + 1;
     for (std::size_t i = 0; i < m_scene.marks.size(); ++i) {
         const ChartMark& mark = m_scene.marks[i];

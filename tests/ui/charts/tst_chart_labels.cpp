@@ -159,6 +159,8 @@ private slots:
     void noLabelMeetsAnother();
     void everyLabelLeftOutIsNamed_data();
     void everyLabelLeftOutIsNamed();
+    void slopeNamesStandBesideTheirLines_data();
+    void slopeNamesStandBesideTheirLines();
 };
 
 void TestChartLabels::thresholdsOfTheCrowdedFirm()
@@ -381,6 +383,81 @@ void TestChartLabels::everyLabelLeftOutIsNamed()
                                                 .arg(marker)));
             }
         }
+}
+
+void TestChartLabels::slopeNamesStandBesideTheirLines_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("points");
+    // The total-cost chart of a handout's page and of windows of 1280 x 720 and 1920 x 1080.
+    for (const int capacity : {20, 32767})
+        for (const QSize& size : {QSize(640, 200), QSize(700, 230), QSize(900, 170), QSize(1500, 290)})
+            for (const double points : {9.0, 14.0})
+                QTest::addRow("capacity %d, %d x %d, %g points", capacity, size.width(), size.height(), points)
+                    << capacity << size << points;
+}
+
+void TestChartLabels::slopeNamesStandBesideTheirLines()
+{
+    // "slope = AC" and "slope = MC" name their lines from beside them: they
+    // hide none of the line they name, and the ray's name stands near the
+    // ray, with nothing between. The starting values at a constant price of 200.
+    QFETCH(int, capacity);
+    QFETCH(QSize, size);
+    QFETCH(double, points);
+    const DesktopFont desktop(points);
+    const auto record = Record([&](CalculationInputs& in) {
+        in.profitMode = true;
+        in.constantPrice = 200;
+        in.capacity = capacity;
+    });
+    ChartLook look = Look(1);
+    look.font = ChartFont();
+    const ChartPainter chart({ChartKind::TotalCost, record, nullptr, false, {}, false, false}, look, size);
+    for (const int marker : {10, capacity / 2}) {
+        const ChartOverlay overlay{marker, SlopeGuides(*record, marker), std::nullopt};
+        const std::vector<QRectF> names = chart.guideNameBoxes(overlay);
+        QCOMPARE(names.size(), overlay.guides.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const SlopeGuide& guide = overlay.guides[i];
+            const QString what = QString("%1 at q = %2").arg(ChartPainter::GuideName(guide.series)).arg(marker);
+            if (names[i].isEmpty())
+                continue;
+            QImage line(size, QImage::Format_RGB32);
+            line.fill(Qt::white);
+            {
+                QPainter p(&line);
+                p.setClipRect(chart.plotArea());
+                chart.paintGuides(p, {guide});
+            }
+            const QRect box = names[i].toAlignedRect();
+            int hidden = 0;
+            double nearest = std::numeric_limits<double>::infinity();
+            QPointF nearestAt;
+            for (int y = 0; y < line.height(); ++y)
+                for (int x = 0; x < line.width(); ++x)
+                    if (qGray(line.pixel(x, y)) < 235) {
+                        hidden += box.contains(x, y) ? 1 : 0;
+                        const double dx = std::max({double(box.left() - x), 0.0, double(x - box.right())});
+                        const double dy = std::max({double(box.top() - y), 0.0, double(y - box.bottom())});
+                        if (std::hypot(dx, dy) < nearest) {
+                            nearest = std::hypot(dx, dy);
+                            nearestAt = QPointF(x, y);
+                        }
+                    }
+            // No other text between the name and its line.
+            const QRectF between = QRectF(names[i].center(), nearestAt).normalized().adjusted(-1, -1, 1, 1);
+            for (const ChartLabel& other : chart.labels(overlay))
+                if (other.box && *other.box != names[i])
+                    QVERIFY2(!other.box->intersects(between), qPrintable(what + ": " + other.text + " between"));
+            QVERIFY2(hidden == 0, qPrintable(what + QString(": %1 pixels of its line hidden").arg(hidden)));
+            // The chord of marginal cost lies on the total, under the
+            // marker: its name may stand further off where that is crowded.
+            if (guide.series == Series::AverageCost)
+                QVERIFY2(nearest <= 2 * names[i].height() + 6, qPrintable(what + QString(": %1 pixels from its line").arg(nearest)));
+        }
+    }
 }
 
 QTEST_MAIN(TestChartLabels)
