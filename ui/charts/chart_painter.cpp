@@ -477,6 +477,11 @@ const ChartPainter::SceneObstacles& ChartPainter::sceneObstacles() const
                 const int rows = std::min(values.rows(), calculation.capacity() + 1);
                 cutLine(AggregatePerColumn(values, rows, columns), std::max(1.0, lineWidth() / 2) / 2 + 1);
             }
+    // The line at 0, drawn bold across the plot where profit and loss part.
+    if (const double zero = m_mapping.y(0); zero >= area.top() && zero <= area.bottom()) {
+        ++line;
+        cut(QPointF(area.left(), zero), QPointF(area.right(), zero), std::max(1.5, Scaled(1.2)) / 2 + 1);
+    }
     if (drawsDecision()) {
         // Drawn on whole pixel rows, without antialiasing: exactly their width.
         for (const PriceLine& price : ShortRunPriceLines(calculation)) {

@@ -161,6 +161,8 @@ private slots:
     void everyLabelLeftOutIsNamed();
     void slopeNamesStandBesideTheirLines_data();
     void slopeNamesStandBesideTheirLines();
+    void labelsKeepOffTheLineAtZero_data();
+    void labelsKeepOffTheLineAtZero();
 };
 
 void TestChartLabels::thresholdsOfTheCrowdedFirm()
@@ -457,6 +459,43 @@ void TestChartLabels::slopeNamesStandBesideTheirLines()
             if (guide.series == Series::AverageCost)
                 QVERIFY2(nearest <= 2 * names[i].height() + 6, qPrintable(what + QString(": %1 pixels from its line").arg(nearest)));
         }
+    }
+}
+
+void TestChartLabels::labelsKeepOffTheLineAtZero_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("points");
+    // The profit chart of windows of 1280 x 720 and 1920 x 1080, and of a page.
+    for (const QSize& size : {QSize(703, 141), QSize(640, 130), QSize(900, 170), QSize(1500, 290), QSize(700, 230)})
+        for (const double points : {9.0, 14.0})
+            QTest::addRow("%d x %d, %g points", size.width(), size.height(), points) << size << points;
+}
+
+void TestChartLabels::labelsKeepOffTheLineAtZero()
+{
+    // The bold line where profit turns to loss is a drawn line like any
+    // other: a key point's label may cross it, never lie along it ("break-even
+    // from q = 2 to 17" once hid 200 pixels of it). The starting values at
+    // constant prices of 200 and 500.
+    QFETCH(QSize, size);
+    QFETCH(double, points);
+    const DesktopFont desktop(points);
+    for (const double price : {200.0, 500.0}) {
+    const auto record = Record([&](CalculationInputs& in) {
+        in.profitMode = true;
+        in.constantPrice = price;
+    });
+    ChartLook look = Look(1);
+    look.font = ChartFont();
+    const ChartPainter chart({ChartKind::Profit, record, nullptr, false, KeyPointMarks(*record, ChartKind::Profit)}, look, size);
+    const double zero = chart.mapping().y(0);
+    for (const std::optional<int> marker : {std::optional<int>(), std::optional<int>(10), std::optional<int>(1)})
+        for (const ChartLabel& label : chart.labels({marker, {}, std::nullopt}))
+            if (label.box && label.kind == ChartLabel::Kind::Mark)
+                QVERIFY2(label.box->width() <= 3 * label.box->height()
+                             || label.box->bottom() < zero - 1 || label.box->top() > zero + 1,
+                         qPrintable(label.text + QString(" on the line at 0, at (%1, %2)").arg(label.box->left()).arg(label.box->top())));
     }
 }
 
