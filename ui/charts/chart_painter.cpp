@@ -548,10 +548,7 @@ std::vector<ChartLabel> ChartPainter::layOutNames() const
             }
 
     // In the right-hand margin beside the plot, down to the middle of the
-    // quantities' labels and clear of them; names that would touch slide
-    // apart along the margin, those
-    // nearest the top and the bottom first, so that the others move towards
-    // the middle and keep their order.
+    // quantities' labels and clear of them.
     const QFontMetrics metrics(m_look.font);
     const double height = metrics.height();
     const QRectF plot = plotArea();
@@ -559,19 +556,47 @@ std::vector<ChartLabel> ChartPainter::layOutNames() const
     LabelObstacles ticks;
     for (int q : m_quantityTicks)
         ticks.boxes.push_back(quantityLabelBox(q));
+    // Each name as near the end it names as the others leave it, in the
+    // order of those ends from the top: the heights nearest their ends with
+    // a line between two names (least squares, by pooling neighbours that
+    // would touch), within the margin; the placer then keeps them clear of
+    // the quantities' labels, sliding a name along the margin where one is in
+    // its way.
     std::vector<std::size_t> order(names.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     // Equal heights keep the drawing order.
-    const auto fromTheMiddle = [&](std::size_t i) { return std::fabs(heights[i] - plot.center().y()); };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return fromTheMiddle(a) > fromTheMiddle(b); });
-    std::vector<WantedLabel> wanted(names.size());
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return heights[a] < heights[b]; });
+    const double pitch = height + 2;
+    struct Pool {
+        double sum;
+        int count;
+        double mean() const { return sum / count; }
+    };
+    std::vector<Pool> pools;
     for (std::size_t rank = 0; rank < order.size(); ++rank) {
-        const std::size_t i = order[rank];
-        wanted[i] = {.anchor = QPointF(plot.right() + Padding(m_look.font), heights[i]),
+        pools.push_back({heights[order[rank]] - double(rank) * pitch, 1});
+        while (pools.size() > 1 && pools[pools.size() - 2].mean() > pools.back().mean()) {
+            pools[pools.size() - 2].sum += pools.back().sum;
+            pools[pools.size() - 2].count += pools.back().count;
+            pools.pop_back();
+        }
+    }
+    const double highest = margin.top() + height / 2;
+    const double lowest = std::max(highest, margin.bottom() - height / 2 - double(order.size() - 1) * pitch);
+    std::vector<double> at(names.size());
+    std::size_t rank = 0;
+    for (const Pool& pool : pools)
+        for (int k = 0; k < pool.count; ++k, ++rank)
+            at[order[rank]] = std::clamp(pool.mean(), highest, lowest) + double(rank) * pitch;
+    std::vector<WantedLabel> wanted(names.size());
+    for (std::size_t r = 0; r < order.size(); ++r) {
+        const std::size_t i = order[r];
+        wanted[i] = {.anchor = QPointF(plot.right() + Padding(m_look.font), at[i]),
                      .size = QSizeF(metrics.horizontalAdvance(names[i].text) + 2, height),
                      .sides = {LabelSide::Right},
-                     .priority = -int(rank),
+                     // The ends nearest the top and the bottom first, so that a name
+                     // moved by the quantities' labels moves the others towards the middle.
+                     .priority = -int(std::min(r, order.size() - 1 - r)),
                      .slides = int(std::ceil(margin.height() / height)),
                      .mostSteps = 0};
     }

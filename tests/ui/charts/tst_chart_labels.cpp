@@ -8,6 +8,7 @@
 #include "model/calculation.h"
 #include "ui/charts/chart_painter.h"
 #include "ui/charts/key_point_marks.h"
+#include "ui/charts/part_bands.h"
 #include "ui/common/design_scale.h"
 
 #include <QApplication>
@@ -163,6 +164,8 @@ private slots:
     void slopeNamesStandBesideTheirLines();
     void labelsKeepOffTheLineAtZero_data();
     void labelsKeepOffTheLineAtZero();
+    void namesInTheOrderOfTheirEnds_data();
+    void namesInTheOrderOfTheirEnds();
 };
 
 void TestChartLabels::thresholdsOfTheCrowdedFirm()
@@ -496,6 +499,67 @@ void TestChartLabels::labelsKeepOffTheLineAtZero()
                 QVERIFY2(label.box->width() <= 3 * label.box->height()
                              || label.box->bottom() < zero - 1 || label.box->top() > zero + 1,
                          qPrintable(label.text + QString(" on the line at 0, at (%1, %2)").arg(label.box->left()).arg(label.box->top())));
+    }
+}
+
+void TestChartLabels::namesInTheOrderOfTheirEnds_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("compared");
+    for (const QSize& size : {QSize(703, 141), QSize(900, 170), QSize(1500, 290), QSize(700, 230)})
+        for (const double points : {9.0, 14.0})
+            for (const bool compared : {false, true})
+                QTest::addRow("%d x %d, %g points%s", size.width(), size.height(), points, compared ? ", compared" : "")
+                    << size << points << compared;
+}
+
+void TestChartLabels::namesInTheOrderOfTheirEnds()
+{
+    // The names in the right-hand margin stand in the order of the ends they
+    // name, from the top, and a name with room beside its end stands there.
+    // The starting values at a constant price of 200 (compared with a
+    // price of 500), the averages and the decision on, the total split.
+    QFETCH(QSize, size);
+    QFETCH(double, points);
+    QFETCH(bool, compared);
+    const DesktopFont desktop(points);
+    const auto record = Record([&](CalculationInputs& in) {
+        in.profitMode = true;
+        in.constantPrice = 200;
+    });
+    const auto previous = compared ? Record([](CalculationInputs& in) { in.profitMode = true; }) : nullptr;
+    ChartLook look = Look(1);
+    look.font = ChartFont();
+    for (const ChartKind kind : {ChartKind::TotalCost, ChartKind::UnitCost, ChartKind::Profit}) {
+        const ChartPainter chart({kind, record, previous, kind == ChartKind::TotalCost, {}, true, true}, look, size);
+        std::vector<std::pair<double, QRectF>> ends;
+        std::vector<double> anchors;
+        for (const ChartLabel& label : chart.labels())
+            if (label.box && label.kind == ChartLabel::Kind::SeriesName) {
+                if (const auto value = ValueAt(record->tables, Series(label.index), record->capacity()))
+                    ends.emplace_back(chart.mapping().y(*value), *label.box);
+            } else if (label.box && label.kind == ChartLabel::Kind::BandName) {
+                const auto bands = PartBandsAt(*record, record->capacity());
+                QVERIFY(bands);
+                ends.emplace_back(chart.mapping().y((bands->edges[label.index - 1] + bands->edges[label.index]) / 2), *label.box);
+            }
+        if (ends.size() < 2)
+            continue;
+        std::stable_sort(ends.begin(), ends.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const QString where = QString("chart %1").arg(int(kind));
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            if (i > 0)
+                QVERIFY2(ends[i].second.top() >= ends[i - 1].second.top(), qPrintable(where + ": out of order"));
+            const double room = ends[i].second.height() + 2;
+            const bool alone = (i == 0 || ends[i].first - ends[i - 1].first >= 2 * room)
+                            && (i + 1 == ends.size() || ends[i + 1].first - ends[i].first >= 2 * room)
+                            && ends[i].first > chart.plotArea().top() + room
+                            && ends[i].first < chart.plotArea().bottom() - 2 * room;
+            if (alone)
+                QVERIFY2(std::abs(ends[i].second.center().y() - ends[i].first) <= 1,
+                         qPrintable(where + QString(": a name %1 pixels from its end").arg(ends[i].second.center().y() - ends[i].first)));
+        }
     }
 }
 
