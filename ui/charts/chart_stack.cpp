@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSvgGenerator>
@@ -435,8 +436,9 @@ void ChartStack::updatePartsNote()
 void ChartStack::tellLeftOutLabels()
 {
     // A label that has no room on its chart is named under the charts.
-    if (!calculation())
+    if (!calculation() || m_tellingLeftOut)
         return;
+    const QScopedValueRollback telling(m_tellingLeftOut, true);
     // With the overlay shown: a key point's label that makes way for the
     // marker and finds no other room is named too.
     QStringList left;

@@ -167,6 +167,9 @@ private:
     // The profit analysis was turned off since the calculation shown was made:
     // its profit chart stays hidden until the next one.
     bool m_profitTurnedOff = false;
+    // The note shown or hidden resizes the charts, which asks for the note
+    // again: that asking is left out, so that the two cannot chase each other.
+    bool m_tellingLeftOut = false;
     // The view options drawn now, to tell what a change of them needs.
     Lesson::View m_shownView;
 };
