@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numeric>
 
@@ -476,6 +477,11 @@ const ChartPainter::SceneObstacles& ChartPainter::sceneObstacles() const
                 const int rows = std::min(values.rows(), calculation.capacity() + 1);
                 cutLine(AggregatePerColumn(values, rows, columns), std::max(1.0, lineWidth() / 2) / 2 + 1);
             }
+    // The line at 0, drawn bold across the plot where profit and loss part.
+    if (const double zero = m_mapping.y(0); zero >= area.top() && zero <= area.bottom()) {
+        ++line;
+        cut(QPointF(area.left(), zero), QPointF(area.right(), zero), std::max(1.5, Scaled(1.2)) / 2 + 1);
+    }
     if (drawsDecision()) {
         // Drawn on whole pixel rows, without antialiasing: exactly their width.
         for (const PriceLine& price : ShortRunPriceLines(calculation)) {
@@ -542,10 +548,7 @@ std::vector<ChartLabel> ChartPainter::layOutNames() const
             }
 
     // In the right-hand margin beside the plot, down to the middle of the
-    // quantities' labels and clear of them; names that would touch slide
-    // apart along the margin, those
-    // nearest the top and the bottom first, so that the others move towards
-    // the middle and keep their order.
+    // quantities' labels and clear of them.
     const QFontMetrics metrics(m_look.font);
     const double height = metrics.height();
     const QRectF plot = plotArea();
@@ -553,19 +556,47 @@ std::vector<ChartLabel> ChartPainter::layOutNames() const
     LabelObstacles ticks;
     for (int q : m_quantityTicks)
         ticks.boxes.push_back(quantityLabelBox(q));
+    // Each name as near the end it names as the others leave it, in the
+    // order of those ends from the top: the heights nearest their ends with
+    // a line between two names (least squares, by pooling neighbours that
+    // would touch), within the margin; the placer then keeps them clear of
+    // the quantities' labels, sliding a name along the margin where one is in
+    // its way.
     std::vector<std::size_t> order(names.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     // Equal heights keep the drawing order.
-    const auto fromTheMiddle = [&](std::size_t i) { return std::fabs(heights[i] - plot.center().y()); };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return fromTheMiddle(a) > fromTheMiddle(b); });
-    std::vector<WantedLabel> wanted(names.size());
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return heights[a] < heights[b]; });
+    const double pitch = height + 2;
+    struct Pool {
+        double sum;
+        int count;
+        double mean() const { return sum / count; }
+    };
+    std::vector<Pool> pools;
     for (std::size_t rank = 0; rank < order.size(); ++rank) {
-        const std::size_t i = order[rank];
-        wanted[i] = {.anchor = QPointF(plot.right() + Padding(m_look.font), heights[i]),
+        pools.push_back({heights[order[rank]] - double(rank) * pitch, 1});
+        while (pools.size() > 1 && pools[pools.size() - 2].mean() > pools.back().mean()) {
+            pools[pools.size() - 2].sum += pools.back().sum;
+            pools[pools.size() - 2].count += pools.back().count;
+            pools.pop_back();
+        }
+    }
+    const double highest = margin.top() + height / 2;
+    const double lowest = std::max(highest, margin.bottom() - height / 2 - double(order.size() - 1) * pitch);
+    std::vector<double> at(names.size());
+    std::size_t rank = 0;
+    for (const Pool& pool : pools)
+        for (int k = 0; k < pool.count; ++k, ++rank)
+            at[order[rank]] = std::clamp(pool.mean(), highest, lowest) + double(rank) * pitch;
+    std::vector<WantedLabel> wanted(names.size());
+    for (std::size_t r = 0; r < order.size(); ++r) {
+        const std::size_t i = order[r];
+        wanted[i] = {.anchor = QPointF(plot.right() + Padding(m_look.font), at[i]),
                      .size = QSizeF(metrics.horizontalAdvance(names[i].text) + 2, height),
                      .sides = {LabelSide::Right},
-                     .priority = -int(rank),
+                     // The ends nearest the top and the bottom first, so that a name
+                     // moved by the quantities' labels moves the others towards the middle.
+                     .priority = -int(std::min(r, order.size() - 1 - r)),
                      .slides = int(std::ceil(margin.height() / height)),
                      .mostSteps = 0};
     }
@@ -590,7 +621,33 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
     // or steeper does; never lie along one.
     const double crossing = 3 * height;
     const SceneObstacles& scene = sceneObstacles();
-    LabelObstacles obstacles{scene.points, {}, scene.lines};
+    // The slopes are drawn lines too: no text lies along one.
+    std::vector<LinePiece> guideLines;
+    for (std::size_t i = 0; i < overlay.guides.size(); ++i) {
+        const SlopeGuide& guide = overlay.guides[i];
+        const QPointF from(m_mapping.x(guide.from.x()), m_mapping.y(guide.from.y()));
+        const QPointF to(m_mapping.x(guide.to.x()), m_mapping.y(guide.to.y()));
+        const double length = QLineF(from, to).length();
+        const int pieces = std::clamp(int(std::ceil(length / 6)), 1, 4000);
+        const double half = std::max(1.5, Scaled(1.3)) * m_look.lineScale / 2 + 1;
+        for (int k = 0; k < pieces; ++k) {
+            const QRectF box = QRectF(from + (to - from) * (double(k) / pieces), from + (to - from) * (double(k + 1) / pieces))
+                                   .normalized()
+                                   .adjusted(-half, -half, half, half);
+            if (box.intersects(area))
+                guideLines.push_back({box, length / pieces, -1 - int(i)});
+        }
+    }
+    std::vector<LinePiece> drawn;
+    std::span<const LinePiece> lines = scene.lines;
+    if (!guideLines.empty()) {
+        const auto byLeft = [](const LinePiece& a, const LinePiece& b) { return a.box.left() < b.box.left(); };
+        std::sort(guideLines.begin(), guideLines.end(), byLeft);
+        drawn.reserve(scene.lines.size() + guideLines.size());
+        std::merge(scene.lines.begin(), scene.lines.end(), guideLines.begin(), guideLines.end(), std::back_inserter(drawn), byLeft);
+        lines = drawn;
+    }
+    LabelObstacles obstacles{scene.points, {}, lines};
     if (overlay.marker)
         // The line and the dots on it.
         obstacles.lines.push_back({m_mapping.x(*overlay.marker), dotRadius() * 1.25 + 1});
@@ -639,15 +696,71 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
         const auto supply = SupplyQuantities(calculation);
         if (const auto end = supply ? ValueAt(calculation.tables, Series::MarginalCost, supply->last) : std::nullopt) {
             labels.push_back({Kind::Supply, 0, SupplyLabel(), InfoOf(Series::MarginalCost).colour.darker(130), std::nullopt});
-            wanted.push_back({.anchor = QPointF(m_mapping.x(supply->last), m_mapping.y(*end)),
-                              .size = QSizeF(metrics.horizontalAdvance(SupplyLabel()) + 6, height),
-                              .gap = dotRadius() + lineWidth() * SupplyWidthFactor / 2,
-                              .sides = {LabelSide::AboveLeft, LabelSide::BelowLeft, LabelSide::Left, LabelSide::Above,
-                                        LabelSide::Below, LabelSide::AboveRight, LabelSide::BelowRight, LabelSide::Right},
-                              .mayHide = crossing});
-            place(wanted, lines.size());
+            WantedLabel name{.anchor = QPointF(m_mapping.x(supply->last), m_mapping.y(*end)),
+                             .size = QSizeF(metrics.horizontalAdvance(SupplyLabel()) + 6, height),
+                             .gap = dotRadius() + lineWidth() * SupplyWidthFactor / 2,
+                             .sides = {LabelSide::AboveLeft, LabelSide::BelowLeft, LabelSide::Left, LabelSide::Above,
+                                       LabelSide::Below, LabelSide::AboveRight, LabelSide::BelowRight, LabelSide::Right},
+                             .mayHide = 0,
+                             .mostSteps = 1};
+            // Clear of every line beside the end of the supply, or beside
+            // the supply a few of its widths back from its end where the
+            // end has no room (at the plot's top); else at the end, hiding
+            // no more of a line than a crossing does.
+            std::vector<QPointF> anchors{name.anchor};
+            const auto mc = std::find(m_series.begin(), m_series.end(), Series::MarginalCost);
+            if (mc != m_series.end()) {
+                const QList<QPointF>& columns = m_seriesColumns[std::size_t(mc - m_series.begin())];
+                for (qsizetype i = columns.size(); i-- > 0 && anchors.size() <= 6;) {
+                    const QPointF& point = columns[i];
+                    if (point.x() < supply->first)
+                        break;
+                    const QPointF at(m_mapping.x(point.x()), m_mapping.y(point.y()));
+                    if (!std::isnan(point.y()) && at.x() <= anchors.back().x() - name.size.width() / 2)
+                        anchors.push_back(at);
+                }
+            }
+            std::optional<QRectF> box;
+            for (const QPointF& anchor : anchors)
+                if (!box) {
+                    name.anchor = anchor;
+                    box = PlaceLabels(std::vector{name}, obstacles, inner)[0];
+                }
+            if (box) {
+                labels.back().box = box;
+                obstacles.boxes.push_back(*box);
+            } else {
+                name.anchor = anchors.front();
+                name.mayHide = crossing;
+                name.mostSteps = 3;
+                wanted.push_back(name);
+                place(wanted, lines.size());
+            }
         }
     }
+
+    // The names at the slopes' ends next, beside their lines and clear of
+    // them, before the values take a corner that may lie between.
+    wanted.clear();
+    const std::size_t firstGuide = labels.size();
+    for (std::size_t i = 0; i < overlay.guides.size(); ++i) {
+        const SlopeGuide& guide = overlay.guides[i];
+        const auto end = VisibleEnd(QPointF(m_mapping.x(guide.from.x()), m_mapping.y(guide.from.y())),
+                                    QPointF(m_mapping.x(guide.to.x()), m_mapping.y(guide.to.y())), area);
+        const QString name = GuideName(guide.series);
+        labels.push_back({Kind::GuideName, int(i), name, GuideColour(guide.series).darker(130), std::nullopt});
+        // Without an end in the plot the name is left out, as a label without room is.
+        wanted.push_back({.anchor = end.value_or(QPointF(-1e9, -1e9)),
+                          .size = QSizeF(metrics.horizontalAdvance(name) + 4, height),
+                          // The ray ends where a marker at the capacity stands.
+                          .gap = dotRadius() * 1.25 + 2,
+                          .sides = {LabelSide::AboveLeft, LabelSide::BelowLeft, LabelSide::Left, LabelSide::Below,
+                                    LabelSide::Above, LabelSide::AboveRight, LabelSide::BelowRight, LabelSide::Right},
+                          .mayHide = crossing,
+                          // Beside the marker's line at the capacity it may stand further along the ray.
+                          .slides = 2});
+    }
+    place(wanted, firstGuide);
 
     // The values of the slopes and the shade, one a line, in a corner of the
     // plot: the first of top-left, top-right, bottom-right and bottom-left
@@ -687,28 +800,47 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
                 labels[i].box = QRectF(right ? where->right() - width : where->left(), y, width, height + 2);
                 y += height + 3;
             }
+        } else {
+            // No corner holds them all: each value on its own, in the first
+            // corner with room, moved along the plot's edge or away from it.
+            // A value too long for the room beside the marker goes on two
+            // lines, broken before its number.
+            for (std::size_t i = firstValue; i < labels.size(); ++i) {
+                const QString text = labels[i].text;
+                const qsizetype cut = text.lastIndexOf(QStringLiteral(" = "));
+                QStringList forms{text};
+                if (cut > 0)
+                    forms << text.left(cut + 2) + QLatin1Char('\n') + text.mid(cut + 3);
+                for (const QString& form : forms) {
+                    const QStringList lines = form.split(QLatin1Char('\n'));
+                    double width = 0;
+                    for (const QString& line : lines)
+                        width = std::max(width, metrics.horizontalAdvance(line) + 6.0);
+                    const QSizeF size(width, lines.size() * height + 2);
+                    for (const double hide : {0.0, crossing})
+                        for (const auto& [corner, side] : starts)
+                            if (!labels[i].box)
+                                labels[i].box = PlaceLabels(
+                                    std::vector{WantedLabel{.anchor = corner,
+                                                            .size = size,
+                                                            .sides = {side},
+                                                            .mayHide = hide,
+                                                            .slides = int(area.width() / size.width()),
+                                                            .mostSteps = int(area.height() / size.height())}},
+                                    obstacles, corners)[0];
+                    if (labels[i].box) {
+                        labels[i].text = form;
+                        obstacles.boxes.push_back(*labels[i].box);
+                        break;
+                    }
+                }
+            }
         }
     }
 
-    // Then the names at the slopes' ends and the marks' labels, together.
+    // Then the marks' labels.
     wanted.clear();
     const std::size_t firstName = labels.size();
-    for (std::size_t i = 0; i < overlay.guides.size(); ++i) {
-        const SlopeGuide& guide = overlay.guides[i];
-        const auto end = VisibleEnd(QPointF(m_mapping.x(guide.from.x()), m_mapping.y(guide.from.y())),
-                                    QPointF(m_mapping.x(guide.to.x()), m_mapping.y(guide.to.y())), area);
-        const QString name = GuideName(guide.series);
-        labels.push_back({Kind::GuideName, int(i), name, GuideColour(guide.series).darker(130), std::nullopt});
-        // Without an end in the plot the name is left out, as a label without room is.
-        wanted.push_back({.anchor = end.value_or(QPointF(-1e9, -1e9)),
-                          .size = QSizeF(metrics.horizontalAdvance(name) + 4, height),
-                          // The ray ends where a marker at the capacity stands.
-                          .gap = dotRadius() * 1.25 + 2,
-                          .sides = {LabelSide::AboveLeft, LabelSide::BelowLeft, LabelSide::Left, LabelSide::Below,
-                                    LabelSide::Above, LabelSide::AboveRight, LabelSide::BelowRight, LabelSide::Right},
-                          .priority = 1,
-                          .mayHide = crossing});
-    }
     const double markRadius = dotRadius() * 1.3 + 1;
     for (std::size_t i = 0; i < m_scene.marks.size(); ++i) {
         const ChartMark& mark = m_scene.marks[i];
@@ -736,13 +868,32 @@ std::vector<ChartLabel> ChartPainter::labels(const ChartOverlay& overlay) const
     return all;
 }
 
-QStringList ChartPainter::leftOutLabels() const
+namespace {
+
+bool OverlayText(ChartLabel::Kind kind)
+{
+    return kind == ChartLabel::Kind::GuideValue || kind == ChartLabel::Kind::ShadeValue
+        || kind == ChartLabel::Kind::GuideName;
+}
+
+} // namespace
+
+QStringList ChartPainter::leftOutOverlayTexts(const ChartOverlay& overlay) const
+{
+    QStringList left;
+    for (const ChartLabel& label : plotLabels(overlay))
+        if (!label.box && OverlayText(label.kind))
+            left << label.text;
+    return left;
+}
+
+QStringList ChartPainter::leftOutLabels(const ChartOverlay& overlay) const
 {
     // A series, a band or the supply by its full name: a letter or two
     // alone says little.
     QStringList left;
-    for (const ChartLabel& label : labels())
-        if (!label.box)
+    for (const ChartLabel& label : labels(overlay))
+        if (!label.box && !OverlayText(label.kind))
             left << (label.kind == ChartLabel::Kind::SeriesName ? ReadoutName(Series(label.index))
                      : label.kind == ChartLabel::Kind::BandName ? PartName(label.index)
                      : label.kind == ChartLabel::Kind::Supply   ? SupplyName()

@@ -126,10 +126,14 @@ public:
     // then the texts in the plot (the decision's, the overlay's values, the
     // slopes' names, the marks').
     std::vector<ChartLabel> labels(const ChartOverlay& overlay = {}) const;
-    // The labels that have no room even without an overlay, to be told in
-    // words instead: their texts, or the full name of a series, a band or
-    // the supply.
-    QStringList leftOutLabels() const;
+    // The labels that have no room with this overlay, to be told in words
+    // under the charts instead: their texts, or the full name of a series, a
+    // band or the supply. The overlay's own texts are not among them.
+    QStringList leftOutLabels(const ChartOverlay& overlay = {}) const;
+    // The overlay's own texts (the slopes' and the shade's values, the slopes'
+    // names) that have no room, to be told to a screen reader: they change
+    // with every move of the marker.
+    QStringList leftOutOverlayTexts(const ChartOverlay& overlay) const;
     // Views of `labels`, kind by kind. Where each series' name is written,
     // beside its last value (of those that have room).
     std::vector<std::pair<Series, QRectF>> seriesNameBoxes() const;

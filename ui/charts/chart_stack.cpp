@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -190,7 +191,10 @@ ChartStack::ChartStack(LessonDocument* document, QWidget* parent)
         connect(chart, &CostChart::markerRequested, this, [this](int quantity) { setMarker(quantity); });
         connect(chart, &CostChart::pinReleased, this, [this] { setPinned(false); });
         connect(chart, &CostChart::contextMenuRequested, this, [this](const QPoint& at) { m_menu->popup(at); });
-        connect(chart, &CostChart::layoutChanged, this, qOverload<>(&ChartStack::tellLeftOutLabels));
+        connect(chart, &CostChart::layoutChanged, this, [this] {
+            tellLeftOutLabels();
+            describeCharts();
+        });
     }
 
     m_menu = new QMenu(this);
@@ -468,9 +472,11 @@ bool ChartStack::updateLeftOutNote()
     // A label that has no room on its chart is named under the charts.
     QStringList left;
     if (calculation()) {
-        left = MSChart1->painter().leftOutLabels() + MSChart2->painter().leftOutLabels();
-        if (profitShown())
-            left << MSChart3->painter().leftOutLabels();
+        // With the overlay shown: a key point's label that makes way for the
+        // marker and finds no other room is named too.
+        for (const CostChart* chart : {MSChart1, MSChart2, MSChart3})
+            if (chart != MSChart3 || profitShown())
+                left << chart->painter().leftOutLabels(chart->overlay());
     }
     const QString text = left.isEmpty() ? QString() : tr("Not labelled for want of room: %1.").arg(left.join(tr("; ")));
     const auto height = [&](const QString& note) {
@@ -531,6 +537,8 @@ void ChartStack::updateOverlays()
     MSChart1->setOverlay(std::move(total));
     MSChart2->setOverlay(std::move(unit));
     MSChart3->setOverlay({marker(), {}, std::nullopt, markerPinned()});
+    tellLeftOutLabels();
+    describeCharts();
 }
 
 void ChartStack::alignPlotAreas()
@@ -652,7 +660,6 @@ void ChartStack::updateReadout()
         for (const ReadoutEntry& entry :
              ReadoutEntries(*calculation(), compared().get(), m_document->view(), marker()))
             m_readout[std::size_t(entry.column)][1]->setText(entry.value);
-    describeCharts();
     fitReadout();
     updateOverlays();
 }
@@ -667,8 +674,14 @@ void ChartStack::describeCharts()
                       : QString();
     for (const auto& [chart, caption] : charts) {
         chart->setAccessibleName(caption->text());
-        if (chart->accessibleDescription() != readout)
-            chart->setAccessibleDescription(readout);
+        // The overlay's texts that have no room on the chart are heard here:
+        // under the charts they would change with every move of the marker.
+        QString description = readout;
+        if (calculation())
+            if (const QStringList left = chart->painter().leftOutOverlayTexts(chart->overlay()); !left.isEmpty())
+                description += QLatin1Char(' ') + tr("Not drawn for want of room: %1.").arg(left.join(tr("; ")));
+        if (chart->accessibleDescription() != description)
+            chart->setAccessibleDescription(description);
     }
 }
 
@@ -766,22 +779,53 @@ void ChartStack::paintPage(QPainter& painter, const QRectF& target) const
     if (shown.empty())
         return;
     // The screen's layout at the page's size: the captions as high as their
-    // texts at the page's width, the charts sharing the rest.
-    std::vector<StackPart> parts;
-    for (const Shown& part : shown) {
-        parts.push_back({StackPart::Kind::Text, true, false,
-                         TextHeight(part.caption->font(), part.caption->text(), target.width(), true)});
-        parts.push_back({StackPart::Kind::Chart, true, false, 0});
-    }
-    const StackGeometry geometry = LayOutStack(parts, target.size(), 2, 40);
+    // texts at the page's width, the charts sharing the rest, and under them
+    // the labels that have no room on the page, named.
+    const QFont noteFont = keyPointNote->font();
+    const auto layOut = [&](const QString& note) {
+        std::vector<StackPart> parts;
+        for (const Shown& part : shown) {
+            parts.push_back({StackPart::Kind::Text, true, false,
+                             TextHeight(part.caption->font(), part.caption->text(), target.width(), true)});
+            parts.push_back({StackPart::Kind::Chart, true, false, 0});
+        }
+        if (!note.isEmpty())
+            parts.push_back({StackPart::Kind::Text, true, false, TextHeight(noteFont, note, target.width(), true)});
+        return LayOutStack(parts, target.size(), 2, 40);
+    };
     // Laid out once to learn the room their labels need, then again with the
     // largest, so that one quantity stands at one place in every chart.
-    int left = 0;
-    int right = 0;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const ChartPainter trial(shown[i].chart->scene(), shown[i].chart->look(), geometry.rects[2 * i + 1].size());
-        left = std::max(left, trial.valueLabelRoom());
-        right = std::max(right, trial.rightRoom());
+    const auto chartsOf = [&](const StackGeometry& geometry) {
+        int left = 0;
+        int right = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const ChartPainter trial(shown[i].chart->scene(), shown[i].chart->look(), geometry.rects[2 * i + 1].size());
+            left = std::max(left, trial.valueLabelRoom());
+            right = std::max(right, trial.rightRoom());
+        }
+        std::vector<ChartPainter> pages;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            ChartLook look = shown[i].chart->look();
+            look.leftMargin = left;
+            look.rightMargin = right;
+            pages.emplace_back(shown[i].chart->scene(), look, geometry.rects[2 * i + 1].size());
+        }
+        return pages;
+    };
+    const auto noteOf = [&](const std::vector<ChartPainter>& pages) {
+        QStringList left;
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            left << pages[i].leftOutLabels(shown[i].chart->overlay());
+        return left.isEmpty() ? QString() : tr("Not labelled for want of room: %1.").arg(left.join(tr("; ")));
+    };
+    StackGeometry geometry = layOut(QString());
+    std::vector<ChartPainter> pages = chartsOf(geometry);
+    QString note = noteOf(pages);
+    if (!note.isEmpty()) {
+        // The charts a little shorter for the note: their labels again.
+        geometry = layOut(note);
+        pages = chartsOf(geometry);
+        note = noteOf(pages);
     }
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const QRectF captionBox = geometry.rects[2 * i].translated(target.topLeft());
@@ -791,15 +835,18 @@ void ChartStack::paintPage(QPainter& painter, const QRectF& target) const
         painter.drawText(captionBox, Qt::AlignCenter | Qt::TextWordWrap, shown[i].caption->text());
         painter.restore();
         const QRectF chartBox = geometry.rects[2 * i + 1].translated(target.topLeft());
-        ChartLook look = shown[i].chart->look();
-        look.leftMargin = left;
-        look.rightMargin = right;
-        const ChartPainter page(shown[i].chart->scene(), look, chartBox.size());
         painter.save();
         painter.translate(chartBox.topLeft());
         painter.setClipRect(QRectF(QPointF(0, 0), chartBox.size()));
-        page.paint(painter);
-        page.paintOverlay(painter, shown[i].chart->overlay());
+        pages[i].paint(painter);
+        pages[i].paintOverlay(painter, shown[i].chart->overlay());
+        painter.restore();
+    }
+    if (!note.isEmpty() && geometry.rects.size() > 2 * shown.size()) {
+        painter.save();
+        painter.setFont(noteFont);
+        painter.setPen(keyPointNote->palette().color(QPalette::WindowText));
+        painter.drawText(geometry.rects[2 * shown.size()].translated(target.topLeft()), Qt::AlignLeft | Qt::TextWordWrap, note);
         painter.restore();
     }
 }

@@ -8,8 +8,10 @@
 #include "model/calculation.h"
 #include "ui/charts/chart_painter.h"
 #include "ui/charts/key_point_marks.h"
+#include "ui/charts/part_bands.h"
 #include "ui/common/design_scale.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QTest>
 
@@ -109,6 +111,43 @@ int RunHidden(const QImage& lines, const QRect& box, const QColor& colour)
     return std::max(longest(columns), longest(rows));
 }
 
+bool OverlayKind(ChartLabel::Kind kind)
+{
+    return kind == ChartLabel::Kind::GuideValue || kind == ChartLabel::Kind::ShadeValue
+        || kind == ChartLabel::Kind::GuideName;
+}
+
+QString ToldAs(const ChartLabel& label)
+{
+    return label.kind == ChartLabel::Kind::SeriesName ? ReadoutName(Series(label.index))
+         : label.kind == ChartLabel::Kind::BandName  ? PartName(label.index)
+         : label.kind == ChartLabel::Kind::Supply    ? SupplyName()
+                                                     : label.text;
+}
+
+// The desktop's font at 14 points, as a window made under it reads it.
+class DesktopFont {
+public:
+    explicit DesktopFont(double points)
+        : m_saved(QApplication::font())
+    {
+        QFont font = m_saved;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        SetSystemFontSize(points);
+    }
+    ~DesktopFont()
+    {
+        QApplication::setFont(m_saved);
+        SetSystemFontSize(m_saved.pointSizeF());
+    }
+    DesktopFont(const DesktopFont&) = delete;
+    DesktopFont& operator=(const DesktopFont&) = delete;
+
+private:
+    QFont m_saved;
+};
+
 } // namespace
 
 class TestChartLabels : public QObject {
@@ -119,6 +158,14 @@ private slots:
     void thresholdsOfTheCrowdedFirm();
     void noLabelMeetsAnother_data();
     void noLabelMeetsAnother();
+    void everyLabelLeftOutIsNamed_data();
+    void everyLabelLeftOutIsNamed();
+    void slopeNamesStandBesideTheirLines_data();
+    void slopeNamesStandBesideTheirLines();
+    void labelsKeepOffTheLineAtZero_data();
+    void labelsKeepOffTheLineAtZero();
+    void namesInTheOrderOfTheirEnds_data();
+    void namesInTheOrderOfTheirEnds();
 };
 
 void TestChartLabels::thresholdsOfTheCrowdedFirm()
@@ -243,6 +290,9 @@ void TestChartLabels::noLabelMeetsAnother()
                                                                                            : label.text;
                             if (!marker)
                                 QVERIFY2(leftOut.contains(told), qPrintable(what));
+                            const QStringList named = OverlayKind(label.kind) ? chart.leftOutOverlayTexts(overlay)
+                                                                             : chart.leftOutLabels(overlay);
+                            QVERIFY2(named.contains(told), qPrintable(what + ": not named"));
                             continue;
                         }
                         const QRectF box = *label.box;
@@ -281,6 +331,236 @@ void TestChartLabels::noLabelMeetsAnother()
                     }
                 }
             }
+}
+
+void TestChartLabels::everyLabelLeftOutIsNamed_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<double>("points");
+    for (const int capacity : {20, 32767})
+        for (const double points : {9.0, 14.0})
+            QTest::addRow("capacity %d, %g points", capacity, points) << capacity << points;
+}
+
+void TestChartLabels::everyLabelLeftOutIsNamed()
+{
+    // Whatever makes a label give way (the marker, the overlay's texts, a
+    // small chart), one that finds no place is named: a key point's, the
+    // decision's or a name under the charts, the overlay's own to a screen
+    // reader. The starting values at a constant price of 200, on the charts
+    // of a window of 1280 x 720 and 1920 x 1080 and of a page.
+    QFETCH(int, capacity);
+    QFETCH(double, points);
+    const DesktopFont desktop(points);
+    const auto record = Record([&](CalculationInputs& in) {
+        in.profitMode = true;
+        in.constantPrice = 200;
+        in.capacity = capacity;
+    });
+    const QSize sizes[] = {{900, 170}, {1500, 290}, {1000, 420}};
+    ChartLook look = Look(1);
+    look.font = ChartFont();
+    for (const QSize& size : sizes)
+        for (const ChartKind kind : {ChartKind::TotalCost, ChartKind::UnitCost, ChartKind::Profit}) {
+            const ChartPainter chart({kind, record, nullptr, false, KeyPointMarks(*record, kind), true, true}, look, size);
+            for (const int marker : {1, 10, capacity / 2, capacity}) {
+                ChartOverlay overlay{marker, {}, std::nullopt};
+                if (kind == ChartKind::TotalCost)
+                    overlay.guides = SlopeGuides(*record, marker);
+                if (kind == ChartKind::UnitCost)
+                    overlay.shade = ProfitShadeAt(*record, marker);
+                const QStringList named = chart.leftOutLabels(overlay);
+                const QStringList heard = chart.leftOutOverlayTexts(overlay);
+                // A window's charts have room for the overlay's own texts.
+                QVERIFY2(heard.isEmpty(), qPrintable(QString("%1 at %2 x %3, marker %4")
+                                                         .arg(heard.join("; "))
+                                                         .arg(size.width())
+                                                         .arg(size.height())
+                                                         .arg(marker)));
+                for (const ChartLabel& label : chart.labels(overlay))
+                    if (!label.box)
+                        QVERIFY2((OverlayKind(label.kind) ? heard : named).contains(ToldAs(label)),
+                                 qPrintable(QString("%1 at %2 x %3, chart %4, marker %5")
+                                                .arg(label.text)
+                                                .arg(size.width())
+                                                .arg(size.height())
+                                                .arg(int(kind))
+                                                .arg(marker)));
+            }
+        }
+}
+
+void TestChartLabels::slopeNamesStandBesideTheirLines_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("points");
+    // The total-cost chart of a handout's page and of windows of 1280 x 720 and 1920 x 1080.
+    for (const int capacity : {20, 32767})
+        for (const QSize& size : {QSize(640, 200), QSize(700, 230), QSize(900, 170), QSize(1500, 290)})
+            for (const double points : {9.0, 14.0})
+                QTest::addRow("capacity %d, %d x %d, %g points", capacity, size.width(), size.height(), points)
+                    << capacity << size << points;
+}
+
+void TestChartLabels::slopeNamesStandBesideTheirLines()
+{
+    // "slope = AC" and "slope = MC" name their lines from beside them: they
+    // hide none of the line they name, and the ray's name stands near the
+    // ray, with nothing between. The starting values at a constant price of 200.
+    QFETCH(int, capacity);
+    QFETCH(QSize, size);
+    QFETCH(double, points);
+    const DesktopFont desktop(points);
+    const auto record = Record([&](CalculationInputs& in) {
+        in.profitMode = true;
+        in.constantPrice = 200;
+        in.capacity = capacity;
+    });
+    ChartLook look = Look(1);
+    look.font = ChartFont();
+    const ChartPainter chart({ChartKind::TotalCost, record, nullptr, false, {}, false, false}, look, size);
+    for (const int marker : {10, capacity / 2}) {
+        const ChartOverlay overlay{marker, SlopeGuides(*record, marker), std::nullopt};
+        const std::vector<QRectF> names = chart.guideNameBoxes(overlay);
+        QCOMPARE(names.size(), overlay.guides.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const SlopeGuide& guide = overlay.guides[i];
+            const QString what = QString("%1 at q = %2").arg(ChartPainter::GuideName(guide.series)).arg(marker);
+            if (names[i].isEmpty())
+                continue;
+            QImage line(size, QImage::Format_RGB32);
+            line.fill(Qt::white);
+            {
+                QPainter p(&line);
+                p.setClipRect(chart.plotArea());
+                chart.paintGuides(p, {guide});
+            }
+            const QRect box = names[i].toAlignedRect();
+            int hidden = 0;
+            double nearest = std::numeric_limits<double>::infinity();
+            QPointF nearestAt;
+            for (int y = 0; y < line.height(); ++y)
+                for (int x = 0; x < line.width(); ++x)
+                    if (qGray(line.pixel(x, y)) < 235) {
+                        hidden += box.contains(x, y) ? 1 : 0;
+                        const double dx = std::max({double(box.left() - x), 0.0, double(x - box.right())});
+                        const double dy = std::max({double(box.top() - y), 0.0, double(y - box.bottom())});
+                        if (std::hypot(dx, dy) < nearest) {
+                            nearest = std::hypot(dx, dy);
+                            nearestAt = QPointF(x, y);
+                        }
+                    }
+            // No other text between the name and its line.
+            const QRectF between = QRectF(names[i].center(), nearestAt).normalized().adjusted(-1, -1, 1, 1);
+            for (const ChartLabel& other : chart.labels(overlay))
+                if (other.box && *other.box != names[i])
+                    QVERIFY2(!other.box->intersects(between), qPrintable(what + ": " + other.text + " between"));
+            QVERIFY2(hidden == 0, qPrintable(what + QString(": %1 pixels of its line hidden").arg(hidden)));
+            // The chord of marginal cost lies on the total, under the
+            // marker: its name may stand further off where that is crowded.
+            if (guide.series == Series::AverageCost)
+                QVERIFY2(nearest <= 2 * names[i].height() + 6, qPrintable(what + QString(": %1 pixels from its line").arg(nearest)));
+        }
+    }
+}
+
+void TestChartLabels::labelsKeepOffTheLineAtZero_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("points");
+    // The profit chart of windows of 1280 x 720 and 1920 x 1080, and of a page.
+    for (const QSize& size : {QSize(703, 141), QSize(640, 130), QSize(900, 170), QSize(1500, 290), QSize(700, 230)})
+        for (const double points : {9.0, 14.0})
+            QTest::addRow("%d x %d, %g points", size.width(), size.height(), points) << size << points;
+}
+
+void TestChartLabels::labelsKeepOffTheLineAtZero()
+{
+    // The bold line where profit turns to loss is a drawn line like any
+    // other: a key point's label may cross it, never lie along it ("break-even
+    // from q = 2 to 17" once hid 200 pixels of it). The starting values at
+    // constant prices of 200 and 500.
+    QFETCH(QSize, size);
+    QFETCH(double, points);
+    const DesktopFont desktop(points);
+    for (const double price : {200.0, 500.0}) {
+    const auto record = Record([&](CalculationInputs& in) {
+        in.profitMode = true;
+        in.constantPrice = price;
+    });
+    ChartLook look = Look(1);
+    look.font = ChartFont();
+    const ChartPainter chart({ChartKind::Profit, record, nullptr, false, KeyPointMarks(*record, ChartKind::Profit)}, look, size);
+    const double zero = chart.mapping().y(0);
+    for (const std::optional<int> marker : {std::optional<int>(), std::optional<int>(10), std::optional<int>(1)})
+        for (const ChartLabel& label : chart.labels({marker, {}, std::nullopt}))
+            if (label.box && label.kind == ChartLabel::Kind::Mark)
+                QVERIFY2(label.box->width() <= 3 * label.box->height()
+                             || label.box->bottom() < zero - 1 || label.box->top() > zero + 1,
+                         qPrintable(label.text + QString(" on the line at 0, at (%1, %2)").arg(label.box->left()).arg(label.box->top())));
+    }
+}
+
+void TestChartLabels::namesInTheOrderOfTheirEnds_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("compared");
+    for (const QSize& size : {QSize(703, 141), QSize(900, 170), QSize(1500, 290), QSize(700, 230)})
+        for (const double points : {9.0, 14.0})
+            for (const bool compared : {false, true})
+                QTest::addRow("%d x %d, %g points%s", size.width(), size.height(), points, compared ? ", compared" : "")
+                    << size << points << compared;
+}
+
+void TestChartLabels::namesInTheOrderOfTheirEnds()
+{
+    // The names in the right-hand margin stand in the order of the ends they
+    // name, from the top, and a name with room beside its end stands there.
+    // The starting values at a constant price of 200 (compared with a
+    // price of 500), the averages and the decision on, the total split.
+    QFETCH(QSize, size);
+    QFETCH(double, points);
+    QFETCH(bool, compared);
+    const DesktopFont desktop(points);
+    const auto record = Record([&](CalculationInputs& in) {
+        in.profitMode = true;
+        in.constantPrice = 200;
+    });
+    const auto previous = compared ? Record([](CalculationInputs& in) { in.profitMode = true; }) : nullptr;
+    ChartLook look = Look(1);
+    look.font = ChartFont();
+    for (const ChartKind kind : {ChartKind::TotalCost, ChartKind::UnitCost, ChartKind::Profit}) {
+        const ChartPainter chart({kind, record, previous, kind == ChartKind::TotalCost, {}, true, true}, look, size);
+        std::vector<std::pair<double, QRectF>> ends;
+        std::vector<double> anchors;
+        for (const ChartLabel& label : chart.labels())
+            if (label.box && label.kind == ChartLabel::Kind::SeriesName) {
+                if (const auto value = ValueAt(record->tables, Series(label.index), record->capacity()))
+                    ends.emplace_back(chart.mapping().y(*value), *label.box);
+            } else if (label.box && label.kind == ChartLabel::Kind::BandName) {
+                const auto bands = PartBandsAt(*record, record->capacity());
+                QVERIFY(bands);
+                ends.emplace_back(chart.mapping().y((bands->edges[label.index - 1] + bands->edges[label.index]) / 2), *label.box);
+            }
+        if (ends.size() < 2)
+            continue;
+        std::stable_sort(ends.begin(), ends.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const QString where = QString("chart %1").arg(int(kind));
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            if (i > 0)
+                QVERIFY2(ends[i].second.top() >= ends[i - 1].second.top(), qPrintable(where + ": out of order"));
+            const double room = ends[i].second.height() + 2;
+            const bool alone = (i == 0 || ends[i].first - ends[i - 1].first >= 2 * room)
+                            && (i + 1 == ends.size() || ends[i + 1].first - ends[i].first >= 2 * room)
+                            && ends[i].first > chart.plotArea().top() + room
+                            && ends[i].first < chart.plotArea().bottom() - 2 * room;
+            if (alone)
+                QVERIFY2(std::abs(ends[i].second.center().y() - ends[i].first) <= 1,
+                         qPrintable(where + QString(": a name %1 pixels from its end").arg(ends[i].second.center().y() - ends[i].first)));
+        }
+    }
 }
 
 QTEST_MAIN(TestChartLabels)

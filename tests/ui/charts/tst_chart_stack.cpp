@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,6 +44,76 @@ int InkWidth(const QImage& image, const QRect& where, int threshold)
                 break;
             }
     return left < 0 ? 0 : right - left + 1;
+}
+
+// A page that keeps the texts written on it, each line as it is drawn.
+class TextPage : public QPaintDevice {
+public:
+    explicit TextPage(QSize size)
+        : m_size(size)
+    {
+    }
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    QString texts() const { return m_engine.texts.join(QLatin1Char(' ')).simplified(); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        Engine()
+            : QPaintEngine(AllFeatures)
+        {
+        }
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+        Type type() const override { return User; }
+        QStringList texts;
+    };
+    QSize m_size;
+    mutable Engine m_engine;
+};
+
+bool OverlayKind(ChartLabel::Kind kind)
+{
+    return kind == ChartLabel::Kind::GuideValue || kind == ChartLabel::Kind::ShadeValue
+        || kind == ChartLabel::Kind::GuideName;
+}
+
+QString ToldAs(const ChartLabel& label)
+{
+    return label.kind == ChartLabel::Kind::SeriesName ? ReadoutName(Series(label.index))
+         : label.kind == ChartLabel::Kind::BandName  ? PartName(label.index)
+         : label.kind == ChartLabel::Kind::Supply    ? SupplyName()
+                                                     : label.text;
 }
 
 } // namespace
@@ -89,6 +160,8 @@ private slots:
     void theNoteOfLabelsLeftOutSettlesOnWhatIsLeftOut_data();
     void theNoteOfLabelsLeftOutSettlesOnWhatIsLeftOut();
     void theNoteSettlesWhileThePriceIsDragged();
+    void labelsMakingWayForTheMarkerAreNamed_data();
+    void labelsMakingWayForTheMarkerAreNamed();
 
 private:
     void calculate() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
@@ -1023,8 +1096,9 @@ void TestChartStack::theNoteOfLabelsLeftOutSettlesOnWhatIsLeftOut()
         for (const int q : {0, capacity / 2, capacity}) {
             form->Charts->setMarker(q);
             QTest::qWait(20);
-            QStringList left = form->MSChart1->painter().leftOutLabels() + form->MSChart2->painter().leftOutLabels()
-                             + form->MSChart3->painter().leftOutLabels();
+            QStringList left;
+            for (const CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
+                left << chart->painter().leftOutLabels(chart->overlay());
             const QLabel* note = form->Charts->keyPointNote;
             QCOMPARE(note->isVisible(), !left.isEmpty());
             for (const QString& label : left)
@@ -1068,11 +1142,80 @@ void TestChartStack::theNoteSettlesWhileThePriceIsDragged()
     }
     SendMouse(middle, QEvent::MouseButtonRelease, onPrice, Qt::NoButton);
     QTest::qWait(20);
-    const QStringList left = form->MSChart1->painter().leftOutLabels() + form->MSChart2->painter().leftOutLabels()
-                           + form->MSChart3->painter().leftOutLabels();
+    QStringList left;
+    for (const CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
+        left << chart->painter().leftOutLabels(chart->overlay());
     QCOMPARE(form->Charts->keyPointNote->isVisible(), !left.isEmpty());
     for (const QString& label : left)
         QVERIFY2(form->Charts->keyPointNote->text().contains(label), qPrintable(form->Charts->keyPointNote->text()));
+}
+
+void TestChartStack::labelsMakingWayForTheMarkerAreNamed_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<double>("points");
+    for (const int capacity : {20, 32767})
+        for (const double points : {9.0, 14.0})
+            QTest::addRow("capacity %d, %g points", capacity, points) << capacity << points;
+}
+
+void TestChartStack::labelsMakingWayForTheMarkerAreNamed()
+{
+    // A key point's label that gives way to the marker and finds no other
+    // place is named under the charts while the marker stands there; an
+    // overlay's own text without room is heard from its chart. On the
+    // page, every key point's label and price is written: on its chart or
+    // in a line under the charts. The starting values at a constant price
+    // of 200, with the decision.
+    QFETCH(int, capacity);
+    QFETCH(double, points);
+    const QFont saved = QApplication::font();
+    QFont font = saved;
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+    SetSystemFontSize(points);
+    const auto restore = qScopeGuard([&] {
+        QApplication::setFont(saved);
+        SetSystemFontSize(saved.pointSizeF());
+    });
+    CalculationInputs inputs = testing::StartingInputs();
+    inputs.profitMode = true;
+    inputs.constantPrice = 200;
+    inputs.capacity = capacity;
+    ChartStack stack;
+    stack.resize(1000, 620);
+    stack.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stack));
+    stack.showCalculation(*Calculate(inputs));
+    stack.decisionAction->setChecked(true);
+    for (const int marker : {1, 3, 10, 12, capacity / 2, capacity - 1, capacity}) {
+        stack.setMarker(marker);
+        QCoreApplication::processEvents();
+        for (const CostChart* chart : {stack.MSChart1, stack.MSChart2, stack.MSChart3})
+            for (const ChartLabel& label : chart->painter().labels(chart->overlay()))
+                if (!label.box) {
+                    const QString told = ToldAs(label);
+                    const QString heard = OverlayKind(label.kind) ? chart->accessibleDescription() : stack.keyPointNote->text();
+                    QVERIFY2(heard.contains(told), qPrintable(QString("%1 at q = %2: %3").arg(told).arg(marker).arg(heard)));
+                }
+        // The page, at the size of a handout's charts.
+        TextPage page(QSize(700, 640));
+        {
+            QPainter painter(&page);
+            stack.paintPage(painter, QRectF(0, 0, 700, 640));
+        }
+        const QString written = page.texts();
+        const auto& calculation = *stack.MSChart2->scene().calculation;
+        QStringList wanted;
+        for (const CostChart* chart : {stack.MSChart2, stack.MSChart3})
+            for (const ChartMark& mark : chart->scene().marks)
+                if (!mark.label.isEmpty())
+                    wanted << mark.label;
+        for (const PriceLine& line : ShortRunPriceLines(calculation))
+            wanted << line.label;
+        for (const QString& label : wanted)
+            QVERIFY2(written.contains(label), qPrintable(QString("%1 at q = %2: %3").arg(label).arg(marker).arg(written)));
+    }
 }
 
 QTEST_MAIN(TestChartStack)

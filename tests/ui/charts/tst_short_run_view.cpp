@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -470,6 +471,8 @@ void TestShortRunView::labelsKeepClearInTheWindow_data()
     const Setup starting = [](Form1&) {};
     // "S" once sat on "break-even price 298.8698".
     QTest::addRow("1280 x 720, a 14 pt desktop font") << priced("200", starting) << 14.0 << QSize(1280, 720) << false;
+    // S once stood on the end of the supply, hiding it under its veil.
+    QTest::addRow("1920 x 1080, a 14 pt desktop font") << priced("200", starting) << 14.0 << QSize(1920, 1080) << false;
     QTest::addRow("1280 x 720, a 14 pt desktop font, price 500") << priced("500", starting) << 14.0 << QSize(1280, 720) << false;
     // Both prices named, as the main window first shows them.
     QTest::addRow("1280 x 720, price 200") << priced("200", starting) << 9.0 << QSize(1280, 720) << true;
@@ -552,6 +555,20 @@ void TestShortRunView::labelsKeepClearInTheWindow()
     }
     const auto decision = form->MSChart2->painter().decisionLabelBoxes(form->MSChart2->overlay());
     QCOMPARE(decision.back().first, "S");
+    // S keeps clear of the supply it names.
+    const ChartPainter& middle = form->MSChart2->painter();
+    QImage supply(form->MSChart2->size(), QImage::Format_RGB32);
+    supply.fill(Qt::white);
+    {
+        QPainter p(&supply);
+        middle.paintSupply(p);
+    }
+    const QRect s = decision.back().second.toAlignedRect();
+    int covered = 0;
+    for (int y = s.top(); y <= s.bottom(); ++y)
+        for (int x = s.left(); x <= s.right(); ++x)
+            covered += supply.rect().contains(x, y) && qGray(supply.pixel(x, y)) < 200 ? 1 : 0;
+    QVERIFY2(covered == 0, qPrintable(QString("%1 pixels of the supply under S").arg(covered)));
     if (allNamed)
         for (const auto& [text, box] : decision)
             QVERIFY2(!box.isEmpty(), qPrintable(text));
