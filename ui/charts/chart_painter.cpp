@@ -72,6 +72,34 @@ QString ValueLabel(double value, int decimals)
     return GroupedDouble(value, decimals);
 }
 
+// The part of a segment inside a rectangle, or none (Liang and Barsky).
+std::optional<QLineF> ClippedTo(const QLineF& line, const QRectF& box)
+{
+    double t0 = 0;
+    double t1 = 1;
+    const double dx = line.dx();
+    const double dy = line.dy();
+    const std::pair<double, double> edges[] = {{-dx, line.x1() - box.left()},
+                                               {dx, box.right() - line.x1()},
+                                               {-dy, line.y1() - box.top()},
+                                               {dy, box.bottom() - line.y1()}};
+    for (const auto& [p, q] : edges) {
+        if (p == 0) {
+            if (q < 0)
+                return std::nullopt;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return std::nullopt;
+    }
+    return QLineF(line.pointAt(t0), line.pointAt(t1));
+}
+
 QString QuantityLabel(int q)
 {
     return QString::fromStdString(SignedText(q));
@@ -438,7 +466,7 @@ const ChartPainter::SceneObstacles& ChartPainter::sceneObstacles() const
     int line = 0;
     const auto cut = [&](const QPointF& from, const QPointF& to, double half) {
         const double length = QLineF(from, to).length();
-        const int pieces = std::max(1, int(std::ceil(length / 6)));
+        const int pieces = int(std::clamp(std::ceil(length / 6), 1.0, 100000.0));
         for (int i = 0; i < pieces; ++i) {
             const QPointF a = from + (to - from) * (double(i) / pieces);
             const QPointF b = from + (to - from) * (double(i + 1) / pieces);
@@ -625,10 +653,16 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
     std::vector<LinePiece> guideLines;
     for (std::size_t i = 0; i < overlay.guides.size(); ++i) {
         const SlopeGuide& guide = overlay.guides[i];
-        const QPointF from(m_mapping.x(guide.from.x()), m_mapping.y(guide.from.y()));
-        const QPointF to(m_mapping.x(guide.to.x()), m_mapping.y(guide.to.y()));
-        const double length = QLineF(from, to).length();
-        const int pieces = std::clamp(int(std::ceil(length / 6)), 1, 4000);
+        // Only the stretch in the plot is drawn: a slope may reach far beyond it.
+        const auto inPlot = ClippedTo(QLineF(m_mapping.x(guide.from.x()), m_mapping.y(guide.from.y()),
+                                             m_mapping.x(guide.to.x()), m_mapping.y(guide.to.y())),
+                                      area);
+        if (!inPlot)
+            continue;
+        const QPointF from = inPlot->p1();
+        const QPointF to = inPlot->p2();
+        const double length = inPlot->length();
+        const int pieces = int(std::clamp(std::ceil(length / 6), 1.0, 4000.0));
         const double half = std::max(1.5, Scaled(1.3)) * m_look.lineScale / 2 + 1;
         for (int k = 0; k < pieces; ++k) {
             const QRectF box = QRectF(from + (to - from) * (double(k) / pieces), from + (to - from) * (double(k + 1) / pieces))
