@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSaveFile>
 #include <QScopedValueRollback>
@@ -31,6 +32,7 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace tallivo {
@@ -191,10 +193,7 @@ ChartStack::ChartStack(LessonDocument* document, QWidget* parent)
         connect(chart, &CostChart::markerRequested, this, [this](int quantity) { setMarker(quantity); });
         connect(chart, &CostChart::pinReleased, this, [this] { setPinned(false); });
         connect(chart, &CostChart::contextMenuRequested, this, [this](const QPoint& at) { m_menu->popup(at); });
-        connect(chart, &CostChart::layoutChanged, this, [this] {
-            tellLeftOutLabels();
-            describeCharts();
-        });
+        connect(chart, &CostChart::layoutChanged, this, &ChartStack::chartsChanged);
     }
 
     m_menu = new QMenu(this);
@@ -357,6 +356,8 @@ void ChartStack::showLiveCalculation(std::shared_ptr<const Calculation> calculat
 
 void ChartStack::showRecord()
 {
+    beginBatch();
+    const auto batch = qScopeGuard([this] { endBatch(); });
     const std::shared_ptr<const Calculation>& calculation = m_document->shown();
     if (!calculation) {
         // A lesson that does not calculate shows no charts of another.
@@ -409,6 +410,8 @@ void ChartStack::viewOptionToggled(bool Lesson::View::*option, bool on)
 
 void ChartStack::showView()
 {
+    beginBatch();
+    const auto batch = qScopeGuard([this] { endBatch(); });
     const Lesson::View& view = m_document->view();
     for (const auto& [action, on] : {std::pair{compareAction, view.compare},
                                      std::pair{costByInputAction, view.costOfEachInput},
@@ -537,8 +540,30 @@ void ChartStack::updateOverlays()
     MSChart1->setOverlay(std::move(total));
     MSChart2->setOverlay(std::move(unit));
     MSChart3->setOverlay({marker(), {}, std::nullopt, markerPinned()});
+    chartsChanged();
+}
+
+void ChartStack::chartsChanged()
+{
+    // Within a change of the whole stack each chart changes on its own: the
+    // labels left out are told once, when all of them have.
+    if (m_batchDepth > 0) {
+        m_chartsChanged = true;
+        return;
+    }
     tellLeftOutLabels();
     describeCharts();
+}
+
+void ChartStack::beginBatch()
+{
+    ++m_batchDepth;
+}
+
+void ChartStack::endBatch()
+{
+    if (--m_batchDepth == 0 && std::exchange(m_chartsChanged, false))
+        chartsChanged();
 }
 
 void ChartStack::alignPlotAreas()

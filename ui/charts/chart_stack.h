@@ -146,6 +146,11 @@ private:
     void placeParts();
     // Names the labels left out; false when the note's room stays as it was.
     bool updateLeftOutNote();
+    // A chart's layout or overlay changed: the note and what a screen reader
+    // hears follow, once a change of the whole stack is over.
+    void chartsChanged();
+    void beginBatch();
+    void endBatch();
     void describeCharts();
     void tellLeftOutLabels();
     void viewOptionToggled(bool Lesson::View::*option, bool on);
@@ -179,6 +184,8 @@ private:
     ArrangedFor m_arrangedFor;
     bool m_arranging = false;
     bool m_noteStale = false;
+    int m_batchDepth = 0;
+    bool m_chartsChanged = false;
     // The notes the stack has shown for what it was last placed for.
     QStringList m_notesSeen;
     // The profit analysis was turned off since the calculation shown was made:
