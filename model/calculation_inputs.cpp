@@ -1,26 +1,13 @@
 #include "model/calculation_inputs.h"
 
+#include "model/cost_failure_text.h"
 #include "model/number_reading.h"
-
-#include <QCoreApplication>
 
 #include <cmath>
 
 namespace tallivo {
 
-namespace {
-
-QString Tr(const char* sentence)
-{
-    return QCoreApplication::translate("CostFailure", sentence);
-}
-
-std::unexpected<CostFailure> Fail(const char* sentence, std::optional<Field> field = std::nullopt)
-{
-    return std::unexpected(CostFailure{Tr(sentence), field});
-}
-
-} // namespace
+using namespace cost_failure_text;
 
 FieldNumber ReadFieldNumber(std::string_view text)
 {

@@ -1,12 +1,11 @@
 #include "model/cost_tables.h"
 
 #include "model/calculation_inputs.h"
-
 #include "model/cost_by_input.h"
+#include "model/cost_failure_text.h"
 #include "model/cost_row.h"
 #include "model/number_reading.h"
 
-#include <QCoreApplication>
 
 #include <charconv>
 #include <cmath>
@@ -16,22 +15,7 @@ namespace tallivo {
 
 namespace {
 
-// Every sentence is a whole one in the source, so that a translation can
-// order its words freely; the quantity or the number is its %1.
-QString Tr(const char* sentence)
-{
-    return QCoreApplication::translate("CostFailure", sentence);
-}
-
-std::unexpected<CostFailure> Fail(const char* sentence, std::optional<Field> field = std::nullopt)
-{
-    return std::unexpected(CostFailure{Tr(sentence), field});
-}
-
-std::unexpected<CostFailure> FailAt(const char* sentence, int q, std::optional<Field> field = std::nullopt)
-{
-    return std::unexpected(CostFailure{Tr(sentence).arg(q), field});
-}
+using namespace cost_failure_text;
 
 QString NumberText(double value)
 {

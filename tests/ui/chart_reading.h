@@ -3,6 +3,9 @@
 // Reads back what a chart shows and draws, through its record and its painter.
 
 #include "ui/charts/cost_chart.h"
+#include "ui/charts/overlays.h"
+#include "ui/charts/series.h"
+#include "ui/charts/short_run_view.h"
 
 #include <QImage>
 
@@ -54,6 +57,24 @@ inline int ColouredPixelsNear(const QImage& image, QPoint centre, int radius, co
 inline QImage Picture(CostChart* chart)
 {
     return chart->grab().toImage().scaled(chart->size());
+}
+
+// Whether a label is one of the overlay's own texts, which a chart without
+// room for them tells its screen reader rather than the line under the charts.
+inline bool OverlayKind(ChartLabel::Kind kind)
+{
+    return kind == ChartLabel::Kind::GuideValue || kind == ChartLabel::Kind::ShadeValue
+        || kind == ChartLabel::Kind::GuideName;
+}
+
+// A label as the note of labels left out names it: a series, a band or the
+// supply by its full name.
+inline QString ToldAs(const ChartLabel& label)
+{
+    return label.kind == ChartLabel::Kind::SeriesName ? ReadoutName(Series(label.index))
+         : label.kind == ChartLabel::Kind::BandName  ? PartName(label.index)
+         : label.kind == ChartLabel::Kind::Supply    ? SupplyName()
+                                                     : label.text;
 }
 
 } // namespace tallivo::testing

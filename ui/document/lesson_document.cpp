@@ -84,16 +84,25 @@ void LessonDocument::setCapacity(std::int16_t capacity)
     inputChanged();
 }
 
-void LessonDocument::setView(const Lesson::View& asked)
+namespace {
+
+// The view asked for, made whole: the decision stands on the averages, so
+// turning it on turns them on, and turning them off takes it with them.
+Lesson::View WholeView(Lesson::View view, const Lesson::View& before)
 {
-    Lesson::View view = asked;
-    const Lesson::View& before = m_lesson.view;
-    // The decision stands on the averages: turning it on turns them on,
-    // turning them off takes it with them.
     if (view.shortRunDecision && !before.shortRunDecision)
         view.averageVariableAndFixedCost = true;
     if (!view.averageVariableAndFixedCost)
         view.shortRunDecision = false;
+    return view;
+}
+
+} // namespace
+
+void LessonDocument::setView(const Lesson::View& asked)
+{
+    const Lesson::View view = WholeView(asked, m_lesson.view);
+    const Lesson::View& before = m_lesson.view;
     if (view == before)
         return;
     const bool comparing = before.compare;
@@ -194,7 +203,7 @@ std::expected<void, CostFailure> LessonDocument::setLesson(const Lesson& lesson)
 {
     m_liveTimer->stop();
     m_lesson = lesson;
-    m_lesson.view = {};
+    m_lesson.view = WholeView(lesson.view, {});
     m_constprice = ReadFieldNumber(text(Field::ConstantPrice).toStdString());
     m_pinned = false;
     m_liveRun = false;
@@ -206,13 +215,8 @@ std::expected<void, CostFailure> LessonDocument::setLesson(const Lesson& lesson)
     m_shownIsCurrent = false;
     emit lessonReplaced();
     emit calculationChanged();
-    // Its view through the one setter, so that it is whole; redraw while
-    // editing waits for the lesson's own calculation below.
-    Lesson::View view = lesson.view;
-    view.redrawWhileEditing = false;
-    setView(view);
-    m_lesson.view.redrawWhileEditing = lesson.view.redrawWhileEditing;
     emit viewChanged();
+    // Redraw while editing needs no calculation of its own: this one is the lesson's.
     const auto calculated = calculate();
     // The lesson's marker, within its calculation's range, or as written.
     m_lesson.markerQuantity = inRange(lesson.markerQuantity);

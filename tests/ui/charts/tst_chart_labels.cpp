@@ -4,6 +4,7 @@
 // each other, at prices below, between, at and above the two thresholds.
 
 #include "calculation_records.h"
+#include "desktop_font.h"
 #include "chart_reading.h"
 #include "model/calculation.h"
 #include "ui/charts/chart_painter.h"
@@ -110,43 +111,6 @@ int RunHidden(const QImage& lines, const QRect& box, const QColor& colour)
     };
     return std::max(longest(columns), longest(rows));
 }
-
-bool OverlayKind(ChartLabel::Kind kind)
-{
-    return kind == ChartLabel::Kind::GuideValue || kind == ChartLabel::Kind::ShadeValue
-        || kind == ChartLabel::Kind::GuideName;
-}
-
-QString ToldAs(const ChartLabel& label)
-{
-    return label.kind == ChartLabel::Kind::SeriesName ? ReadoutName(Series(label.index))
-         : label.kind == ChartLabel::Kind::BandName  ? PartName(label.index)
-         : label.kind == ChartLabel::Kind::Supply    ? SupplyName()
-                                                     : label.text;
-}
-
-// The desktop's font at 14 points, as a window made under it reads it.
-class DesktopFont {
-public:
-    explicit DesktopFont(double points)
-        : m_saved(QApplication::font())
-    {
-        QFont font = m_saved;
-        font.setPointSizeF(points);
-        QApplication::setFont(font);
-        SetSystemFontSize(points);
-    }
-    ~DesktopFont()
-    {
-        QApplication::setFont(m_saved);
-        SetSystemFontSize(m_saved.pointSizeF());
-    }
-    DesktopFont(const DesktopFont&) = delete;
-    DesktopFont& operator=(const DesktopFont&) = delete;
-
-private:
-    QFont m_saved;
-};
 
 } // namespace
 

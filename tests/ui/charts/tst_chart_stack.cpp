@@ -1,4 +1,5 @@
 #include "chart_reading.h"
+#include "desktop_font.h"
 #include "form_driving.h"
 #include "main_window_test.h"
 #include "modal_answer.h"
@@ -102,18 +103,21 @@ private:
     mutable Engine m_engine;
 };
 
-bool OverlayKind(ChartLabel::Kind kind)
+// Whether the note under the charts names exactly what the charts leave
+// out, with their overlays, and is shown only then.
+QString NoteFault(const ChartStack& stack)
 {
-    return kind == ChartLabel::Kind::GuideValue || kind == ChartLabel::Kind::ShadeValue
-        || kind == ChartLabel::Kind::GuideName;
-}
-
-QString ToldAs(const ChartLabel& label)
-{
-    return label.kind == ChartLabel::Kind::SeriesName ? ReadoutName(Series(label.index))
-         : label.kind == ChartLabel::Kind::BandName  ? PartName(label.index)
-         : label.kind == ChartLabel::Kind::Supply    ? SupplyName()
-                                                     : label.text;
+    QStringList left;
+    for (const CostChart* chart : {stack.MSChart1, stack.MSChart2, stack.MSChart3})
+        left << chart->painter().leftOutLabels(chart->overlay());
+    const QLabel* note = stack.keyPointNote;
+    if (note->isVisible() == left.isEmpty())
+        return QStringLiteral("the note is %1 with %2 left out")
+            .arg(note->isVisible() ? "shown" : "hidden", left.join(QStringLiteral("; ")));
+    for (const QString& label : left)
+        if (!note->text().contains(label))
+            return QStringLiteral("'%1' is not in: %2").arg(label, note->text());
+    return {};
 }
 
 } // namespace
@@ -992,12 +996,8 @@ void TestChartStack::chartTextsGrowWithTheDesktopFont()
         int values;   // the ink of the value axis's labels, the widest "10,000"
         double below; // the room under the plot
     };
-    const QFont saved = QApplication::font();
     const auto measure = [&](double points) {
-        QFont font = saved;
-        font.setPointSizeF(points);
-        QApplication::setFont(font);
-        SetSystemFontSize(points);
+        const DesktopFont desktop(points);
         form = ShowMainWindow();
         form->resize(1800, 1100);
         QTest::qWaitForWindowExposed(form.get());
@@ -1011,8 +1011,6 @@ void TestChartStack::chartTextsGrowWithTheDesktopFont()
         const Measured measured{InkWidth(label, label.rect(), 110), InkWidth(chart, values, 170),
                                 form->MSChart1->height() - area.bottom()};
         form.reset();
-        QApplication::setFont(saved);
-        SetSystemFontSize(saved.pointSizeF());
         return measured;
     };
     const Measured usual = measure(9);
@@ -1096,13 +1094,8 @@ void TestChartStack::theNoteOfLabelsLeftOutSettlesOnWhatIsLeftOut()
         for (const int q : {0, capacity / 2, capacity}) {
             form->Charts->setMarker(q);
             QTest::qWait(20);
-            QStringList left;
-            for (const CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
-                left << chart->painter().leftOutLabels(chart->overlay());
-            const QLabel* note = form->Charts->keyPointNote;
-            QCOMPARE(note->isVisible(), !left.isEmpty());
-            for (const QString& label : left)
-                QVERIFY2(note->text().contains(label), qPrintable(note->text()));
+            const QString fault = NoteFault(*form->Charts);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
     }
 }
@@ -1142,12 +1135,8 @@ void TestChartStack::theNoteSettlesWhileThePriceIsDragged()
     }
     SendMouse(middle, QEvent::MouseButtonRelease, onPrice, Qt::NoButton);
     QTest::qWait(20);
-    QStringList left;
-    for (const CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
-        left << chart->painter().leftOutLabels(chart->overlay());
-    QCOMPARE(form->Charts->keyPointNote->isVisible(), !left.isEmpty());
-    for (const QString& label : left)
-        QVERIFY2(form->Charts->keyPointNote->text().contains(label), qPrintable(form->Charts->keyPointNote->text()));
+    const QString fault = NoteFault(*form->Charts);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestChartStack::labelsMakingWayForTheMarkerAreNamed_data()
@@ -1169,15 +1158,7 @@ void TestChartStack::labelsMakingWayForTheMarkerAreNamed()
     // of 200, with the decision.
     QFETCH(int, capacity);
     QFETCH(double, points);
-    const QFont saved = QApplication::font();
-    QFont font = saved;
-    font.setPointSizeF(points);
-    QApplication::setFont(font);
-    SetSystemFontSize(points);
-    const auto restore = qScopeGuard([&] {
-        QApplication::setFont(saved);
-        SetSystemFontSize(saved.pointSizeF());
-    });
+    const DesktopFont desktop(points);
     CalculationInputs inputs = testing::StartingInputs();
     inputs.profitMode = true;
     inputs.constantPrice = 200;

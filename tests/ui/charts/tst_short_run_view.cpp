@@ -3,6 +3,7 @@
 
 #include "calculation_records.h"
 #include "chart_reading.h"
+#include "desktop_font.h"
 #include "form_driving.h"
 #include "main_window_test.h"
 #include "modal_answer.h"
@@ -514,19 +515,15 @@ void TestShortRunView::labelsKeepClearInTheWindow()
     // decision shown on the middle chart: its labels, the marks' and the
     // series' names stand clear of each other, of the dots and of the marker,
     // inside their rectangles; what has no room is named under the charts.
-    const QFont saved = QApplication::font();
-    QFont font = saved;
-    font.setPointSizeF(desktopFont);
-    QApplication::setFont(font);
-    SetSystemFontSize(desktopFont);
-    form = ShowMainWindow();
-    form->resize(window);
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    setup(*form);
-    calculate();
-    form->Charts->decisionAction->setChecked(true);
-    QApplication::setFont(saved);
-    SetSystemFontSize(saved.pointSizeF());
+    {
+        const DesktopFont desktop(desktopFont);
+        form = ShowMainWindow();
+        form->resize(window);
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        setup(*form);
+        calculate();
+        form->Charts->decisionAction->setChecked(true);
+    }
     QTRY_VERIFY(!form->MSChart2->painter().decisionLabelBoxes().empty());
 
     for (const CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3}) {

@@ -1,5 +1,6 @@
 #include "chart_reading.h"
 #include "form_driving.h"
+#include "desktop_font.h"
 #include "main_window_test.h"
 #include "modal_answer.h"
 #include "starting_values.h"
@@ -34,28 +35,6 @@ using namespace tallivo;
 using namespace tallivo::testing;
 
 namespace {
-
-// The desktop's font while a test runs, read at start-up as the program reads it.
-class DesktopFont {
-public:
-    explicit DesktopFont(double points)
-    {
-        QFont font = m_saved;
-        font.setPointSizeF(points);
-        QApplication::setFont(font);
-        SetSystemFontSize(QApplication::font().pointSizeF());
-    }
-    ~DesktopFont()
-    {
-        QApplication::setFont(m_saved);
-        SetSystemFontSize(m_saved.pointSizeF());
-    }
-    DesktopFont(const DesktopFont&) = delete;
-    DesktopFont& operator=(const DesktopFont&) = delete;
-
-private:
-    const QFont m_saved = QApplication::font();
-};
 
 // Where a control draws its text, and how: the text must fit there.
 struct TextRoom {
