@@ -1,5 +1,8 @@
 #include "model/handout_rows.h"
 
+#include "model/number_text.h"
+#include "model/table_text.h"
+
 #include <algorithm>
 
 namespace tallivo {
@@ -32,31 +35,30 @@ std::vector<int> HandoutQuantities(int capacity, std::span<const int> keyQuantit
     return quantities;
 }
 
-namespace {
-
-QStringList Cells(std::string_view line)
+TableCells HandoutTable(const CostTables& tables, const CostGrid* shortRunAverages, std::span<const int> quantities,
+                        const QString& blank, const QLocale& locale)
 {
-    return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())).split(QLatin1Char('\t'));
-}
-
-} // namespace
-
-TableCells SelectTableRows(std::string_view tableText, std::span<const int> quantities)
-{
+    const std::vector<TableColumn> columns = TableColumns(tables, shortRunAverages);
     TableCells table;
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < tableText.size()) {
-        const std::size_t end = std::min(tableText.find('\n', start), tableText.size());
-        lines.push_back(tableText.substr(start, end - start));
-        start = end + 1;
+    table.header << QStringLiteral("q");
+    for (const TableColumn& column : columns)
+        table.header << TableColumnName(column);
+    // The last row of every grid is the blank one after the capacity.
+    const int rows = tables.costgrid.rowCount() - 1;
+    for (int q : quantities) {
+        if (q < 0 || q >= rows)
+            continue;
+        QStringList cells{GroupedInteger(q, locale)};
+        for (const TableColumn& column : columns) {
+            if (const auto exact = column.grid->exact(q, column.series))
+                cells << GroupedFixed4(*exact, locale);
+            else if (const auto value = column.grid->cell(q, column.series))
+                cells << GroupedDouble(*value, 4, locale);
+            else
+                cells << blank;
+        }
+        table.rows.push_back(cells);
     }
-    if (lines.empty())
-        return table;
-    table.header = Cells(lines.front());
-    for (int q : quantities)
-        if (q >= 0 && static_cast<std::size_t>(q) + 1 < lines.size())
-            table.rows.push_back(Cells(lines[static_cast<std::size_t>(q) + 1]));
     return table;
 }
 

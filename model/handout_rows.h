@@ -1,11 +1,13 @@
 #pragma once
 
-#include <span>
-#include <string_view>
-#include <vector>
+#include "model/cost_tables.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
+
+#include <span>
+#include <vector>
 
 namespace tallivo {
 
@@ -23,13 +25,17 @@ std::vector<int> HandoutQuantities(int capacity, std::span<const int> keyQuantit
 // Whether HandoutQuantities lists every quantity.
 bool HandoutListsEveryQuantity(int capacity);
 
-// A table as header and rows of cells, from the copied table's text (a header
-// line, then one tab-separated line per quantity 0, 1, ...), keeping only the
-// lines of the given quantities.
+// The handout's table: the copied table's header (TableColumns, after "q"),
+// then a row for each of the quantities, its cells written as the readout
+// writes them, to four decimals and grouped: the quantity as a whole number,
+// an exact value from its count (GroupedFixed4), a double such as an average
+// or a constant price rounded to four decimals (GroupedDouble), and `blank`
+// where the calculation has no value. The copied table keeps every digit.
 struct TableCells {
     QStringList header;
     std::vector<QStringList> rows;
 };
-TableCells SelectTableRows(std::string_view tableText, std::span<const int> quantities);
+TableCells HandoutTable(const CostTables& tables, const CostGrid* shortRunAverages, std::span<const int> quantities,
+                        const QString& blank, const QLocale& locale = QLocale());
 
 } // namespace tallivo

@@ -9,13 +9,7 @@ namespace tallivo {
 
 namespace {
 
-struct Column {
-    const CostGrid* grid;
-    int series;
-    const char* name;
-};
-
-bool Filled(const Column& column)
+bool Filled(const TableColumn& column)
 {
     for (int row = 0; row < column.grid->rowCount(); ++row)
         if (column.grid->cell(row, column.series))
@@ -25,9 +19,9 @@ bool Filled(const Column& column)
 
 } // namespace
 
-std::string TableText(const CostTables& tables, const CostGrid* shortRunAverages)
+std::vector<TableColumn> TableColumns(const CostTables& tables, const CostGrid* shortRunAverages)
 {
-    const Column all[] = {
+    const TableColumn all[] = {
         {&tables.costgrid, 1, QT_TRANSLATE_NOOP("TableText", "Total cost")},
         {&tables.unitgrid, 1, QT_TRANSLATE_NOOP("TableText", "Average cost")},
         {shortRunAverages, 1, QT_TRANSLATE_NOOP("TableText", "Average variable cost")},
@@ -37,20 +31,30 @@ std::string TableText(const CostTables& tables, const CostGrid* shortRunAverages
         {&tables.unitgrid, 4, QT_TRANSLATE_NOOP("TableText", "Marginal revenue")},
         {&tables.profitgrid, 1, QT_TRANSLATE_NOOP("TableText", "Profit")},
     };
-    std::vector<Column> columns;
-    for (const Column& column : all)
+    std::vector<TableColumn> columns;
+    for (const TableColumn& column : all)
         if (column.grid && column.series <= column.grid->seriesCount() && Filled(column))
             columns.push_back(column);
+    return columns;
+}
 
+QString TableColumnName(const TableColumn& column)
+{
+    return QCoreApplication::translate("TableText", column.name);
+}
+
+std::string TableText(const CostTables& tables, const CostGrid* shortRunAverages)
+{
+    const std::vector<TableColumn> columns = TableColumns(tables, shortRunAverages);
     std::string out = "q";
-    for (const Column& column : columns)
-        out += '\t' + QCoreApplication::translate("TableText", column.name).toStdString();
+    for (const TableColumn& column : columns)
+        out += '\t' + TableColumnName(column).toStdString();
     out += '\n';
     // The last row of every grid is the blank one after the capacity.
     const int rows = tables.costgrid.rowCount() - 1;
     for (int q = 0; q < rows; ++q) {
         out += std::to_string(q);
-        for (const Column& column : columns) {
+        for (const TableColumn& column : columns) {
             out += '\t';
             // A four-decimal cell from its count: its double is exact only
             // up to 2^52 ten-thousandths.

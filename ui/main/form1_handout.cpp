@@ -7,6 +7,7 @@
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/class_texts.h"
 #include "ui/charts/cost_chart.h"
+#include "ui/charts/overlays.h"
 #include "ui/common/message_box.h"
 #include "ui/common/settings.h"
 #include "ui/main/formula_caption.h"
@@ -84,7 +85,9 @@ std::optional<Handout> Form1::handout()
         : tr("The table: %1 evenly spaced quantities from 0 to %2, and the quantities of the key points")
               .arg(HandoutSampleCount)
               .arg(GroupedInteger(capacity));
-    h.table = SelectTableRows(Charts->tableText().toStdString(), HandoutQuantities(capacity, keyQuantities));
+    // The columns of Copy table, written as the readout writes them.
+    const CostGrid* averages = m_document->view().averageVariableAndFixedCost ? &shown->tables.shortrungrid : nullptr;
+    h.table = HandoutTable(shown->tables, averages, HandoutQuantities(capacity, keyQuantities), BlankText());
     return h;
 }
 

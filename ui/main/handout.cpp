@@ -1,6 +1,7 @@
 #include "ui/main/handout.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -36,26 +38,127 @@ Page PageOf(const QPagedPaintDevice& device)
     return page;
 }
 
-QFont PointFont(double points, bool bold = false)
+QFont PointFont(double points, bool bold = false, bool italic = false)
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
+    font.setItalic(italic);
     return font;
 }
 
+// A text wrapped in a width at its word boundaries, and within a word too
+// long for the width, so that no word is cut at the edge: drawn whole or a
+// line range at a time, so that a long text can go on over pages.
+class WrappedText {
+public:
+    WrappedText(QString text, const QFont& font, QPaintDevice* device, double width)
+        : m_layout(text.replace(QLatin1Char('\n'), QChar::LineSeparator), font, device)
+    {
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        m_layout.setTextOption(option);
+        m_layout.beginLayout();
+        double y = 0;
+        for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        m_layout.endLayout();
+    }
+
+    int lineCount() const { return m_layout.lineCount(); }
+
+    // The height of lines first .. last - 1.
+    double height(int first, int last) const
+    {
+        if (first >= last)
+            return 0;
+        const QTextLine end = m_layout.lineAt(last - 1);
+        return end.y() + end.height() - m_layout.lineAt(first).y();
+    }
+    double height() const { return height(0, lineCount()); }
+
+    // How many lines from `first` on fit in the height.
+    int linesWithin(int first, double room) const
+    {
+        int last = first;
+        while (last < lineCount() && height(first, last + 1) <= room)
+            ++last;
+        return last - first;
+    }
+
+    // Draws lines first .. last - 1 with the first one's top at `topLeft`.
+    void draw(QPainter& painter, const QPointF& topLeft, int first, int last) const
+    {
+        const QPointF origin = topLeft - QPointF(0, m_layout.lineAt(first).y());
+        for (int i = first; i < last; ++i)
+            m_layout.lineAt(i).draw(&painter, origin);
+    }
+
+private:
+    QTextLayout m_layout;
+};
+
 // Writes wrapped text from the top of the box and returns the height it took.
-double WriteBlock(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
-                  int flags = Qt::AlignLeft | Qt::TextWordWrap)
+double WriteBlock(QPainter& painter, const QRectF& box, const QString& text, const QFont& font)
 {
-    painter.setFont(font);
-    const QRectF used = painter.boundingRect(box, flags, text);
-    painter.drawText(box, flags, text);
-    return used.height();
+    const WrappedText wrapped(text, font, painter.device(), box.width());
+    wrapped.draw(painter, box.topLeft(), 0, wrapped.lineCount());
+    return wrapped.height();
 }
 
-void PaintFirstPage(QPainter& painter, const Page& page, const Handout& h)
+double BlockHeight(QPainter& painter, double width, const QString& text, const QFont& font)
+{
+    return text.isEmpty() ? 0 : WrappedText(text, font, painter.device(), width).height();
+}
+
+// The lesson's note, in a frame; bold, as the question of the lesson.
+QFont NoteFont()
+{
+    return PointFont(11, true);
+}
+
+// The note on page 1 takes at most this share of the page, and leaves the
+// charts at least this share of the height they have without a note: the
+// rest of a long note goes on a page of its own.
+constexpr double NoteShareOfPage = 1.0 / 3.0;
+constexpr double ChartsShareKept = 0.8;
+
+// A frame of note lines first .. last - 1 from the top of the box, and under
+// them, when the note goes on, where to. Returns the height it took.
+double WriteNoteLines(QPainter& painter, const Page& page, double top, const WrappedText& note, int first, int last,
+                      const QString& continued)
+{
+    const QRectF area = page.area;
+    const double inset = 2 * page.mm;
+    painter.setPen(Qt::black);
+    note.draw(painter, QPointF(area.left() + inset, top + inset), first, last);
+    double height = note.height(first, last) + 2 * inset;
+    if (!continued.isEmpty()) {
+        const QFont font = PointFont(9, false, true);
+        painter.setFont(font);
+        const double lineHeight = QFontMetricsF(font, painter.device()).height();
+        painter.drawText(QRectF(area.left() + inset, top + height - inset, area.width() - 2 * inset, lineHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, continued);
+        height += lineHeight;
+    }
+    painter.setPen(QPen(Qt::black, 0.3 * page.mm));
+    painter.drawRect(QRectF(area.left(), top, area.width(), height));
+    return height;
+}
+
+double ContinuedLineHeight(QPainter& painter)
+{
+    return QFontMetricsF(PointFont(9, false, true), painter.device()).height();
+}
+
+// Page 1; returns the first line of the note that is left for a page of its
+// own, or the note's line count when it is whole on page 1.
+int PaintFirstPage(QPainter& painter, const Page& page, const Handout& h, const WrappedText& note)
 {
     const QRectF area = page.area;
     double y = area.top();
@@ -72,38 +175,48 @@ void PaintFirstPage(QPainter& painter, const Page& page, const Handout& h)
                      QLocale().toString(h.date, QLocale::LongFormat));
     y += titleHeight + gap;
 
-    if (!h.note.isEmpty()) {
-        const QRectF box(area.left() + 2 * page.mm, y + 2 * page.mm, area.width() - 4 * page.mm, area.height());
-        const double used = WriteBlock(painter, box, h.note, PointFont(11, true));
-        painter.setPen(QPen(Qt::black, 0.3 * page.mm));
-        painter.drawRect(QRectF(area.left(), y, area.width(), used + 4 * page.mm));
-        y += used + 4 * page.mm + gap;
-    }
-
+    // Everything but the note is measured first: the charts take the room
+    // that is left, in their proportions on screen, and the note takes some
+    // of it only down to the charts' share kept.
     QStringList facts = h.inputs;
     facts << h.priceModel << h.capacity;
     facts.removeAll(QString());
-    y += WriteBlock(painter, QRectF(area.left(), y, area.width(), area.bottom() - y), facts.join(QLatin1Char('\n')),
-                    body) + gap;
-
-    // What follows the charts is measured first, so that the charts take the
-    // room that is left, in their proportions on screen.
+    const QString factText = facts.join(QLatin1Char('\n'));
     const QFont small = PointFont(9);
     const QString readout = h.readout.join(QStringLiteral("    "));
     const QString findings = h.findings.join(QLatin1Char('\n'));
-    painter.setFont(small);
-    const int wrap = Qt::AlignLeft | Qt::TextWordWrap;
-    const double readoutHeight = readout.isEmpty() ? 0
-        : painter.boundingRect(QRectF(0, 0, area.width(), area.height()), wrap, readout).height() + gap;
-    const double findingsHeight = findings.isEmpty() ? 0
-        : painter.boundingRect(QRectF(0, 0, area.width(), area.height()), wrap, findings).height() + gap;
-    const double room = std::max(area.bottom() - y - readoutHeight - findingsHeight - gap, 20 * page.mm);
-    double width = area.width();
-    double height = room;
-    if (h.chartsSize.width() > 0 && h.chartsSize.height() > 0) {
-        height = std::min(room, width * h.chartsSize.height() / h.chartsSize.width());
-        width = std::min(width, height * h.chartsSize.width() / h.chartsSize.height());
+    const double factsHeight = BlockHeight(painter, area.width(), factText, body) + gap;
+    const double readoutHeight = readout.isEmpty() ? 0 : BlockHeight(painter, area.width(), readout, small) + gap;
+    const double findingsHeight = findings.isEmpty() ? 0 : BlockHeight(painter, area.width(), findings, small) + gap;
+    const double roomWithoutNote = area.bottom() - y - factsHeight - readoutHeight - findingsHeight - gap;
+    const auto chartsHeightIn = [&](double room) {
+        if (h.chartsSize.width() > 0 && h.chartsSize.height() > 0)
+            return std::min(room, area.width() * h.chartsSize.height() / h.chartsSize.width());
+        return room;
+    };
+
+    int noteShown = note.lineCount();
+    if (note.lineCount() > 0) {
+        const double frame = 4 * page.mm;
+        const double budget = std::min(NoteShareOfPage * area.height(),
+                                       roomWithoutNote - ChartsShareKept * chartsHeightIn(roomWithoutNote)) - gap;
+        QString continued;
+        if (note.height() + frame > budget) {
+            // At least the note's first line stands on page 1, as the class's question.
+            noteShown = std::max(1, note.linesWithin(0, budget - frame - ContinuedLineHeight(painter)));
+            continued = noteShown < note.lineCount() ? Tr("The note continues on page 2.") : QString();
+        }
+        y += WriteNoteLines(painter, page, y, note, 0, noteShown, continued) + gap;
     }
+
+    painter.setPen(Qt::black);
+    y += WriteBlock(painter, QRectF(area.left(), y, area.width(), area.bottom() - y), factText, body) + gap;
+
+    const double room = std::max(area.bottom() - y - readoutHeight - findingsHeight - gap, 20 * page.mm);
+    const double height = chartsHeightIn(room);
+    double width = area.width();
+    if (h.chartsSize.width() > 0 && h.chartsSize.height() > 0)
+        width = std::min(width, height * h.chartsSize.width() / h.chartsSize.height());
     const QRectF charts(area.left() + (area.width() - width) / 2, y, width, height);
     if (h.paintCharts) {
         painter.save();
@@ -116,79 +229,188 @@ void PaintFirstPage(QPainter& painter, const Page& page, const Handout& h)
         y += WriteBlock(painter, QRectF(area.left(), y, area.width(), area.bottom() - y), readout, small) + gap;
     if (!findings.isEmpty())
         WriteBlock(painter, QRectF(area.left(), y, area.width(), area.bottom() - y), findings, small);
+    return noteShown;
 }
 
-// The table over as many pages as it needs, its heading on the first and its
-// header on every one. Returns the number of pages it took.
-int PaintTable(QPainter& painter, QPagedPaintDevice& device, const Page& page, const Handout& h)
+// The rest of a long note from line `first` on, on pages of its own. Returns
+// the number of pages it took, or -1 when a page could not be begun.
+int PaintNoteRest(QPainter& painter, QPagedPaintDevice& device, const Page& page, const WrappedText& note, int first)
 {
-    const TableCells& table = h.table;
-    if (table.header.isEmpty())
-        return 0;
-    const QFont cellFont = PointFont(8.5);
-    const QFont headerFont = PointFont(8.5, true);
-    const QFontMetricsF metrics(cellFont, painter.device());
-    const double rowHeight = metrics.height() * 1.35;
-    const double pad = 1.2 * page.mm;
-    const int columns = static_cast<int>(table.header.size());
-
-    // The quantity column is as wide as its longest number; the others share
-    // the rest, each at least as wide as its longest cell.
-    std::vector<double> widths(columns, 0.0);
-    const QFontMetricsF headerMetrics(headerFont, painter.device());
-    for (int c = 0; c < columns; ++c)
-        widths[c] = headerMetrics.horizontalAdvance(table.header[c]) + 2 * pad;
-    for (const QStringList& row : table.rows)
-        for (int c = 0; c < std::min<int>(columns, static_cast<int>(row.size())); ++c)
-            widths[c] = std::max(widths[c], metrics.horizontalAdvance(row[c]) + 2 * pad);
-    double total = 0;
-    for (double w : widths)
-        total += w;
-    if (total < page.area.width() && columns > 1) {
-        const double extra = (page.area.width() - total) / (columns - 1);
-        for (int c = 1; c < columns; ++c)
-            widths[c] += extra;
-    } else if (total > page.area.width()) {
-        for (double& w : widths)
-            w *= page.area.width() / total;
-    }
-
     int pages = 0;
-    std::size_t next = 0;
-    bool first = true;
-    while (first || next < table.rows.size()) {
+    while (first < note.lineCount()) {
         if (!device.newPage())
             return -1;
         ++pages;
         double y = page.area.top();
         painter.setPen(Qt::black);
-        if (first && !h.tableHeading.isEmpty())
-            y += WriteBlock(painter, QRectF(page.area.left(), y, page.area.width(), page.area.height()),
-                            h.tableHeading, PointFont(11, true)) + 2 * page.mm;
-        first = false;
-        auto drawRow = [&](const QStringList& cells, const QFont& font) {
-            painter.setFont(font);
-            double x = page.area.left();
-            for (int c = 0; c < columns; ++c) {
-                const QString text = c < cells.size() ? cells[c] : QString();
-                painter.drawText(QRectF(x + pad, y, widths[c] - 2 * pad, rowHeight),
-                                 Qt::AlignRight | Qt::AlignVCenter, text);
-                x += widths[c];
-            }
-            y += rowHeight;
-        };
-        drawRow(table.header, headerFont);
-        painter.setPen(QPen(Qt::black, 0.25 * page.mm));
-        painter.drawLine(QPointF(page.area.left(), y), QPointF(page.area.right(), y));
-        painter.setPen(Qt::black);
-        while (next < table.rows.size() && y + rowHeight <= page.area.bottom()) {
-            // Every other row is lightly shaded, so that a row can be followed
-            // across a wide page even in greyscale.
-            if (next % 2 == 1)
-                painter.fillRect(QRectF(page.area.left(), y, page.area.width(), rowHeight), QColor(235, 235, 235));
-            drawRow(table.rows[next], cellFont);
-            ++next;
+        y += WriteBlock(painter, page.area, Tr("The note, continued"), PointFont(10, false, true)) + 2 * page.mm;
+        const double frame = 4 * page.mm;
+        const int lines = std::max(1, note.linesWithin(first, page.area.bottom() - y - frame - ContinuedLineHeight(painter)));
+        const bool more = first + lines < note.lineCount();
+        WriteNoteLines(painter, page, y, note, first, first + lines,
+                       more ? Tr("The note continues on the next page.") : QString());
+        first += lines;
+    }
+    return pages;
+}
+
+// A header's lines: whole, or when `wrap` broken at the blank that leaves
+// the wider line narrowest; never inside a word.
+QString HeaderLines(const QString& header, const QFontMetricsF& metrics, bool wrap)
+{
+    QString best = header;
+    if (!wrap)
+        return best;
+    double narrowest = metrics.horizontalAdvance(header);
+    for (qsizetype at = header.indexOf(QLatin1Char(' ')); at > 0; at = header.indexOf(QLatin1Char(' '), at + 1)) {
+        const double widest = std::max(metrics.horizontalAdvance(header.left(at)),
+                                       metrics.horizontalAdvance(header.mid(at + 1)));
+        if (widest < narrowest) {
+            narrowest = widest;
+            best = header.left(at) + QLatin1Char('\n') + header.mid(at + 1);
         }
+    }
+    return best;
+}
+
+double LinesWidth(const QString& lines, const QFontMetricsF& metrics)
+{
+    double widest = 0;
+    for (const QString& line : lines.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// The table at one type size: every column as wide as its widest cell or
+// header line and its padding, the rest of the page's width shared out to
+// all but q in every part.
+HandoutTableLayout TableAt(const TableCells& table, QPaintDevice* device, double pageWidth, double mm, double points,
+                           bool wrapHeaders, bool split)
+{
+    HandoutTableLayout layout;
+    layout.pointSize = points;
+    layout.padding = 1.2 * mm;
+    const QFontMetricsF cells(PointFont(points), device);
+    const QFontMetricsF headers(PointFont(points, true), device);
+    const int columns = static_cast<int>(table.header.size());
+    layout.widths.assign(columns, 0.0);
+    for (const QStringList& row : table.rows)
+        for (int c = 0; c < std::min<int>(columns, static_cast<int>(row.size())); ++c)
+            layout.widths[c] = std::max(layout.widths[c], cells.horizontalAdvance(row[c]));
+    // Only a header wider than its cells goes on two lines.
+    for (int c = 0; c < columns; ++c) {
+        const bool wider = headers.horizontalAdvance(table.header[c]) > layout.widths[c];
+        layout.header << HeaderLines(table.header[c], headers, wrapHeaders && wider);
+        layout.widths[c] = std::max(layout.widths[c], LinesWidth(layout.header[c], headers));
+    }
+    for (double& width : layout.widths)
+        width += 2 * layout.padding;
+    // Parts of the page's width, q first in each; one part unless split.
+    std::vector<int> part{0};
+    double used = layout.widths[0];
+    for (int c = 1; c < columns; ++c) {
+        if (split && part.size() > 1 && used + layout.widths[c] > pageWidth) {
+            layout.parts.push_back(part);
+            part = {0};
+            used = layout.widths[0];
+        }
+        part.push_back(c);
+        used += layout.widths[c];
+    }
+    layout.parts.push_back(part);
+    layout.fits = true;
+    for (const std::vector<int>& p : layout.parts) {
+        double total = 0;
+        for (int c : p)
+            total += layout.widths[c];
+        layout.fits = layout.fits && total <= pageWidth;
+    }
+    return layout;
+}
+
+// The table over as many pages as it needs, its heading on the pages of its
+// first rows and its header on every one. Returns the number of pages it
+// took, or -1 when a page could not be begun.
+int PaintTable(QPainter& painter, QPagedPaintDevice& device, const Page& page, const Handout& h)
+{
+    const TableCells& table = h.table;
+    if (table.header.isEmpty())
+        return 0;
+    const HandoutTableLayout layout = LayOutHandoutTable(table, painter.device(), page.area.width(), page.mm);
+    const QFont cellFont = PointFont(layout.pointSize);
+    const QFont headerFont = PointFont(layout.pointSize, true);
+    const QFontMetricsF metrics(cellFont, painter.device());
+    const double rowHeight = metrics.height() * 1.35;
+    double headerHeight = rowHeight;
+    for (const QString& header : layout.header)
+        headerHeight = std::max(headerHeight, metrics.height() * (header.count(QLatin1Char('\n')) + 1.35));
+    const double pad = layout.padding;
+    const int parts = static_cast<int>(layout.parts.size());
+    // Every part's page of the same rows has the same lines over them, so
+    // that pages laid side by side keep a row on one line.
+    const auto topLines = [&](bool first, int part) {
+        QString lines = first ? h.tableHeading : QString();
+        if (parts > 1) {
+            const QString across = Tr("Part %1 of %2 across: lay the parts of the same rows side by side.")
+                                       .arg(part + 1)
+                                       .arg(parts);
+            lines = lines.isEmpty() ? across : lines + QLatin1Char('\n') + across;
+        }
+        return lines;
+    };
+    const QFont headingFont = PointFont(11, true);
+
+    int pages = 0;
+    std::size_t next = 0;
+    bool first = true;
+    while (first || next < table.rows.size()) {
+        std::size_t end = next;
+        for (int part = 0; part < parts; ++part) {
+            if (!device.newPage())
+                return -1;
+            ++pages;
+            const std::vector<int>& columns = layout.parts[part];
+            double width = 0;
+            for (int c : columns)
+                width += layout.widths[c];
+            // What is left of the page's width goes to the columns after q.
+            const double extra = columns.size() > 1 ? (page.area.width() - width) / (columns.size() - 1) : 0;
+            double y = page.area.top();
+            painter.setPen(Qt::black);
+            const QString lines = topLines(first, part);
+            if (!lines.isEmpty())
+                y += WriteBlock(painter, QRectF(page.area.left(), y, page.area.width(), page.area.height()), lines,
+                                headingFont) + 2 * page.mm;
+            const auto drawRow = [&](const QStringList& cells, const QFont& font, double height, int vertical) {
+                painter.setFont(font);
+                double x = page.area.left();
+                for (std::size_t i = 0; i < columns.size(); ++i) {
+                    const int c = columns[i];
+                    const double w = layout.widths[c] + (i > 0 ? extra : 0);
+                    const QString text = c < cells.size() ? cells[c] : QString();
+                    painter.drawText(QRectF(x + pad, y, w - 2 * pad, height), Qt::AlignRight | vertical, text);
+                    x += w;
+                }
+                y += height;
+            };
+            // A header on two lines stands on the line under the header.
+            drawRow(layout.header, headerFont, headerHeight, Qt::AlignBottom);
+            painter.setPen(QPen(Qt::black, 0.25 * page.mm));
+            painter.drawLine(QPointF(page.area.left(), y), QPointF(page.area.right(), y));
+            painter.setPen(Qt::black);
+            std::size_t row = next;
+            while (row < table.rows.size() && y + rowHeight <= page.area.bottom()) {
+                // Every other row is lightly shaded, so that a row can be
+                // followed across a wide page even in greyscale.
+                if (row % 2 == 1)
+                    painter.fillRect(QRectF(page.area.left(), y, page.area.width(), rowHeight), QColor(235, 235, 235));
+                drawRow(table.rows[row], cellFont, rowHeight, Qt::AlignVCenter);
+                ++row;
+            }
+            end = row;
+        }
+        next = end;
+        first = false;
     }
     return pages;
 }
@@ -203,10 +425,27 @@ int PaintHandout(QPagedPaintDevice& device, const Handout& handout)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const Page page = PageOf(device);
-    PaintFirstPage(painter, page, handout);
-    const int tablePages = PaintTable(painter, device, page, handout);
+    const WrappedText note(handout.note, NoteFont(), painter.device(), page.area.width() - 4 * page.mm);
+    const int noteShown = PaintFirstPage(painter, page, handout, note);
+    const int notePages = PaintNoteRest(painter, device, page, note, noteShown);
+    const int tablePages = notePages < 0 ? -1 : PaintTable(painter, device, page, handout);
     painter.end();
-    return tablePages < 0 ? 0 : 1 + tablePages;
+    return tablePages < 0 ? 0 : 1 + notePages + tablePages;
+}
+
+HandoutTableLayout LayOutHandoutTable(const TableCells& table, QPaintDevice* device, double width, double mm)
+{
+    // The largest type that holds the table in one width, headers whole and
+    // then on two lines, down to the floor; under it, the table split into
+    // parts of the width at the largest type.
+    for (double points = TableLargestPoints; points >= TableSmallestPoints; points -= 0.5)
+        for (const bool wrap : {false, true})
+            if (HandoutTableLayout layout = TableAt(table, device, width, mm, points, wrap, false); layout.fits)
+                return layout;
+    HandoutTableLayout layout = TableAt(table, device, width, mm, TableLargestPoints, true, true);
+    for (double points = TableLargestPoints - 0.5; !layout.fits && points >= TableSmallestPoints; points -= 0.5)
+        layout = TableAt(table, device, width, mm, points, true, true);
+    return layout;
 }
 
 QPageSize LocaleDefaultPageSize(const QLocale& locale)
@@ -216,7 +455,8 @@ QPageSize LocaleDefaultPageSize(const QLocale& locale)
 
 std::expected<int, QString> WriteHandoutPdf(const QString& path, const Handout& handout, const QPageSize& pageSize)
 {
-    const QString name = QFileInfo(path).fileName();
+    // The full path, so that a folder that is missing or locked is named too.
+    const QString name = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return std::unexpected(Tr("The handout could not be saved as '%1': %2").arg(name, file.errorString()));

@@ -15,6 +15,7 @@
 
 class QLocale;
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 
 namespace tallivo {
@@ -40,11 +41,35 @@ struct Handout {
     TableCells table;
 };
 
-// Paints page 1 and the table's pages on the device, which must be open for
-// painting (a QPrinter or a QPdfWriter); the table's header repeats on every
-// page. Returns the number of pages painted, or 0 when the device could not be
+// Paints page 1, the rest of a long note on pages of its own, and the
+// table's pages on the device, which must be open for painting (a QPrinter
+// or a QPdfWriter); the table's header repeats on every page. Returns the number of pages painted, or 0 when the device could not be
 // painted on.
 int PaintHandout(QPagedPaintDevice& device, const Handout& handout);
+
+// The handout's table type, largest and smallest, in points.
+inline constexpr double TableLargestPoints = 8.5;
+inline constexpr double TableSmallestPoints = 7.0;
+
+// How the table stands on its pages, so that no cell is ever cut: its type
+// size, each header with a line break where it wraps, each column's width
+// with its padding on both sides (in the device's units), and the parts of
+// the page's width the columns are split into, q first in each.
+struct HandoutTableLayout {
+    double pointSize = TableLargestPoints;
+    double padding = 0;
+    QStringList header;
+    std::vector<double> widths;
+    std::vector<std::vector<int>> parts;
+    bool fits = false;
+};
+
+// The largest type from TableLargestPoints down to TableSmallestPoints at
+// which every column holds its widest cell and header within `width`,
+// headers on one line, or else on two; where none does, the columns split
+// into as many parts of the width as they need. `mm` is the device's units
+// in a millimetre.
+HandoutTableLayout LayOutHandoutTable(const TableCells& table, QPaintDevice* device, double width, double mm);
 
 // A4 where the locale measures in metric units, Letter in the United States'
 // system.
@@ -52,7 +77,7 @@ QPageSize LocaleDefaultPageSize(const QLocale& locale);
 
 // Writes the handout as a PDF at the path, whole or not at all: a file that
 // cannot be written leaves no file behind. The failure is a sentence that
-// names the file.
+// names the file by its full path, in the platform's separators.
 std::expected<int, QString> WriteHandoutPdf(const QString& path, const Handout& handout, const QPageSize& pageSize);
 
 } // namespace tallivo
