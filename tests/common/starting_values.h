@@ -31,4 +31,23 @@ inline CalculationInputs StartingInputs()
     return {.texts = StartingTexts(), .constantPrice = 500.0, .capacity = 20};
 }
 
+// The firm a class tries the handout with: F 1 x 200, X 0, Y 100 x q^0.5 x 1,
+// Z 1 x q^2 x 1 and a constant price of 60, with the profit shown: its
+// shutdown price is 40.7261 at q = 14, its break-even price 52.3456 at q = 21.
+inline CalculationInputs ClassFirmInputs(int capacity)
+{
+    return {.texts = TextsWith({{Field::FPrice, "200"},
+                                {Field::XQuantity, "0"},
+                                {Field::YQuantity, "100"},
+                                {Field::YExponent, "0.5"},
+                                {Field::YPrice, "1"},
+                                {Field::ZQuantity, "1"},
+                                {Field::ZExponent, "2"},
+                                {Field::ZPrice, "1"},
+                                {Field::ConstantPrice, "60"}}),
+            .constantPrice = 60.0,
+            .capacity = static_cast<std::int16_t>(capacity),
+            .profitMode = true};
+}
+
 } // namespace tallivo::testing

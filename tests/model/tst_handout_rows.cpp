@@ -1,4 +1,7 @@
+#include "model/calculation.h"
 #include "model/handout_rows.h"
+#include "model/table_text.h"
+#include "starting_values.h"
 
 #include <QTest>
 
@@ -6,6 +9,7 @@
 #include <vector>
 
 using namespace tallivo;
+using namespace tallivo::testing;
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
@@ -18,7 +22,9 @@ private slots:
     void sampleIsEvenlySpaced();
     void sampleIsRoundedToTheNearest_data();
     void sampleIsRoundedToTheNearest();
-    void rowsAreTakenByQuantity();
+    void cellsAreWrittenAsTheReadout_data();
+    void cellsAreWrittenAsTheReadout();
+    void headerIsThatOfTheCopiedTable();
 };
 
 void TestHandoutRows::quantities_data()
@@ -93,14 +99,64 @@ void TestHandoutRows::sampleIsRoundedToTheNearest()
         QCOMPARE(quantities[12], 31);
 }
 
-void TestHandoutRows::rowsAreTakenByQuantity()
+void TestHandoutRows::cellsAreWrittenAsTheReadout_data()
 {
-    const std::string text = "q\tTotal cost\n0\t500.0000\n1\t606.0000\n2\t763.0486\n";
-    const TableCells table = SelectTableRows(text, std::vector<int>{0, 2, 7});
-    QCOMPARE(table.header, (QStringList{"q", "Total cost"}));
-    QCOMPARE(static_cast<int>(table.rows.size()), 2);
-    QCOMPARE(table.rows[0], (QStringList{"0", "500.0000"}));
-    QCOMPARE(table.rows[1], (QStringList{"2", "763.0486"}));
+    QTest::addColumn<int>("q");
+    QTest::addColumn<QStringList>("cells");
+    // q, total, average, average variable and fixed cost, marginal cost,
+    // price, profit: four decimals, grouped, the minus sign kept, a price as
+    // "60.0000" and a blank as the readout's dash.
+    QTest::newRow("q = 0, averages blank")
+        << 0 << QStringList{"0", "200.0000", "-", "-", "-", "-", "60.0000", "-200.0000"};
+    QTest::newRow("q = 14, the shutdown price")
+        << 14 << QStringList{"14", "770.1657", "55.0118", "40.7261", "14.2857", "40.6106", "60.0000", "69.8343"};
+    QTest::newRow("q = 32767, ten digits and a minus sign")
+        << 32767
+        << QStringList{"32,767",     "1,073,694,590.6574", "32,767.5585", "32,767.5524", "0.0061", "65,533.2762",
+                       "60.0000", "-1,071,728,570.6574"};
+}
+
+void TestHandoutRows::cellsAreWrittenAsTheReadout()
+{
+    QFETCH(int, q);
+    QFETCH(QStringList, cells);
+    const auto calculation = Calculate(ClassFirmInputs(32767));
+    QVERIFY(calculation);
+    const CalculationTables& tables = (*calculation)->tables;
+    const std::vector<int> quantities{q};
+    const TableCells table = HandoutTable(tables, &tables.shortrungrid, quantities, QStringLiteral("-"), QLocale::c());
+    QCOMPARE(static_cast<int>(table.rows.size()), 1);
+    QCOMPARE(table.rows[0], cells);
+
+    // Copy table keeps every digit of the averages and the price.
+    const QString copied =
+        QString::fromStdString(TableText(tables, &tables.shortrungrid)).split(QLatin1Char('\n')).value(q + 1);
+    const QStringList exact = copied.split(QLatin1Char('\t'));
+    QCOMPARE(exact.size(), cells.size());
+    QCOMPARE(exact[6], QStringLiteral("60"));
+    if (q == 32767)
+        QVERIFY2(exact[2].startsWith(QStringLiteral("32767.558539")) && exact[2].size() > 16, qPrintable(exact[2]));
+}
+
+void TestHandoutRows::headerIsThatOfTheCopiedTable()
+{
+    const auto calculation = Calculate(ClassFirmInputs(20));
+    QVERIFY(calculation);
+    const CalculationTables& tables = (*calculation)->tables;
+    for (const CostGrid* averages : {static_cast<const CostGrid*>(nullptr), &tables.shortrungrid}) {
+        const std::vector<int> quantities{0, 5, 20, 21, -1};
+        const TableCells table = HandoutTable(tables, averages, quantities, QStringLiteral("-"), QLocale::c());
+        const QString copiedHeader = QString::fromStdString(TableText(tables, averages)).section(QLatin1Char('\n'), 0, 0);
+        QCOMPARE(table.header.join(QLatin1Char('\t')), copiedHeader);
+        // Only the quantities of the table, each with a cell per column.
+        QCOMPARE(static_cast<int>(table.rows.size()), 3);
+        for (const QStringList& row : table.rows)
+            QCOMPARE(row.size(), table.header.size());
+        QCOMPARE(table.rows[2].front(), QStringLiteral("20"));
+    }
+    QCOMPARE(HandoutTable(tables, &tables.shortrungrid, std::vector<int>{1}, QStringLiteral("-"), QLocale::c()).header,
+             (QStringList{"q", "Total cost", "Average cost", "Average variable cost", "Average fixed cost",
+                          "Marginal cost", "Price", "Profit"}));
 }
 
 QTEST_APPLESS_MAIN(TestHandoutRows)

@@ -28,7 +28,6 @@ Handout HandoutAt(int capacity)
     inputs.profitMode = true;
     const auto calculation = Calculate(inputs);
     Q_ASSERT(calculation);
-    const std::string text = TableText((*calculation)->tables);
     const std::vector<int> keys{3, capacity - 1};
     Handout handout;
     handout.title = QStringLiteral("Tallivo analysis");
@@ -49,7 +48,7 @@ Handout HandoutAt(int capacity)
     handout.tableHeading = HandoutListsEveryQuantity(capacity)
         ? QStringLiteral("Every quantity")
         : QStringLiteral("50 evenly spaced quantities and the key points' quantities");
-    handout.table = SelectTableRows(text, HandoutQuantities(capacity, keys));
+    handout.table = HandoutTable((*calculation)->tables, nullptr, HandoutQuantities(capacity, keys), QStringLiteral("-"));
     return handout;
 }
 
