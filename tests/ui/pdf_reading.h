@@ -4,11 +4,14 @@
 // pages as pictures.
 
 #include <QImage>
+#include <QRectF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <vector>
 
 namespace tallivo::testing {
 
@@ -38,6 +41,28 @@ inline QImage PdfPageImage(const QString& path, int page, int dpi)
                                      QString::number(page), QStringLiteral("-l"), QString::number(page),
                                      QStringLiteral("-singlefile"), QStringLiteral("-png"), path, prefix});
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// Words of a PDF page and where they stand, in points from the top left.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+inline std::vector<PdfWord> PdfWords(const QString& path, int page)
+{
+    const QString page_ = QString::number(page);
+    const QString html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), page_,
+                                                           QStringLiteral("-l"), page_, path, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const auto m = match.next();
+        words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
 }
 
 } // namespace tallivo::testing

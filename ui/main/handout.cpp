@@ -393,8 +393,11 @@ int PaintTable(QPainter& painter, QPagedPaintDevice& device, const Page& page, c
                 }
                 y += height;
             };
-            // A header on two lines stands on the line under the header.
-            drawRow(layout.header, headerFont, headerHeight, Qt::AlignBottom);
+            // A header on two lines stands on its last line, as far above
+            // the rule as a row's cells from their row's edge.
+            const double inset = (rowHeight - metrics.height()) / 2;
+            drawRow(layout.header, headerFont, headerHeight - inset, Qt::AlignBottom);
+            y += inset;
             painter.setPen(QPen(Qt::black, 0.25 * page.mm));
             painter.drawLine(QPointF(page.area.left(), y), QPointF(page.area.right(), y));
             painter.setPen(Qt::black);

@@ -38,28 +38,6 @@ QStringList PdfPageTexts(const QString& path)
 
 using WindowChange = std::function<void(Form1&)>;
 
-// Words of a PDF page and where they stand, in points from the top left.
-struct PdfWord {
-    QString text;
-    QRectF box;
-};
-
-std::vector<PdfWord> PdfWords(const QString& path, int page)
-{
-    const QString page_ = QString::number(page);
-    const QString html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), page_,
-                                                           QStringLiteral("-l"), page_, path, QStringLiteral("-")});
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    std::vector<PdfWord> words;
-    for (auto match = word.globalMatch(html); match.hasNext();) {
-        const auto m = match.next();
-        words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-    }
-    return words;
-}
-
 // The handout of the window as it stands, page by page.
 QStringList HandoutPages(Form1& form, const QString& path)
 {
@@ -97,6 +75,8 @@ private slots:
     void captionsKeepTheirWordingAtTheCalculation();
     void breakEvenFindingGivesTheProfitAtBothEnds();
     void chartsAreTallerThanWide();
+    void longNoteLeavesPageOneTheLesson_data();
+    void longNoteLeavesPageOneTheLesson();
 
 private:
     QTemporaryDir m_dir;
@@ -149,8 +129,11 @@ void TestForm1Handout::pdfOfTheWindow()
     // The table, with its header on its page.
     QVERIFY(pageTexts[1].contains(asRead(InLocale(heading))));
     QVERIFY(pageTexts[1].contains(QRegularExpression(QStringLiteral("q\\s+Total cost\\s+Average cost"))));
-    QVERIFY(pageTexts[1].contains(QRegularExpression(QStringLiteral("\\n\\s*10\\s+3359\\.2052"))));
-    QVERIFY(pageTexts[1].contains(QRegularExpression(QStringLiteral("\\n\\s*%1\\s").arg(capacity))));
+    // Its numbers grouped as the readout's.
+    const QString total = QRegularExpression::escape(asRead(InLocale(QStringLiteral("3,359.2052"))));
+    QVERIFY(pageTexts[1].contains(QRegularExpression(QStringLiteral("\\n\\s*10\\s+%1").arg(total))));
+    const QString last = QRegularExpression::escape(asRead(GroupedInteger(capacity)));
+    QVERIFY(pageTexts[1].contains(QRegularExpression(QStringLiteral("\\n\\s*%1\\s").arg(last))));
     // The charts reach the PDF as vectors, not as a picture.
     QCOMPARE(Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).trimmed().split('\n').size(), 2);
 }
@@ -239,7 +222,7 @@ void TestForm1Handout::unwritablePdfIsToldAndLeavesNoFile()
     const auto message = AcceptNextMessage();
     QVERIFY(!form->exportHandout(path));
     QVERIFY(message->seen);
-    QVERIFY2(message->text.contains(QStringLiteral("'handout.pdf'")), qPrintable(message->text));
+    QVERIFY2(message->text.contains(QStringLiteral("'%1'").arg(QDir::toNativeSeparators(path))), qPrintable(message->text));
     QVERIFY(!QFile::exists(path));
     QVERIFY(!QDir(m_dir.filePath(QStringLiteral("missing-folder"))).exists());
 }
@@ -446,6 +429,77 @@ void TestForm1Handout::chartsAreTallerThanWide()
     // the block's edges.
     const double aspect = double(ink.height()) / ink.width();
     QVERIFY2(aspect > 1.04 && aspect < 1.16, qPrintable(QString::number(aspect)));
+}
+
+
+void TestForm1Handout::longNoteLeavesPageOneTheLesson_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("1,200 characters") << 1200;
+    QTest::newRow("4,990 characters, about the longest a lesson keeps") << 4990;
+}
+
+void TestForm1Handout::longNoteLeavesPageOneTheLesson()
+{
+    QFETCH(int, length);
+    // The class's firm, with the decision shown.
+    form->mnuprofit->trigger();
+    for (const auto& [field, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Text1_1", "200"}, {"Text2_0", "0"}, {"Text2_2", "100"}, {"Text3", "0.5"}, {"Text2_3", "1"},
+             {"Text2_4", "1"}, {"Text4", "2"}, {"Text2_5", "1"}, {"Text5", "60"}})
+        Type(FieldNamed(*form, QString::fromLatin1(field)), QString::fromLatin1(text));
+    SetCapacity(*form, QStringLiteral("30"));
+    form->Command1->click();
+    form->Charts->decisionAction->trigger();
+    form->Charts->setMarker(25);
+
+    // The charts' ink between the capacity, last of the inputs, and the
+    // first finding under them.
+    const auto chartsOf = [&](const QString& path) {
+        double top = -1;
+        double bottom = -1;
+        std::vector<QRectF> labels;
+        for (const PdfWord& word : PdfWords(path, 1)) {
+            if (word.text == QStringLiteral("capacity:"))
+                top = word.box.bottom();
+            if (word.text == QStringLiteral("lowest"))
+                bottom = std::max(bottom, word.box.top());
+        }
+        for (const PdfWord& word : PdfWords(path, 1))
+            if (word.box.top() > top && word.box.bottom() < bottom)
+                labels.push_back(word.box);
+        return std::pair{QRectF(QPointF(0, top), QPointF(1, bottom)), labels};
+    };
+    const QString plain = m_dir.filePath(QStringLiteral("plain.pdf"));
+    QVERIFY(form->exportHandout(plain));
+    const QRectF unnoted = chartsOf(plain).first;
+
+    WriteNote(*form, QStringLiteral("Why does the firm go on producing at a loss? ").repeated(110).left(length));
+    // Kept whole, or to the longest a lesson file holds (its limit is in
+    // bytes of the file).
+    QVERIFY(form->document()->note().size() >= std::min(length, 4900));
+    const QString path = m_dir.filePath(QStringLiteral("noted.pdf"));
+    QVERIFY(form->exportHandout(path));
+    const QStringList pages = PdfPageTexts(path);
+    QVERIFY(pages.size() >= 3);
+    // Page 1 holds the inputs, the charts, the readout and the verdict; the
+    // note goes on on page 2, and the table follows.
+    for (const char* text : {"Fixed costs = 1*200", "Production capacity: 30.", "Total costs", "Profits", "q: 25",
+                             "Shutdown price", "The note continues on page 2."})
+        QVERIFY2(pages[0].contains(QLatin1String(text)), text);
+    QVERIFY(pages[1].contains(QStringLiteral("The note, continued")));
+    QVERIFY(pages[2].contains(QStringLiteral("The table:")));
+    // The charts keep four fifths of their height at least, and no two of
+    // their words run into each other.
+    const auto [charts, labels] = chartsOf(path);
+    QVERIFY2(charts.height() >= 0.8 * unnoted.height(),
+             qPrintable(QStringLiteral("%1 pt against %2 pt").arg(charts.height()).arg(unnoted.height())));
+    QVERIFY(labels.size() > 10);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            QVERIFY2(!labels[i].adjusted(0.3, 0.3, -0.3, -0.3).intersects(labels[j].adjusted(0.3, 0.3, -0.3, -0.3)),
+                     qPrintable(QStringLiteral("words at (%1, %2) and (%3, %4) pt")
+                                    .arg(labels[i].left()).arg(labels[i].top()).arg(labels[j].left()).arg(labels[j].top())));
 }
 
 QTEST_MAIN(TestForm1Handout)
