@@ -356,9 +356,9 @@ qsizetype LessonMaxNoteBytes()
         Lesson longest;
         longest.capacity = 32767;
         longest.markerQuantity = 32767;
-        // The longest a double is written: a sign, seventeen digits and a
-        // three-digit exponent.
-        longest.valueAxes.fill(ValueRange{-2.2250738585072014e-308, -2.2250738585072014e-308});
+        // The longest an axis is written: ends of seventeen digits with a
+        // sign, one with a three-digit exponent and one with four zeros.
+        longest.valueAxes.fill(ValueRange{-0.00012345678901234567, -1.2345678901234567e-100});
         QJsonObject top = JsonOf(longest);
         QJsonObject inputs = top.value(QLatin1String("inputs")).toObject();
         for (auto input = inputs.begin(); input != inputs.end(); ++input)

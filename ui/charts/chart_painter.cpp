@@ -759,10 +759,16 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
             // the supply a few of its widths back from its end where the
             // end has no room (at the plot's top); else at the end, hiding
             // no more of a line than a crossing does.
-            // A supply that leaves the plot is named where it is last in it.
+            // A supply that leaves the plot is named where it leaves, beside
+            // its arrow, or where it is last in the plot.
             std::vector<QPointF> anchors;
             if (area.contains(name.anchor))
                 anchors.push_back(name.anchor);
+            else
+                for (const EdgeArrow& arrow : edgeArrows())
+                    if (arrow.series == Series::MarginalCost && arrow.tip.x() >= m_mapping.x(supply->first)
+                        && (anchors.empty() || arrow.tip.x() > anchors.front().x()))
+                        anchors.assign(1, arrow.tip);
             const auto mc = std::find(m_series.begin(), m_series.end(), Series::MarginalCost);
             if (mc != m_series.end()) {
                 const QList<QPointF>& columns = m_seriesColumns[std::size_t(mc - m_series.begin())];

@@ -31,7 +31,7 @@ struct Choice {
     int decimals;
 };
 
-Choice ChooseStep(double lowest, double highest)
+Choice ChooseStep(double lowest, double highest, bool within = false)
 {
     const double range = highest - lowest;
     const int magnitude = static_cast<int>(std::floor(std::log10(range / 6)));
@@ -59,7 +59,10 @@ Choice ChooseStep(double lowest, double highest)
     for (int power = magnitude - 1; power <= magnitude + 1; ++power) {
         for (const double factor : {1.0, 2.0, 2.5, 5.0}) {
             const double step = factor * std::pow(10.0, power);
-            const Fit fit = FitWithStep(lowest, highest, step);
+            Fit fit = FitWithStep(lowest, highest, step);
+            // Counted by the ticks within the range, where the ends stay as they are.
+            if (within)
+                fit = {step, static_cast<long long>(std::ceil(lowest / step)), static_cast<long long>(std::floor(highest / step))};
             const long long distance = fit.count() < 5 ? 5 - fit.count() : fit.count() > 7 ? fit.count() - 7 : 0;
             const Candidate candidate{fit, distance, factor == 2.5, power};
             if (!best || better(candidate, *best))
@@ -70,22 +73,21 @@ Choice ChooseStep(double lowest, double highest)
     return {best->fit, std::clamp(-best->power + (best->quarter ? 1 : 0), 0, 12)};
 }
 
-ValueScale ScaleOf(const Choice& choice, long long first, long long last)
+ValueScale ScaleOf(const Choice& choice)
 {
     ValueScale scale;
     scale.step = choice.fit.step;
     scale.low = static_cast<double>(choice.fit.first) * choice.fit.step;
     scale.high = static_cast<double>(choice.fit.last) * choice.fit.step;
     scale.decimals = choice.decimals;
-    for (long long k = first; k <= last; ++k)
+    for (long long k = choice.fit.first; k <= choice.fit.last; ++k)
         scale.ticks.push_back(static_cast<double>(k) * choice.fit.step);
     return scale;
 }
 
 ValueScale FitFrom(double lowest, double highest)
 {
-    const Choice choice = ChooseStep(lowest, highest);
-    return ScaleOf(choice, choice.fit.first, choice.fit.last);
+    return ScaleOf(ChooseStep(lowest, highest));
 }
 
 } // namespace
@@ -123,9 +125,7 @@ ValueScale FitValueRange(double lowest, double highest)
 
 ValueScale ValueScaleWithin(double low, double high)
 {
-    const Choice choice = ChooseStep(low, high);
-    ValueScale scale = ScaleOf(choice, static_cast<long long>(std::ceil(low / choice.fit.step)),
-                               static_cast<long long>(std::floor(high / choice.fit.step)));
+    ValueScale scale = ScaleOf(ChooseStep(low, high, true));
     scale.low = low;
     scale.high = high;
     return scale;
