@@ -266,6 +266,7 @@ void TestValueAxis::theDecisionInTheWindow()
     QVERIFY2(shutdown > 0 && breakEven > 0 && band >= chart.plotArea().height() / 4,
              qPrintable(QString("%1 of %2 pixels (%3, %4)").arg(band).arg(chart.plotArea().height()).arg(shutdown).arg(breakEven)));
 
+    const ValueScale fitted = chart.valueScale();
     // The price line taken above the break-even price and dragged to below
     // the shutdown price: the prices written on the way, over how far the pointer went.
     const double x = chart.plotArea().center().x();
@@ -279,7 +280,7 @@ void TestValueAxis::theDecisionInTheWindow()
     Settle();
     QVERIFY2(form->Text5->text().toDouble() > 52.3456, qPrintable(form->Text5->text()));
     // The axis holds while the line is held: the same pixel is the same price.
-    QCOMPARE(middle->painter().valueScale(), chart.valueScale());
+    QCOMPARE(middle->painter().valueScale(), fitted);
     SendMouse(middle, QEvent::MouseMove, below, Qt::LeftButton);
     Settle();
     QVERIFY2(form->Text5->text().toDouble() < 40.7261, qPrintable(form->Text5->text()));
