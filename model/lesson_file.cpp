@@ -8,8 +8,10 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QLocale>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tallivo {
@@ -37,6 +39,9 @@ const ViewPart ViewParts[] = {
     {"shortRunDecision", &Lesson::View::shortRunDecision},
     {"redrawWhileEditing", &Lesson::View::redrawWhileEditing},
 };
+
+// The value axes in the file, by the charts' places in Lesson::valueAxes.
+const char* const ValueAxisParts[] = {"totalCost", "unitCost", "profit"};
 
 const QString Constant = QStringLiteral("constant");
 const QString Linear = QStringLiteral("linear");
@@ -235,6 +240,35 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
     if (!note)
         return std::unexpected(note.error());
     lesson.note = std::move(*note);
+
+    // An earlier lesson has no value axes: its charts fit theirs, as does a
+    // chart whose axis is left out or null.
+    const QJsonValue axes = top.value(QLatin1String("valueAxes"));
+    if (axes.isUndefined() || axes.isNull())
+        return lesson;
+    if (!axes.isObject())
+        return reader.wrongKind("valueAxes", Tr("a group of named parts"));
+    const PartReader axisReader(axes.toObject(), QStringLiteral("valueAxes"));
+    for (std::size_t chart = 0; chart < lesson.valueAxes.size(); ++chart) {
+        const char* name = ValueAxisParts[chart];
+        const QJsonValue axis = axes.toObject().value(QLatin1String(name));
+        if (axis.isUndefined() || axis.isNull())
+            continue;
+        const QJsonObject ends = axis.toObject();
+        const QJsonValue low = ends.value(QLatin1String("low"));
+        const QJsonValue high = ends.value(QLatin1String("high"));
+        if (!axis.isObject() || !low.isDouble() || !high.isDouble())
+            return axisReader.wrongKind(name, Tr("null or a group of the numbers \"low\" and \"high\""));
+        const ValueRange range{low.toDouble(), high.toDouble()};
+        if (!IsValueRange(range))
+            return Fail(LessonFault::ValueAxisOutOfRange,
+                        Tr("The value axis from %1 to %2 cannot be shown: its low end must lie below its high "
+                           "end, and neither may be beyond a thousand million million.")
+                            .arg(QString::number(range.low, 'g', QLocale::FloatingPointShortest),
+                                 QString::number(range.high, 'g', QLocale::FloatingPointShortest)),
+                        axisReader.partName(name));
+        lesson.valueAxes[chart] = range;
+    }
     return lesson;
 }
 
@@ -251,6 +285,13 @@ QJsonObject JsonOf(const Lesson& lesson)
     QJsonObject view;
     for (const ViewPart& part : ViewParts)
         view.insert(QLatin1String(part.name), lesson.view.*part.option);
+    QJsonObject axes;
+    for (std::size_t chart = 0; chart < lesson.valueAxes.size(); ++chart) {
+        const auto& axis = lesson.valueAxes[chart];
+        axes.insert(QLatin1String(ValueAxisParts[chart]),
+                    axis ? QJsonValue(QJsonObject{{QStringLiteral("low"), axis->low}, {QStringLiteral("high"), axis->high}})
+                         : QJsonValue());
+    }
     QJsonObject top{
         {QStringLiteral("format"), QLatin1String(LessonFormatName)},
         {QStringLiteral("version"), LessonVersion},
@@ -262,6 +303,7 @@ QJsonObject JsonOf(const Lesson& lesson)
         {QStringLiteral("view"), view},
         {QStringLiteral("markerQuantity"), lesson.markerQuantity ? QJsonValue(*lesson.markerQuantity) : QJsonValue()},
         {QStringLiteral("note"), lesson.note},
+        {QStringLiteral("valueAxes"), axes},
     };
     return top;
 }
@@ -277,6 +319,14 @@ QByteArray BytesOf(const QJsonObject& top)
 }
 
 } // namespace
+
+bool IsValueRange(const ValueRange& range)
+{
+    const double larger = std::max(std::fabs(range.low), std::fabs(range.high));
+    const double span = range.high - range.low;
+    return std::isfinite(range.low) && std::isfinite(range.high) && larger <= ValueRangeLimit && span >= 1e-4
+        && span >= larger * 1e-9;
+}
 
 qsizetype LessonTextBytes(QStringView text)
 {
@@ -306,6 +356,9 @@ qsizetype LessonMaxNoteBytes()
         Lesson longest;
         longest.capacity = 32767;
         longest.markerQuantity = 32767;
+        // The longest an axis is written: ends of seventeen digits with a
+        // sign, one with a three-digit exponent and one with four zeros.
+        longest.valueAxes.fill(ValueRange{-0.00012345678901234567, -1.2345678901234567e-100});
         QJsonObject top = JsonOf(longest);
         QJsonObject inputs = top.value(QLatin1String("inputs")).toObject();
         for (auto input = inputs.begin(); input != inputs.end(); ++input)

@@ -7,11 +7,29 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <expected>
 #include <optional>
 
 namespace tallivo {
+
+// A chart's value axis as a teacher set it, from `low` at the bottom to
+// `high` at the top.
+struct ValueRange {
+    double low = 0;
+    double high = 1;
+    friend bool operator==(const ValueRange&, const ValueRange&) = default;
+};
+
+// The largest value an axis set by hand may reach either way: far beyond any
+// cost, and within what a double tells apart in a ten-thousandth's steps.
+inline constexpr double ValueRangeLimit = 1e15;
+
+// Whether a range can be an axis: finite, within the limit either way, and
+// low below high by at least a ten-thousandth (the finest a value is
+// written) and a billionth of the larger end, so that its ticks differ.
+bool IsValueRange(const ValueRange& range);
 
 // A lesson as a teacher keeps it: what the main window holds, with every
 // field's text exactly as typed, so that it reopens as it was written. It is
@@ -39,6 +57,9 @@ struct Lesson {
     View view;
     std::optional<int> markerQuantity; // 0 to the capacity
     QString note;                      // plain text: the question for the class
+    // The value axes set by hand, of the total-cost, the middle and the
+    // profit chart, top to bottom; none where a chart fits its own.
+    std::array<std::optional<ValueRange>, 3> valueAxes;
 
     friend bool operator==(const Lesson&, const Lesson&) = default;
 };
@@ -70,6 +91,7 @@ enum class LessonFault {
     WrongKind,
     CapacityOutOfRange,
     MarkerOutOfRange,
+    ValueAxisOutOfRange,
     NotAFile,
     CannotRead,
     CannotWrite,

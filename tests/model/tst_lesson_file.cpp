@@ -40,6 +40,7 @@ Lesson FullLesson()
     lesson.view = {.compare = true, .costOfEachInput = true, .averageVariableAndFixedCost = true,
                    .shortRunDecision = true, .redrawWhileEditing = true};
     lesson.markerQuantity = 32767;
+    lesson.valueAxes = {std::nullopt, ValueRange{35.5, 64.75}, ValueRange{-0.1, 1e15}};
     lesson.note = QString::fromUtf8("Where does the firm stop producing?\nTwo lines, \"quoted\", caf\xC3\xA9 \xE2\x82\xAC.");
     return lesson;
 }
@@ -79,6 +80,8 @@ Lesson LongestLesson(const QString& character)
     Lesson lesson;
     lesson.capacity = 32767;
     lesson.markerQuantity = 32767;
+    // The longest value axes written: ends of seventeen digits with a sign.
+    lesson.valueAxes.fill(ValueRange{-0.00012345678901234567, -1.2345678901234567e-100});
     return WithInputs(lesson, [&character](QJsonObject& inputs) {
         for (auto input = inputs.begin(); input != inputs.end(); ++input)
             *input = character.repeated(LessonMaxFieldLength / character.size());
@@ -139,6 +142,8 @@ private slots:
     void unknownNamesAreIgnored();
     void markerMayBeLeftOutOrNull_data();
     void markerMayBeLeftOutOrNull();
+    void valueAxesMayBeLeftOutOrNull_data();
+    void valueAxesMayBeLeftOutOrNull();
     void badLesson_data();
     void badLesson();
     void fileRoundTripReplacesAnEarlierFile();
@@ -357,6 +362,11 @@ void TestLessonFile::writerRefusesWhatTheReaderWould_data()
                                                   << "The part \"note\" should be a text.";
     QTest::addRow("capacity 0") << with([](Lesson& l) { l.capacity = 0; }) << LessonFault::CapacityOutOfRange
                                 << "capacity" << "The capacity 0 is outside the range from 1 to 32,767.";
+    QTest::addRow("a value axis of no height")
+        << with([](Lesson& l) { l.valueAxes[1] = ValueRange{40, 40}; }) << LessonFault::ValueAxisOutOfRange
+        << "valueAxes.unitCost"
+        << "The value axis from 40 to 40 cannot be shown: its low end must lie below its high end, and neither may be "
+           "beyond a thousand million million.";
     QTest::addRow("a marker beyond the capacity")
         << with([](Lesson& l) {
                l.capacity = 30;
@@ -409,6 +419,32 @@ void TestLessonFile::markerMayBeLeftOutOrNull()
     const auto read = ReadLesson(bytes);
     QVERIFY2(read, read ? "" : qPrintable(read.error().message));
     QCOMPARE(read->markerQuantity.value_or(-1), marker);
+}
+
+void TestLessonFile::valueAxesMayBeLeftOutOrNull_data()
+{
+    // A lesson of an earlier version has no value axes: its charts fit theirs.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("middleSet");
+    const QJsonObject middle{{"totalCost", QJsonValue::Null},
+                             {"unitCost", QJsonObject{{"low", 35}, {"high", 65.5}}},
+                             {"profit", QJsonValue::Null}};
+    QTest::addRow("left out") << WithoutPart("valueAxes") << false;
+    QTest::addRow("null") << WithPart("valueAxes", QJsonValue::Null) << false;
+    QTest::addRow("each null") << Written(Lesson{}) << false;
+    QTest::addRow("one chart's, the others left out")
+        << WithPart("valueAxes", QJsonObject{{"unitCost", QJsonObject{{"low", 35}, {"high", 65.5}}}}) << true;
+    QTest::addRow("one chart's") << WithPart("valueAxes", middle) << true;
+}
+
+void TestLessonFile::valueAxesMayBeLeftOutOrNull()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, middleSet);
+    const auto read = ReadLesson(bytes);
+    QVERIFY2(read, read ? "" : qPrintable(read.error().message));
+    QVERIFY(!read->valueAxes[0] && !read->valueAxes[2]);
+    QCOMPARE(read->valueAxes[1], middleSet ? std::optional(ValueRange{35, 65.5}) : std::nullopt);
 }
 
 void TestLessonFile::badLesson_data()
@@ -505,6 +541,23 @@ void TestLessonFile::badLesson_data()
         std::tuple{"marker 2.5", std::tuple{WithPart("markerQuantity", 2.5), LessonFault::WrongKind,
                                             QString("markerQuantity"),
                                             QString("The part \"markerQuantity\" should be a whole number or null.")}},
+        std::tuple{"value axes as a list",
+                   std::tuple{WithPart("valueAxes", QJsonArray{1, 2}), LessonFault::WrongKind, QString("valueAxes"),
+                              QString("The part \"valueAxes\" should be a group of named parts.")}},
+        std::tuple{"a value axis without its top",
+                   std::tuple{WithPart("valueAxes", QJsonObject{{"profit", QJsonObject{{"low", 3}}}}), LessonFault::WrongKind,
+                              QString("valueAxes.profit"),
+                              QString("The part \"valueAxes.profit\" should be null or a group of the numbers \"low\" and \"high\".")}},
+        std::tuple{"a value axis upside down",
+                   std::tuple{WithPart("valueAxes", QJsonObject{{"unitCost", QJsonObject{{"low", 65}, {"high", 35.5}}}}),
+                              LessonFault::ValueAxisOutOfRange, QString("valueAxes.unitCost"),
+                              QString("The value axis from 65 to 35.5 cannot be shown: its low end must lie below its "
+                                      "high end, and neither may be beyond a thousand million million.")}},
+        std::tuple{"a value axis beyond the limit",
+                   std::tuple{WithPart("valueAxes", QJsonObject{{"totalCost", QJsonObject{{"low", 0}, {"high", 1e300}}}}),
+                              LessonFault::ValueAxisOutOfRange, QString("valueAxes.totalCost"),
+                              QString("The value axis from 0 to 1e+300 cannot be shown: its low end must lie below its "
+                                      "high end, and neither may be beyond a thousand million million.")}},
         std::tuple{"no note", std::tuple{WithoutPart("note"), LessonFault::MissingPart, QString("note"),
                                          QString("The part \"note\" is missing.")}},
         std::tuple{"a note that is no text",

@@ -293,7 +293,18 @@ ChartPainter::ChartPainter(ChartScene scene, ChartLook look, QSizeF size)
                     take(GridOf(drawn->tables, series).extremes(InfoOf(series).column, calculation.capacity()));
     if (drawsBands())
         take(PartBandsRange(calculation));
-    m_scale = FitValueScale(lowest, highest);
+    // The middle chart with the averages or the decision holds what the
+    // lesson is about; an axis given is kept as it is.
+    const auto decisionRange = m_scene.kind == ChartKind::UnitCost && (m_scene.averages || m_scene.decision)
+                                 ? DecisionValueRange(calculation, {lowest, highest})
+                                 : std::nullopt;
+    if (m_scene.valueScale)
+        m_scale = *m_scene.valueScale;
+    else if (decisionRange)
+        m_scale = FitValueRange(decisionRange->first, decisionRange->second);
+    else
+        m_scale = FitValueScale(lowest, highest);
+    m_clipped = lowest < m_scale.low || highest > m_scale.high;
 
     const QFontMetrics metrics(m_look.font);
     const double left = std::max(m_look.leftMargin, valueLabelRoom());
@@ -483,7 +494,9 @@ const ChartPainter::SceneObstacles& ChartPainter::sceneObstacles() const
                 continue;
             }
             const QPointF here(m_mapping.x(point.x()), m_mapping.y(point.y()));
-            cut(before.value_or(here), here, half);
+            // Only the stretch in the plot is drawn, where the labels are.
+            if (const auto shown = ClippedTo(QLineF(before.value_or(here), here), area.adjusted(-half, -half, half, half)))
+                cut(shown->p1(), shown->p2(), half);
             before = here;
         }
     };
@@ -525,6 +538,11 @@ const ChartPainter::SceneObstacles& ChartPainter::sceneObstacles() const
     for (const ChartMark& mark : m_scene.marks)
         if (const auto value = ValueAt(calculation.tables, mark.series, mark.q))
             obstacles.points.push_back(DotBox(QPointF(m_mapping.x(mark.q), m_mapping.y(*value)), dotRadius() * 1.3 + 1));
+    for (const EdgeArrow& arrow : edgeArrows()) {
+        const double size = arrowSize();
+        obstacles.points.push_back(QRectF(arrow.tip.x() - size, arrow.up ? arrow.tip.y() : arrow.tip.y() - 1.5 * size,
+                                          2 * size, 1.5 * size));
+    }
     // By their left edges, once, as label placement looks them up.
     std::sort(obstacles.lines.begin(), obstacles.lines.end(),
               [](const LinePiece& a, const LinePiece& b) { return a.box.left() < b.box.left(); });
@@ -741,7 +759,16 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
             // the supply a few of its widths back from its end where the
             // end has no room (at the plot's top); else at the end, hiding
             // no more of a line than a crossing does.
-            std::vector<QPointF> anchors{name.anchor};
+            // A supply that leaves the plot is named where it leaves, beside
+            // its arrow, or where it is last in the plot.
+            std::vector<QPointF> anchors;
+            if (area.contains(name.anchor))
+                anchors.push_back(name.anchor);
+            else
+                for (const EdgeArrow& arrow : edgeArrows())
+                    if (arrow.series == Series::MarginalCost && arrow.tip.x() >= m_mapping.x(supply->first)
+                        && (anchors.empty() || arrow.tip.x() > anchors.front().x()))
+                        anchors.assign(1, arrow.tip);
             const auto mc = std::find(m_series.begin(), m_series.end(), Series::MarginalCost);
             if (mc != m_series.end()) {
                 const QList<QPointF>& columns = m_seriesColumns[std::size_t(mc - m_series.begin())];
@@ -750,7 +777,8 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
                     if (point.x() < supply->first)
                         break;
                     const QPointF at(m_mapping.x(point.x()), m_mapping.y(point.y()));
-                    if (!std::isnan(point.y()) && at.x() <= anchors.back().x() - name.size.width() / 2)
+                    if (!std::isnan(point.y()) && area.contains(at)
+                        && (anchors.empty() || at.x() <= anchors.back().x() - name.size.width() / 2))
                         anchors.push_back(at);
                 }
             }
@@ -763,7 +791,7 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
             if (box) {
                 labels.back().box = box;
                 obstacles.boxes.push_back(*box);
-            } else {
+            } else if (!anchors.empty()) {
                 name.anchor = anchors.front();
                 name.mayHide = crossing;
                 name.mostSteps = 3;
@@ -883,8 +911,9 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
         if (mark.label.isEmpty() || !value)
             continue;
         labels.push_back({Kind::Mark, int(i), mark.label, ChartColours(m_look.palette).text, std::nullopt});
-        // Earlier marks first.
-        wanted.push_back({.anchor = QPointF(m_mapping.x(mark.q), m_mapping.y(*value)),
+        // Earlier marks first; a mark beyond the axis is left out, as a label without room is.
+        const QPointF at(m_mapping.x(mark.q), m_mapping.y(*value));
+        wanted.push_back({.anchor = area.contains(at) ? at : QPointF(-1e9, -1e9),
                           .size = QSizeF(metrics.horizontalAdvance(mark.label) + 4, height),
                           .gap = markRadius + 1,
                           .priority = -int(i) - 1,
@@ -1064,6 +1093,7 @@ void ChartPainter::paint(QPainter& painter) const
     paintPriceLines(painter);
     paintSeries(painter);
     paintSupply(painter);
+    paintEdgeArrows(painter);
     paintSeriesNames(painter);
     paintMarks(painter);
 }
@@ -1099,7 +1129,7 @@ void ChartPainter::paintAxisLabels(QPainter& painter) const
     painter.setFont(m_look.font);
     painter.setPen(colours.axis);
     // In a short chart every second or third tick is labelled, so that no two labels touch.
-    const double tickSpacing = area.height() / std::max<std::size_t>(1, m_scale.ticks.size() - 1);
+    const double tickSpacing = std::fabs(m_mapping.y(0) - m_mapping.y(m_scale.step));
     const int labelEvery = std::max(1, int(std::ceil(metrics.height() * 1.1 / std::max(1.0, tickSpacing))));
     for (std::size_t i = 0; i < m_scale.ticks.size(); i += std::size_t(labelEvery)) {
         const double y = m_mapping.y(m_scale.ticks[i]);
@@ -1118,8 +1148,11 @@ void ChartPainter::paintAxisLabels(QPainter& painter) const
     painter.setPen(QPen(colours.axis, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(area.adjusted(-0.5, -0.5, 0.5, 0.5));
-    painter.setPen(QPen(colours.text, std::max(1.5, Scaled(1.2))));
-    painter.drawLine(QPointF(area.left(), m_mapping.y(0)), QPointF(area.right(), m_mapping.y(0)));
+    // An axis that does not reach 0 has no line at 0.
+    if (const double zero = m_mapping.y(0); zero >= area.top() && zero <= area.bottom()) {
+        painter.setPen(QPen(colours.text, std::max(1.5, Scaled(1.2))));
+        painter.drawLine(QPointF(area.left(), zero), QPointF(area.right(), zero));
+    }
     painter.restore();
 }
 
@@ -1201,7 +1234,7 @@ void ChartPainter::paintSeries(QPainter& painter) const
     const bool rowMarkers = m_mapping.pixelsPerQuantity() >= 12;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipRect(area.adjusted(-reach, -reach, reach, reach));
+    painter.setClipRect(seriesClip(reach));
     for (std::size_t i = 0; i < m_series.size(); ++i) {
         const SeriesInfo& info = InfoOf(m_series[i]);
         const SeriesValues values = ValuesOf(*m_scene.calculation, m_series[i]);
@@ -1237,8 +1270,8 @@ void ChartPainter::paintMarks(QPainter& painter) const
     painter.setRenderHint(QPainter::Antialiasing);
     for (const ChartMark& mark : m_scene.marks)
         if (const auto value = ValueAt(m_scene.calculation->tables, mark.series, mark.q))
-            DrawDot(painter, QPointF(m_mapping.x(mark.q), m_mapping.y(*value)), dotRadius() * 1.3,
-                    InfoOf(mark.series).colour, colours.text, 1.5);
+            if (const QPointF at(m_mapping.x(mark.q), m_mapping.y(*value)); plotArea().contains(at))
+                DrawDot(painter, at, dotRadius() * 1.3, InfoOf(mark.series).colour, colours.text, 1.5);
     painter.restore();
 }
 
@@ -1273,7 +1306,7 @@ void ChartPainter::paintSupply(QPainter& painter) const
     const double reach = lineWidth() * SupplyWidthFactor + dotRadius();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipRect(plotArea().adjusted(-reach, -reach, reach, reach));
+    painter.setClipRect(seriesClip(reach));
     painter.setPen(QPen(colour, lineWidth() * SupplyWidthFactor, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     DrawBrokenLine(painter, m_mapping, AggregatePerColumn(fromShutdown, values.rows(), std::max(1, int(plotArea().width()))));
@@ -1281,6 +1314,81 @@ void ChartPainter::paintSupply(QPainter& painter) const
     if (supply->first == supply->last && !std::isnan(values(supply->first)))
         DrawSeriesPoint(painter, PointShape::Circle, QPointF(m_mapping.x(supply->first), m_mapping.y(values(supply->first))),
                         dotRadius() * 1.6, colour);
+    painter.restore();
+}
+
+QRectF ChartPainter::seriesClip(double reach) const
+{
+    const QRectF area = plotArea();
+    return m_clipped ? area.adjusted(-reach, 0, reach, 0) : area.adjusted(-reach, -reach, reach, reach);
+}
+
+double ChartPainter::arrowSize() const
+{
+    return dotRadius() * 1.6;
+}
+
+std::vector<EdgeArrow> ChartPainter::edgeArrows() const
+{
+    std::vector<EdgeArrow> arrows;
+    if (isEmpty() || !m_clipped)
+        return arrows;
+    const QRectF area = plotArea();
+    const double size = arrowSize();
+    // Above the plot -1, in it 0, below it 1.
+    const auto side = [&](const QPointF& at) { return at.y() < area.top() ? -1 : at.y() > area.bottom() ? 1 : 0; };
+    for (std::size_t i = 0; i < m_series.size(); ++i) {
+        const std::size_t first = arrows.size();
+        const auto add = [&](double x, bool up) {
+            x = std::clamp(x, area.left() + size, area.right() - size);
+            for (std::size_t k = first; k < arrows.size(); ++k)
+                if (arrows[k].up == up && std::fabs(arrows[k].tip.x() - x) < 2 * size)
+                    return;
+            arrows.push_back({m_series[i], QPointF(x, up ? area.top() : area.bottom()), up});
+        };
+        std::optional<QPointF> before;
+        std::optional<QPointF> start;
+        bool inside = false;
+        for (const QPointF& point : m_seriesColumns[i]) {
+            if (std::isnan(point.y())) {
+                before.reset();
+                continue;
+            }
+            const QPointF here(m_mapping.x(point.x()), m_mapping.y(point.y()));
+            if (!start)
+                start = here;
+            inside = inside || side(here) == 0;
+            if (before && side(*before) != side(here))
+                // Where the stretch between them crosses each edge it crosses.
+                for (const double edge : {area.top(), area.bottom()}) {
+                    const double t = (edge - before->y()) / (here.y() - before->y());
+                    if (t >= 0 && t <= 1)
+                        add(before->x() + t * (here.x() - before->x()), edge == area.top());
+                }
+            before = here;
+        }
+        // A series wholly beyond the axis is pointed at where it starts.
+        if (start && !inside)
+            add(start->x(), side(*start) < 0);
+    }
+    return arrows;
+}
+
+void ChartPainter::paintEdgeArrows(QPainter& painter) const
+{
+    const std::vector<EdgeArrow> arrows = edgeArrows();
+    if (arrows.empty())
+        return;
+    const double size = arrowSize();
+    const ChartColours colours(m_look.palette);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const EdgeArrow& arrow : arrows) {
+        const double base = arrow.tip.y() + (arrow.up ? 1.5 : -1.5) * size;
+        painter.setPen(QPen(colours.base, 1));
+        painter.setBrush(InfoOf(arrow.series).colour);
+        painter.drawPolygon(QPolygonF{arrow.tip, QPointF(arrow.tip.x() + size, base), QPointF(arrow.tip.x() - size, base)});
+    }
     painter.restore();
 }
 
@@ -1345,8 +1453,9 @@ void ChartPainter::paintMarker(QPainter& painter, int q, bool pinned) const
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(colours.marker, markerWidth(), pinned ? Qt::SolidLine : Qt::DashLine));
     painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+    // A value beyond the axis has no dot: the readout tells it.
     for (Series series : m_series)
-        if (const auto value = ValueAt(m_scene.calculation->tables, series, q))
+        if (const auto value = ValueAt(m_scene.calculation->tables, series, q); value && area.contains(x, m_mapping.y(*value)))
             DrawDot(painter, QPointF(x, m_mapping.y(*value)), dotRadius() * 1.25, InfoOf(series).colour, colours.base,
                     1.5);
     painter.restore();

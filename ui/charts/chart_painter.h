@@ -46,6 +46,17 @@ struct ChartScene {
     // The short-run decision: the shutdown and break-even prices as lines, and
     // marginal cost drawn thicker where it is the firm's supply.
     bool decision = false;
+    // The value axis given rather than fitted: as the teacher zoomed it, or
+    // held while the price line is dragged.
+    std::optional<ValueScale> valueScale;
+};
+
+// Where a series leaves the plot at its top or bottom edge: an arrowhead in
+// its colour, its tip on the edge, pointing the way the series goes on.
+struct EdgeArrow {
+    Series series = Series::AverageCost;
+    QPointF tip;
+    bool up = true;
 };
 
 // Drawn over the chart's picture, so that it follows the marker at no cost.
@@ -110,6 +121,13 @@ public:
     const PlotMapping& mapping() const { return m_mapping; }
     QRectF plotArea() const { return m_mapping.area(); }
     const ValueScale& valueScale() const { return m_scale; }
+    // Whether some of what is drawn lies beyond the value axis, cut at the
+    // plot's edge: the axis shows what the lesson is about, or what the
+    // teacher zoomed to.
+    bool clipsValues() const { return m_clipped; }
+    // Where the series leave the plot, while some do; at most one arrow an
+    // arrow's width along an edge for each series.
+    std::vector<EdgeArrow> edgeArrows() const;
     // The room the value labels need on the left, and the series' names and
     // the last quantity on the right.
     int valueLabelRoom() const;
@@ -167,6 +185,7 @@ public:
     void paintPriceLines(QPainter& painter) const;
     void paintSeries(QPainter& painter) const;
     void paintSupply(QPainter& painter) const;
+    void paintEdgeArrows(QPainter& painter) const;
     void paintSeriesNames(QPainter& painter) const;
     void paintMarks(QPainter& painter) const;
 
@@ -223,6 +242,11 @@ private:
     const SceneObstacles& sceneObstacles() const;
     bool drawsDecision() const;
     double priceLineWidth() const;
+    // Where the series and the supply are cut: at the plot's top and bottom
+    // while values lie beyond the axis, else `reach` beyond every edge, so
+    // that a dot at an end of the axis is whole.
+    QRectF seriesClip(double reach) const;
+    double arrowSize() const;
     void paintLabels(QPainter& painter, const std::vector<ChartLabel>& labels,
                      std::initializer_list<ChartLabel::Kind> kinds) const;
     QRectF quantityLabelBox(int q) const;
@@ -239,6 +263,7 @@ private:
     // Each series' values cut to the plot's pixel columns, as it is drawn.
     std::vector<QList<QPointF>> m_seriesColumns;
     ValueScale m_scale;
+    bool m_clipped = false;
     PlotMapping m_mapping;
     std::vector<int> m_quantityTicks;
     mutable std::optional<SceneObstacles> m_obstacles;

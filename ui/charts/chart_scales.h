@@ -4,6 +4,7 @@
 #include <QRectF>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace tallivo {
@@ -11,11 +12,12 @@ namespace tallivo {
 // The value axis of one chart: ticks at whole multiples of a step of 1, 2,
 // 2.5 or 5 times a power of ten.
 struct ValueScale {
-    double low = 0;   // the lowest tick, the bottom of the plot
-    double high = 1;  // the highest tick, the top of the plot
+    double low = 0;   // the bottom of the plot: the lowest tick, unless set by hand
+    double high = 1;  // the top of the plot: the highest tick, unless set by hand
     double step = 0.2;
     int decimals = 1; // that the step needs, so that every label differs
     std::vector<double> ticks;
+    friend bool operator==(const ValueScale&, const ValueScale&) = default;
 };
 
 // Fits the values from `lowest` to `highest` (lowest > highest when there are
@@ -24,6 +26,19 @@ struct ValueScale {
 // 0 holds it as a tick. Equal values still get a range of their own. Every
 // fit starts afresh: the result depends on these two numbers alone.
 ValueScale FitValueScale(double lowest, double highest);
+
+// The same fit without holding 0, for an axis that shows only the values
+// that matter: 0 is held only where the range reaches within a quarter of its
+// height of it, so that an axis near 0 does not stop just short of it.
+ValueScale FitValueRange(double lowest, double highest);
+
+// An axis from exactly `low` to `high` (low < high), as a teacher zoomed it:
+// the step a fit of that range takes, with the ticks that lie within it.
+ValueScale ValueScaleWithin(double low, double high);
+
+// The range of an axis zoomed by `factor` (below 1 closer, above 1 further)
+// about `value`, which stays where it was.
+std::pair<double, double> ZoomedRange(double low, double high, double value, double factor);
 
 // The quantities that get a label on an axis from 0 to `last`: every step-th,
 // where the step is 1, 2 or 5 times a power of ten and leaves half a label's

@@ -194,6 +194,10 @@ ChartStack::ChartStack(LessonDocument* document, QWidget* parent)
         connect(chart, &CostChart::pinReleased, this, [this] { setPinned(false); });
         connect(chart, &CostChart::contextMenuRequested, this, [this](const QPoint& at) { m_menu->popup(at); });
         connect(chart, &CostChart::layoutChanged, this, &ChartStack::chartsChanged);
+        const std::size_t place = std::size_t(chart->kind());
+        connect(chart, &CostChart::valueAxisZoomed, this,
+                [this, place](const ValueRange& range) { m_document->setValueAxis(place, range); });
+        connect(chart, &CostChart::valueAxisFitted, this, [this, place] { m_document->setValueAxis(place, std::nullopt); });
     }
 
     m_menu = new QMenu(this);
@@ -231,6 +235,11 @@ ChartStack::ChartStack(LessonDocument* document, QWidget* parent)
     connect(m_document, &LessonDocument::viewChanged, this, &ChartStack::showView);
     connect(m_document, &LessonDocument::markerChanged, this, &ChartStack::updateReadout);
     connect(m_document, &LessonDocument::optionsChanged, this, &ChartStack::showOptions);
+    connect(m_document, &LessonDocument::valueAxesChanged, this, [this] {
+        beginBatch();
+        updateScenes();
+        endBatch();
+    });
     m_shownView = m_document->view();
     showView();
 }
@@ -440,12 +449,17 @@ void ChartStack::updateScenes()
         return;
     const Lesson::View& view = m_document->view();
     const bool bands = view.costOfEachInput;
-    MSChart1->setScene({ChartKind::TotalCost, calculation(), compared(), bands, {}});
+    // A value axis the teacher set, or none to fit it.
+    const auto axis = [this](ChartKind kind) -> std::optional<ValueScale> {
+        const auto& range = m_document->valueAxis(std::size_t(kind));
+        return range ? std::optional(ValueScaleWithin(range->low, range->high)) : std::nullopt;
+    };
+    MSChart1->setScene({ChartKind::TotalCost, calculation(), compared(), bands, {}, false, false, axis(ChartKind::TotalCost)});
     MSChart2->setScene({ChartKind::UnitCost, calculation(), compared(), false,
                         KeyPointMarks(*calculation(), ChartKind::UnitCost), view.averageVariableAndFixedCost,
-                        view.shortRunDecision});
+                        view.shortRunDecision, axis(ChartKind::UnitCost)});
     MSChart3->setScene({ChartKind::Profit, calculation(), compared(), false,
-                        KeyPointMarks(*calculation(), ChartKind::Profit)});
+                        KeyPointMarks(*calculation(), ChartKind::Profit), false, false, axis(ChartKind::Profit)});
     alignPlotAreas();
     updatePartsNote();
 }

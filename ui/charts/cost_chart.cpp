@@ -8,8 +8,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tallivo {
@@ -48,7 +50,7 @@ void CostChart::setScene(ChartScene scene)
     scene.kind = m_scene.kind;
     // The averages and the decision draw lines of their own from the same record.
     const bool same = DrawTheSame(m_scene, scene) && m_scene.averages == scene.averages
-                   && m_scene.decision == scene.decision;
+                   && m_scene.decision == scene.decision && m_scene.valueScale == scene.valueScale;
     m_scene = std::move(scene);
     if (!same) {
         invalidate();
@@ -96,6 +98,7 @@ void CostChart::setLinesDraggable(bool on)
     if (!on) {
         m_drag.reset();
         unsetCursor();
+        letGoOfTheAxis();
     }
 }
 
@@ -155,9 +158,23 @@ ChartLook CostChart::look() const
 
 const ChartPainter& CostChart::painter() const
 {
-    if (!m_painter)
-        m_painter.emplace(m_scene, look(), QSizeF(size()));
+    if (!m_painter) {
+        ChartScene scene = m_scene;
+        if (m_heldScale && !scene.valueScale)
+            scene.valueScale = m_heldScale;
+        m_painter.emplace(std::move(scene), look(), QSizeF(size()));
+    }
     return *m_painter;
+}
+
+void CostChart::letGoOfTheAxis()
+{
+    if (!m_heldScale)
+        return;
+    m_heldScale.reset();
+    // Fitted again to the line where it was let go, unless the teacher set the axis.
+    if (!m_scene.valueScale)
+        invalidate();
 }
 
 void CostChart::invalidate()
@@ -222,6 +239,7 @@ void CostChart::mousePressEvent(QMouseEvent* event)
         if (const auto line = lineAt(event->position())) {
             setFocus(Qt::MouseFocusReason);
             m_drag = TakeLine(*m_scene.calculation, painter().mapping(), *line, event->position());
+            m_heldScale = painter().valueScale();
             m_dragPointer = event->position();
             // Taking the line writes nothing: only a move does.
             const auto here = DragLine(*m_drag, m_dragPointer);
@@ -241,10 +259,43 @@ void CostChart::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_drag && event->button() == Qt::LeftButton) {
         m_drag.reset();
+        // The axis fits the line where it was let go.
+        letGoOfTheAxis();
         showWhatCanBeTaken(event->position());
         return;
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void CostChart::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const ChartPainter& layout = painter();
+    const QPointF at = event->position();
+    // The value axis: its labels left of the plot, as high as the plot.
+    if (event->button() == Qt::LeftButton && !layout.isEmpty() && at.x() < layout.plotArea().left()
+        && at.y() >= layout.plotArea().top() - fontMetrics().height() && at.y() <= layout.plotArea().bottom() + fontMetrics().height()) {
+        emit valueAxisFitted();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void CostChart::wheelEvent(QWheelEvent* event)
+{
+    const ChartPainter& layout = painter();
+    if (!event->modifiers().testFlag(Qt::ControlModifier) || layout.isEmpty() || m_drag) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    // A notch of the wheel forward brings the values a fifth closer; back, as far again.
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches == 0)
+        return;
+    const ValueScale& scale = layout.valueScale();
+    const double value = layout.mapping().value(std::clamp(event->position().y(), layout.plotArea().top(), layout.plotArea().bottom()));
+    const auto [low, high] = ZoomedRange(scale.low, scale.high, value, std::pow(0.8, notches));
+    emit valueAxisZoomed(ValueRange{low, high});
 }
 
 void CostChart::keyPressEvent(QKeyEvent* event)

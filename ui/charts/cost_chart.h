@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/lesson_file.h"
 #include "ui/charts/chart_painter.h"
 #include "ui/charts/line_drag.h"
 
@@ -23,7 +24,12 @@ namespace tallivo {
 // does not pin the marker. While the line is held, the marker stays where it
 // was (where the pointer took the line, or where it is pinned), so that the
 // readout and the profit rectangle there show what the move does; once the
-// line is let go, an unpinned marker follows the pointer again.
+// line is let go, an unpinned marker follows the pointer again. The value
+// axis stays as it was when the line was taken until it is let go, so that
+// the line stays under the pointer.
+//
+// Ctrl and the wheel zoom the value axis about the pointer; a double-click
+// on the value axis's labels asks for the fitted axis again.
 class CostChart : public QWidget {
     Q_OBJECT
 
@@ -61,6 +67,9 @@ signals:
     // The scene, the size or the look changed: so may the layout, and which
     // labels have room.
     void layoutChanged();
+    // The value axis zoomed to `range`, or asked to fit itself again.
+    void valueAxisZoomed(const tallivo::ValueRange& range);
+    void valueAxisFitted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -68,6 +77,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -79,6 +90,8 @@ private:
     std::optional<DraggableLine> lineAt(QPointF pointer) const;
     void dragTo(QPointF pointer, bool turning);
     void showWhatCanBeTaken(QPointF pointer);
+    // The line let go: the axis fits itself again.
+    void letGoOfTheAxis();
 
     ChartScene m_scene;
     ChartOverlay m_overlay;
@@ -90,6 +103,8 @@ private:
     // Where the pointer was at the last move of the drag, and what it wrote.
     QPointF m_dragPointer;
     QString m_draggedText;
+    // The value axis at the press, held while the line is dragged.
+    std::optional<ValueScale> m_heldScale;
     bool m_strongGrid = false;
 
     // The layout for the present size and the scene drawn into the picture;

@@ -39,8 +39,8 @@ DecimalStep StepNear(double worth, int finest);
 std::optional<QString> RoundedText(double value, DecimalStep step);
 
 // A line taken with the mouse. The mapping is kept from the press, so that
-// a pixel is worth the same all through the drag, even as the value axis
-// fits itself to the line it follows.
+// a pixel is worth the same all through the drag; the chart holds its value
+// axis as it was then, so that the line stays under the pointer.
 struct LineDrag {
     DraggableLine line = DraggableLine::ConstantPrice;
     PlotMapping mapping;

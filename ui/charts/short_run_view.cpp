@@ -1,8 +1,12 @@
 #include "ui/charts/short_run_view.h"
 
 #include "ui/charts/overlays.h"
+#include "ui/charts/series.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tallivo {
 
@@ -43,6 +47,25 @@ QString SupplyLabel()
 QString SupplyName()
 {
     return Tr("the supply S");
+}
+
+std::optional<std::pair<double, double>> DecisionValueRange(const Calculation& calculation,
+                                                            std::pair<double, double> drawn)
+{
+    if (!calculation.shortRun)
+        return std::nullopt;
+    double lowest = std::min(calculation.shortRun->shutdown.average, calculation.shortRun->breakEven.average);
+    double highest = std::max(calculation.shortRun->shutdown.average, calculation.shortRun->breakEven.average);
+    for (const Series series : {Series::Price, Series::MarginalRevenue})
+        if (HasSeries(calculation.tables, series))
+            if (const auto extremes = GridOf(calculation.tables, series).extremes(InfoOf(series).column, calculation.capacity())) {
+                lowest = std::min(lowest, extremes->first);
+                highest = std::max(highest, extremes->second);
+            }
+    const double largest = std::max(std::fabs(lowest), std::fabs(highest));
+    const double margin = std::max((highest - lowest) / 4, largest > 0 ? largest / 20 : 1.0);
+    return std::pair{std::min(lowest, std::max(lowest - margin, drawn.first)),
+                     std::max(highest, std::min(highest + margin, drawn.second))};
 }
 
 } // namespace tallivo

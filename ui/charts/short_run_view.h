@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tallivo {
@@ -38,5 +39,17 @@ std::optional<QuantitySpan> SupplyQuantities(const Calculation& calculation);
 // where it has no room.
 QString SupplyLabel();
 QString SupplyName();
+
+// What the middle chart's value axis holds while the averages or the
+// decision are shown, from the lowest value to the highest: what the lesson
+// is about, the shutdown and break-even prices and, with the profit
+// analysis, the price (every value of a demand and of its marginal revenue),
+// with a margin either way of a quarter of their spread, and at least a
+// twentieth of the largest of them, so that the averages are seen around
+// their lowest points; no further than `drawn`, the values the chart draws,
+// reach. An average steep near q = 1, or marginal cost far above the price,
+// leaves the plot at its edge. None without the short run.
+std::optional<std::pair<double, double>> DecisionValueRange(const Calculation& calculation,
+                                                            std::pair<double, double> drawn);
 
 } // namespace tallivo

@@ -158,6 +158,24 @@ void LessonDocument::setMarkerPinned(bool pinned)
     emit markerChanged();
 }
 
+void LessonDocument::setValueAxis(std::size_t chart, const std::optional<ValueRange>& range)
+{
+    if ((range && !IsValueRange(*range)) || m_lesson.valueAxes.at(chart) == range)
+        return;
+    m_lesson.valueAxes.at(chart) = range;
+    emit valueAxesChanged();
+    changed();
+}
+
+void LessonDocument::fitValueAxes()
+{
+    if (std::ranges::none_of(m_lesson.valueAxes, [](const auto& axis) { return axis.has_value(); }))
+        return;
+    m_lesson.valueAxes.fill(std::nullopt);
+    emit valueAxesChanged();
+    changed();
+}
+
 void LessonDocument::setNote(const QString& note)
 {
     if (note == m_lesson.note)
@@ -216,6 +234,7 @@ std::expected<void, CostFailure> LessonDocument::setLesson(const Lesson& lesson)
     emit lessonReplaced();
     emit calculationChanged();
     emit viewChanged();
+    emit valueAxesChanged();
     // Redraw while editing needs no calculation of its own: this one is the lesson's.
     const auto calculated = calculate();
     // The lesson's marker, within its calculation's range, or as written.

@@ -56,6 +56,14 @@ public:
     bool markerPinned() const { return m_pinned; }
     void setMarkerPinned(bool pinned);
 
+    // A chart's value axis as the teacher set it, by the chart's place from
+    // the top (0 to 2), or none where the chart fits its own; a range that is
+    // no axis (IsValueRange) leaves it as it was. fitValueAxes returns every
+    // chart to its fitted axis.
+    const std::optional<ValueRange>& valueAxis(std::size_t chart) const { return m_lesson.valueAxes.at(chart); }
+    void setValueAxis(std::size_t chart, const std::optional<ValueRange>& range);
+    void fitValueAxes();
+
     // The question for the class.
     const QString& note() const { return m_lesson.note; }
     void setNote(const QString& note);
@@ -102,6 +110,7 @@ signals:
     void viewChanged();
     void markerChanged();
     void noteChanged();
+    void valueAxesChanged();
     // A lesson replaced the one before: every field, option and view anew,
     // the fields in the order a lesson is put in them.
     void lessonReplaced();

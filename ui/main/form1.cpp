@@ -350,6 +350,7 @@ void Form1::buildMenus()
     mnuview->addActions({Charts->compareAction, Charts->costByInputAction, Charts->averagesAction,
                          Charts->decisionAction});
     mnuview->addSeparator();
+    mnufitaxes = addItem(mnuview, "mnufitaxes", tr("&Fit the value axes"));
     mnupresentation = addItem(mnuview, "mnupresentation", tr("&Presentation"));
     mnuhelp = addMenu("mnuhelp", tr("&Help"));
     mnusymbols = addItem(mnuhelp, "mnusymbols", tr("&Symbols in formulae"));
@@ -365,6 +366,8 @@ void Form1::buildMenus()
     mnusaveas->setShortcut(QKeySequence::SaveAs);
     mnuprint->setShortcut(QKeySequence::Print);
     mnupresentation->setShortcut(QKeySequence(Qt::Key_F5));
+    // Ctrl+0, as a browser or a viewer returns to its own zoom.
+    mnufitaxes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     menuBar()->setFont(SansFont(8.25, false));
     for (QMenu* menu : {mnufile, mnurecent, mnuparametres, issuesmnu, mnuexamples, mnuview, mnuhelp})
         menu->setFont(SansFont(8.25, false));

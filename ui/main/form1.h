@@ -120,6 +120,8 @@ public:
     QAction* mnunormal;
     QAction* mnueconomies;
     QMenu* mnuview;
+    // The value axes that Ctrl and the wheel zoomed, fitted again.
+    QAction* mnufitaxes;
     QAction* mnupresentation;
     QMenu* mnuhelp;
     QAction* mnusymbols;
@@ -217,6 +219,7 @@ private:
     void mnuprintClick();
     void mnupdfClick();
     void mnupresentationClick();
+    void mnufitaxesClick();
     void mnuexitClick();
     void mnuquantityClick();
     void mnuprofitClick(bool checked);

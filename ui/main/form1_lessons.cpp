@@ -71,6 +71,7 @@ void Form1::setUpLessons()
     connect(mnuprint, &QAction::triggered, this, &Form1::mnuprintClick);
     connect(mnupdf, &QAction::triggered, this, &Form1::mnupdfClick);
     connect(mnupresentation, &QAction::triggered, this, &Form1::mnupresentationClick);
+    connect(mnufitaxes, &QAction::triggered, this, &Form1::mnufitaxesClick);
     mnupresentation->setChecked(Presentation());
     Charts->setPresentation(Presentation());
     m_recentLessons = RememberedRecentLessons();
@@ -266,6 +267,11 @@ void Form1::mnunoteClick()
     NoteDialog dialog(m_document->note(), this);
     if (dialog.exec() == QDialog::Accepted)
         m_document->setNote(dialog.note());
+}
+
+void Form1::mnufitaxesClick()
+{
+    m_document->fitValueAxes();
 }
 
 void Form1::mnupresentationClick()

@@ -782,8 +782,10 @@ void TestChartPainter::averagesOnlyWhenAskedFor()
         QCOMPARE(averages.isolatedPointCount(series), isolated ? 1 : 0);
         for (int q = 1; q <= capacity; q += 3) {
             const double value = *ValueAt(record->tables, series, q);
-            // At q = 1 AVC is MC, drawn over it.
-            if (ValueAt(record->tables, Series::MarginalCost, q) == value)
+            // At q = 1 AVC is MC, drawn over it; the axis that shows the
+            // averages leaves a steep one out near q = 1.
+            if (ValueAt(record->tables, Series::MarginalCost, q) == value || value > averages.valueScale().high
+                || value < averages.valueScale().low)
                 continue;
             QVERIFY2(ColouredPixelsNear(with, PixelOf(averages.mapping(), q, value), 2, ColourOf(series), 30) > 3,
                      qPrintable(QString("%1 at q = %2").arg(ShortName(series)).arg(q)));
@@ -897,12 +899,17 @@ void TestChartPainter::supplyIsMarginalCostFromTheShutdownQuantity()
     };
     for (int q = 2; q < shutdown; q += 3)
         QCOMPARE(thickness(q - 0.5), 0);
-    for (int q = shutdown + 1; q <= 20; ++q)
+    // Within the axis, which marginal cost leaves above the price.
+    int last = shutdown;
+    for (int q = shutdown + 1; q <= 20 && *ValueAt(record->tables, Series::MarginalCost, q) <= chart.valueScale().high; ++q) {
         QVERIFY2(thickness(q - 0.5) >= 4, qPrintable(QString("q = %1: %2").arg(q).arg(thickness(q - 0.5))));
-    // S at its end, beside the last point.
+        last = q;
+    }
+    QVERIFY(last > shutdown);
+    // S at its end in the plot, beside the last point there.
     const auto boxes = chart.decisionLabelBoxes();
     QCOMPARE(boxes.back().first, "S");
-    const QPointF end(chart.mapping().x(20), chart.mapping().y(*ValueAt(record->tables, Series::MarginalCost, 20)));
+    const QPointF end(chart.mapping().x(last), chart.mapping().y(*ValueAt(record->tables, Series::MarginalCost, last)));
     QVERIFY(QLineF(boxes.back().second.center(), end).length() < 4 * boxes.back().second.height());
 }
 

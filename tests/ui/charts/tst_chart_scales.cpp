@@ -49,6 +49,11 @@ private slots:
     void valueScale();
     void valueScaleHoldsItsData_data();
     void valueScaleHoldsItsData();
+    void valueRange_data();
+    void valueRange();
+    void scaleWithinARange_data();
+    void scaleWithinARange();
+    void zoomKeepsTheValueAtThePointer();
     void quantityTicks_data();
     void quantityTicks();
     void mapping();
@@ -141,6 +146,81 @@ void TestChartScales::valueScaleHoldsItsData()
     QVERIFY(std::any_of(scale.ticks.begin(), scale.ticks.end(), [](double t) { return t == 0; }));
     // The same numbers give the same axis.
     QCOMPARE(FitValueScale(lowest, highest).ticks, scale.ticks);
+}
+
+void TestChartScales::valueRange_data()
+{
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    QTest::addColumn<std::vector<double>>("ticks");
+
+    // The thresholds 40.7261 and 52.3456 and the price 60, with their margin.
+    QTest::addRow("the decision, away from 0") << 35.9 << 64.8 << std::vector<double>{35, 40, 45, 50, 55, 60, 65};
+    QTest::addRow("within a quarter of 0, down to it") << 8.0 << 60.0 << std::vector<double>{0, 10, 20, 30, 40, 50, 60};
+    QTest::addRow("below 0, up to it") << -60.0 << -8.0 << std::vector<double>{-60, -50, -40, -30, -20, -10, 0};
+    QTest::addRow("one value: a fifth either way") << 50.0 << 50.0 << std::vector<double>{40, 45, 50, 55, 60};
+    QTest::addRow("across 0") << -12.0 << 30.0 << std::vector<double>{-20, -10, 0, 10, 20, 30};
+}
+
+void TestChartScales::valueRange()
+{
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    QFETCH(std::vector<double>, ticks);
+    const ValueScale scale = FitValueRange(lowest, highest);
+    QCOMPARE(scale.ticks, ticks);
+    QCOMPARE(scale.low, ticks.front());
+    QCOMPARE(scale.high, ticks.back());
+}
+
+void TestChartScales::scaleWithinARange_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<std::vector<double>>("ticks");
+    QTest::addColumn<int>("decimals");
+
+    QTest::addRow("zoomed between ticks") << 37.3 << 58.1 << std::vector<double>{40, 45, 50, 55} << 0;
+    QTest::addRow("close in") << 40.71 << 40.74 << std::vector<double>{40.71, 40.715, 40.72, 40.725, 40.73, 40.735, 40.74}
+                              << 3;
+    QTest::addRow("ends on ticks") << 0.0 << 100.0 << std::vector<double>{0, 20, 40, 60, 80, 100} << 0;
+    QTest::addRow("below 0") << -7.5 << -1.2 << std::vector<double>{-7, -6, -5, -4, -3, -2} << 0;
+}
+
+void TestChartScales::scaleWithinARange()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(std::vector<double>, ticks);
+    QFETCH(int, decimals);
+    // The axis runs from exactly the ends given, its ticks between them.
+    const ValueScale scale = ValueScaleWithin(low, high);
+    QCOMPARE(scale.low, low);
+    QCOMPARE(scale.high, high);
+    QCOMPARE(scale.ticks.size(), ticks.size());
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        QVERIFY2(std::fabs(scale.ticks[i] - ticks[i]) < 1e-9, TicksText(scale.ticks).constData());
+    QCOMPARE(scale.decimals, decimals);
+}
+
+void TestChartScales::zoomKeepsTheValueAtThePointer()
+{
+    // Closer by 0.8 about 50 on an axis from 35 to 65: 50 keeps its place,
+    // a fifth of the range goes, as much above it as below.
+    const auto [low, high] = ZoomedRange(35, 65, 50, 0.8);
+    QCOMPARE(low, 38.0);
+    QCOMPARE(high, 62.0);
+    // About a value near the top, the top hardly moves.
+    const auto [low2, high2] = ZoomedRange(35, 65, 64, 0.5);
+    QCOMPARE(low2, 49.5);
+    QCOMPARE(high2, 64.5);
+    // Back out by the inverse factor returns the axis it came from.
+    const auto [low3, high3] = ZoomedRange(38, 62, 50, 1 / 0.8);
+    QVERIFY(std::fabs(low3 - 35) < 1e-12 && std::fabs(high3 - 65) < 1e-12);
+    // The pixel of the value at the pointer stays where it was.
+    const PlotMapping before(QRectF(0, 0, 100, 300), 0, 30, 35, 65);
+    const PlotMapping after(QRectF(0, 0, 100, 300), 0, 30, low, high);
+    QCOMPARE(after.y(50), before.y(50));
 }
 
 void TestChartScales::quantityTicks_data()
