@@ -92,6 +92,7 @@ NoteBar::NoteBar(const LessonDocument* document, QWidget* parent)
     for (QWidget* widget : std::initializer_list<QWidget*>{this, noteScroll, noteText})
         widget->setFont(SansFont(9.75, true));
     noteText->installEventFilter(this);
+    window()->installEventFilter(this);
 
     connect(noteToggle, &QToolButton::clicked, this, &NoteBar::noteToggleClick);
     connect(document, &LessonDocument::noteChanged, this, &NoteBar::showNote);
@@ -121,9 +122,11 @@ void NoteBar::noteToggleClick(bool checked)
 
 bool NoteBar::eventFilter(QObject* watched, QEvent* event)
 {
-    // The lines are broken at the width the note is drawn in, in its font.
+    // The lines are broken at the width the note is drawn in, in its font;
+    // unfolded, it takes a share of the window's height.
     if ((watched == noteScroll->viewport() && event->type() == QEvent::Resize)
-        || (watched == noteText && event->type() == QEvent::FontChange))
+        || (watched == noteText && event->type() == QEvent::FontChange)
+        || (watched == window() && event->type() == QEvent::Resize && !m_folded))
         fit();
     return QFrame::eventFilter(watched, event);
 }
@@ -160,9 +163,11 @@ void NoteBar::fitTo(int width)
         shown << last + ellipsis;
     }
     noteText->setText(shown.join(QLatin1Char('\n')));
-    const int shownLines = std::min<int>(int(shown.size()), m_folded ? FoldedLines : UnfoldedLines);
+    // Unfolded, it leaves the charts three quarters of the window at least.
+    const int unfoldedLines = std::clamp(window()->height() / 4 / metrics.lineSpacing(), FoldedLines, UnfoldedLines);
+    const int shownLines = std::min<int>(int(shown.size()), m_folded ? FoldedLines : unfoldedLines);
     noteScroll->setFixedHeight(std::max(1, shownLines) * metrics.lineSpacing());
-    const bool scrolls = !m_folded && lines.size() > UnfoldedLines;
+    const bool scrolls = !m_folded && lines.size() > unfoldedLines;
     noteScroll->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 
     noteToggle->setVisible(foldable);

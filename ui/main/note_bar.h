@@ -20,8 +20,9 @@ QStringList WrappedNoteLines(const QString& note, const QFont& font, int width);
 // The lesson's note above the charts, for the class to read: hidden while the
 // note is empty, shown whole up to three lines, and a longer one folded to
 // three, the last ending in an ellipsis. Its button (or Alt+N) unfolds the
-// rest, which scrolls beyond ten lines, and folds it again. A lesson opened
-// starts folded. It follows the lesson's note, in the window's font.
+// rest, which scrolls beyond ten lines or a quarter of the window's height,
+// and folds it again. A lesson opened starts folded. It follows the lesson's
+// note; Presentation enlarges it with the window's fonts.
 class NoteBar : public QFrame {
     Q_OBJECT
 

@@ -196,10 +196,13 @@ void TestNoteBar::foldedToThreeLinesAndUnfolded()
     checkLinesFit();
     QCOMPARE(WithoutSpaces(shownLines().join(QString())), WithoutSpaces(note));
     QCOMPARE(bar->noteToggle->accessibleName(), "Fold the note");
-    const int visible = std::min<int>(int(shownLines().size()), NoteBar::UnfoldedLines);
+    // Ten lines at most, and no more than a quarter of the window beyond the folded three.
+    const int room = std::clamp(form->height() / 4 / metrics.lineSpacing(), NoteBar::FoldedLines, NoteBar::UnfoldedLines);
+    const int visible = std::min<int>(int(shownLines().size()), room);
     QCOMPARE(DrawnLines(bar->noteScroll->viewport()->grab().toImage(), background), visible);
-    QCOMPARE(bar->noteScroll->verticalScrollBar()->isVisible(), shownLines().size() > NoteBar::UnfoldedLines);
-    QVERIFY(bar->noteScroll->height() < (NoteBar::UnfoldedLines + 1) * metrics.height());
+    QCOMPARE(bar->noteScroll->verticalScrollBar()->isVisible(), shownLines().size() > room);
+    QVERIFY(bar->noteScroll->height() < (visible + 1) * metrics.height());
+    QVERIFY(bar->noteScroll->height() <= std::max(NoteBar::FoldedLines * metrics.lineSpacing(), form->height() / 4));
     QVERIFY(form->rect().contains(InWindow(form->Charts)));
 
     // The button folds it again, from the keyboard too.
