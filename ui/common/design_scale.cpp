@@ -40,6 +40,11 @@ double FontEnlargement()
     return fontEnlargement;
 }
 
+double FontGrowth()
+{
+    return systemFontScale * fontEnlargement;
+}
+
 QFont DesignFont(const QStringList& families, double points, bool bold, bool italic)
 {
     QFont font;

@@ -23,6 +23,10 @@ void SetSystemFontSize(double points);
 void SetFontEnlargement(double factor);
 double FontEnlargement();
 
+// How much larger than its design size every font is now: the desktop's font
+// and the enlargement together (1 as designed).
+double FontGrowth();
+
 // A font of the named family at the design size, scaled with the screen and
 // the desktop's font; where the family is missing, the metric-compatible
 // Liberation family stands in.

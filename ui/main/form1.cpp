@@ -5,6 +5,7 @@
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/main/formula_caption.h"
+#include "ui/main/note_bar.h"
 #include "ui/main/status_line.h"
 #include "ui/common/design_scale.h"
 #include "ui/common/message_box.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -287,10 +289,12 @@ void Form1::fitPanel()
 
 void Form1::buildCharts(QWidget* area)
 {
+    Note = new NoteBar(m_document, area);
     Charts = new ChartStack(m_document, area);
     Charts->setObjectName(QStringLiteral("Charts"));
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(Note);
     column->addWidget(Charts);
     Status = new StatusLine(area);
     Status->setObjectName(QStringLiteral("Status"));
@@ -302,7 +306,8 @@ void Form1::buildCharts(QWidget* area)
     MSChart1 = Charts->MSChart1;
     MSChart2 = Charts->MSChart2;
     MSChart3 = Charts->MSChart3;
-    setTabOrder(Text7, MSChart1);
+    setTabOrder(Text7, Note->noteToggle);
+    setTabOrder(Note->noteToggle, MSChart1);
     setTabOrder(MSChart1, MSChart2);
     setTabOrder(MSChart2, MSChart3);
 }

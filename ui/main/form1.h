@@ -35,6 +35,7 @@ namespace tallivo {
 
 class ChartStack;
 class CostChart;
+class NoteBar;
 class StatusLine;
 
 // The main window, "Tallivo analysis": the parameter panel with its formula
@@ -93,6 +94,8 @@ public:
     CostChart* MSChart1;
     CostChart* MSChart2;
     CostChart* MSChart3;
+    // Above the charts: the lesson's note, for the class.
+    NoteBar* Note;
     // The three charts with their captions, marker, readout and context menu.
     ChartStack* Charts;
     // Under the charts while redraw is on: why the last live change could not be drawn.
