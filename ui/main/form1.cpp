@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,10 +22,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tallivo {
 
@@ -39,6 +43,26 @@ QLabel* MakeLabel(const char* name, const QString& text, const QFont& font, QWid
 }
 
 const char* const DesignWidthTwips = "tallivoDesignWidthTwips";
+const char* const LongestUsualText = "tallivoLongestUsualText";
+
+// The width at which `field` shows `text` whole: QLineEdit scrolls its text
+// once the text, its caret and the font's overhanging side bearings pass the
+// room inside its own margin of 2 pixels a side.
+int WidthShowingWhole(QLineEdit* field, const QString& text)
+{
+    constexpr int OwnMargin = 2;
+    field->ensurePolished();
+    const QFontMetricsF metrics(field->font());
+    const QMargins margins = field->textMargins();
+    const double bearings = std::max(0.0, -metrics.minLeftBearing()) + std::max(0.0, -metrics.minRightBearing());
+    const int content = int(std::ceil(metrics.horizontalAdvance(text) + bearings)) + 1 + 2 * OwnMargin
+                      + margins.left() + margins.right();
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QSize size(content, int(std::ceil(metrics.height())));
+    return field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, size, field).width();
+}
 
 QLineEdit* MakeField(const InputRow& input, const QFont& font, QWidget* parent)
 {
@@ -47,6 +71,7 @@ QLineEdit* MakeField(const InputRow& input, const QFont& font, QWidget* parent)
     field->setFont(font);
     // Kept to fit the field again when its font grows (Presentation).
     field->setProperty(DesignWidthTwips, input.designWidthTwips);
+    field->setProperty(LongestUsualText, QString::fromLatin1(input.longestUsualText));
     // A screen reader names each field by its row and its column.
     field->setAccessibleName(QCoreApplication::translate("Inputs", input.spokenName));
     return field;
@@ -263,7 +288,8 @@ void Form1::fitPanel()
     const auto twips = [&sans](int designTwips) { return FontTwips(designTwips, sans); };
     for (QLineEdit* field : m_panel->findChildren<QLineEdit*>())
         if (const QVariant design = field->property(DesignWidthTwips); design.isValid())
-            field->setFixedWidth(FontTwips(design.toInt(), field->font()));
+            field->setFixedWidth(std::max(FontTwips(design.toInt(), field->font()),
+                                          WidthShowingWhole(field, field->property(LongestUsualText).toString())));
     Command1->setMinimumHeight(FontTwips(555, serif));
     m_panelGrid->setHorizontalSpacing(twips(150));
     m_panelGrid->setVerticalSpacing(twips(90));
