@@ -147,6 +147,7 @@ bool Form1::lessonMayBeLeft()
     box.setInformativeText(tr("Save them before going on?"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
+    GiveButtonsAccessKeys(box);
     switch (box.exec()) {
     case QMessageBox::Save: return saveLesson(path);
     case QMessageBox::Discard: return true;

@@ -207,6 +207,7 @@ private slots:
     void changesMarkTheLessonModified();
     void unsavedChangesAreAskedAbout_data();
     void unsavedChangesAreAskedAbout();
+    void unsavedChangesBoxHasAnAccessKeyForEachButton();
     void failedSaveKeepsTheWindowOpen();
     void openingAnotherLessonAsksFirst();
     void withoutALessonNothingAsks();
@@ -665,6 +666,38 @@ void TestLessons::unsavedChangesAreAskedAbout()
     QCOMPARE(farewells, throughExit && closed ? 1 : 0);
     QCOMPARE(ReadLessonFile(file)->texts[Field::FPrice], savedPrice);
     QCOMPARE(form->isWindowModified(), answer != QMessageBox::Save);
+}
+
+void TestLessons::unsavedChangesBoxHasAnAccessKeyForEachButton()
+{
+    const QString file = saveStarting("asked.tallivo");
+    QVERIFY(form->openLesson(file));
+    Type(form->Text1[1], "750");
+    QStringList texts;
+    AnswerNextModal<QMessageBox>([&texts](QMessageBox* box) {
+        for (const QAbstractButton* button : box->buttons())
+            texts << button->text();
+        // Alt and the access key of Discard, pressed on the box's window as
+        // the student presses them; Cancel if they do not close the box.
+        const QString discard = box->button(QMessageBox::Discard)->text();
+        const qsizetype at = discard.indexOf('&');
+        if (at >= 0 && at + 1 < discard.size() && QTest::qWaitForWindowActive(box))
+            QTest::keyClick(box->windowHandle(), Qt::Key(discard[at + 1].toUpper().unicode()), Qt::AltModifier);
+        // A button clicks a moment after its access key, as it shows itself pressed.
+        if (!QTest::qWaitFor([box] { return !box->isVisible(); }, 2000))
+            box->button(QMessageBox::Cancel)->click();
+    });
+    form->close();
+    // Each button has one access key, a letter of its own text, and no two the same.
+    QCOMPARE(texts.size(), 3);
+    QSet<QChar> keys;
+    for (const QString& text : texts) {
+        QVERIFY2(text.count('&') == 1 && text.indexOf('&') + 1 < text.size(), qPrintable(text));
+        keys << text[text.indexOf('&') + 1].toLower();
+    }
+    QCOMPARE(keys.size(), 3);
+    QVERIFY(!form->isVisible()); // discarded: the window closed
+    QCOMPARE(ReadLessonFile(file)->texts[Field::FPrice], "500");
 }
 
 void TestLessons::failedSaveKeepsTheWindowOpen()
