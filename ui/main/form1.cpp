@@ -388,7 +388,10 @@ void Form1::buildMenus()
     // The desktop's shortcuts for the lesson's own items; the original items keep none.
     mnuopen->setShortcut(QKeySequence::Open);
     mnusave->setShortcut(QKeySequence::Save);
-    mnusaveas->setShortcut(QKeySequence::SaveAs);
+    // Where the desktop has no key for Save as (Windows has none), the one
+    // most desktops give it.
+    const QList<QKeySequence> saveAs = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    mnusaveas->setShortcuts(saveAs.isEmpty() ? QList{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)} : saveAs);
     mnuprint->setShortcut(QKeySequence::Print);
     mnupresentation->setShortcut(QKeySequence(Qt::Key_F5));
     menuBar()->setFont(SansFont(8.25, false));

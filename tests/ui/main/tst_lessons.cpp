@@ -192,6 +192,7 @@ private slots:
     void cleanup();
 
     void fileAndViewMenus();
+    void saveAsHasAShortcutOfItsOwn();
     void everyMenuHasItsOwnAccessKeys();
     void roundTripThroughTheMenus();
     void viewOptionsNotYetShownRoundTrip();
@@ -270,7 +271,10 @@ void TestLessons::fileAndViewMenus()
                                 "&Print\u2026", "Export as P&DF\u2026", "|", "&Exit"}));
     QCOMPARE(form->mnuopen->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(form->mnusave->shortcut(), QKeySequence(QKeySequence::Save));
-    QCOMPARE(form->mnusaveas->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    // Save as has the desktop's key, or Ctrl+Shift+S where the desktop has none.
+    const QList<QKeySequence> saveAs = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    QCOMPARE(form->mnusaveas->shortcuts(),
+             saveAs.isEmpty() ? QList{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)} : saveAs);
     QVERIFY(form->mnuexit->shortcut().isEmpty());
     QVERIFY(form->mnuquantity->shortcut().isEmpty());
     QVERIFY(form->mnuprofit->shortcut().isEmpty());
@@ -282,6 +286,25 @@ void TestLessons::fileAndViewMenus()
     QCOMPARE(form->mnupresentation->text(), "&Presentation");
     QCOMPARE(form->mnupresentation->shortcut(), QKeySequence(Qt::Key_F5));
     QVERIFY(form->mnupresentation->isCheckable());
+}
+
+void TestLessons::saveAsHasAShortcutOfItsOwn()
+{
+    // No other item of the window answers to Save as's key.
+    const QKeySequence key = form->mnusaveas->shortcut();
+    QVERIFY(!key.isEmpty());
+    for (const QAction* action : form->findChildren<QAction*>())
+        if (action != form->mnusaveas)
+            QVERIFY2(!action->shortcuts().contains(key), qPrintable(action->text()));
+    // Pressed in the window, it asks where to save the lesson.
+    QString asked;
+    AnswerNextModal<QFileDialog>([&asked](QFileDialog* dialog) {
+        asked = dialog->objectName();
+        dialog->reject();
+    });
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keySequence(form->windowHandle(), key);
+    QTRY_COMPARE(asked, "SaveLessonDialog");
 }
 
 void TestLessons::everyMenuHasItsOwnAccessKeys()
