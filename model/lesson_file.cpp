@@ -339,6 +339,11 @@ std::expected<Lesson, LessonFailure> ReadLesson(QByteArrayView bytes)
 {
     if (bytes.size() > LessonMaxBytes)
         return Fail(LessonFault::TooLarge, Tr("The file is larger than 1 MiB, the most a lesson may hold."));
+    // JSON's own reader would call an empty file an "illegal value".
+    if (bytes.isEmpty())
+        return Fail(LessonFault::Empty, Tr("The file is empty."));
+    if (bytes.trimmed().isEmpty())
+        return Fail(LessonFault::Empty, Tr("The file is empty: it holds nothing but blank space."));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError) {
@@ -393,6 +398,10 @@ std::expected<void, LessonFailure> WriteLessonFile(const QString& path, const Le
         failure.message = Tr("The lesson could not be saved as \"%1\". %2").arg(FileName(path), failure.message);
         return std::unexpected(failure);
     }
+    if (QFileInfo(path).isDir())
+        return std::unexpected(LessonFailure{
+            .fault = LessonFault::CannotWrite,
+            .message = Tr("The lesson could not be saved as \"%1\". It is a folder, not a file.").arg(FileName(path))});
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
     if (!written) {

@@ -209,6 +209,9 @@ private slots:
     void unsavedChangesAreAskedAbout_data();
     void unsavedChangesAreAskedAbout();
     void unsavedChangesBoxHasAnAccessKeyForEachButton();
+    void emptyFileIsToldAsEmpty_data();
+    void emptyFileIsToldAsEmpty();
+    void folderIsNotSavedOver();
     void failedSaveKeepsTheWindowOpen();
     void openingAnotherLessonAsksFirst();
     void withoutALessonNothingAsks();
@@ -563,6 +566,41 @@ void TestLessons::badFileChangesNothing()
     QCOMPARE(form->windowTitle(), title);
     QVERIFY(form->isWindowModified());
     QCOMPARE(RecentTexts(*form), QStringList{"&1 open.tallivo"});
+}
+
+void TestLessons::emptyFileIsToldAsEmpty_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("no byte at all") << QByteArray() << "The file is empty.";
+    QTest::addRow("blank lines") << QByteArray("\n  \n") << "The file is empty: it holds nothing but blank space.";
+}
+
+void TestLessons::emptyFileIsToldAsEmpty()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString empty = path("empty.tallivo");
+    WriteFile(empty, bytes);
+    const auto message = AcceptNextMessage();
+    QVERIFY(!form->openLesson(empty));
+    QVERIFY(message->seen);
+    QCOMPARE(message->text, QString("The lesson \"%1\" cannot be opened. %2").arg(empty, reason));
+    QVERIFY(form->lessonPath().isEmpty());
+    QVERIFY(RecentTexts(*form).isEmpty());
+}
+
+void TestLessons::folderIsNotSavedOver()
+{
+    const QString folder = path("week 3.tallivo");
+    QVERIFY(QDir().mkdir(folder));
+    const auto message = AcceptNextMessage();
+    QVERIFY(!form->saveLesson(folder));
+    QVERIFY(message->seen);
+    QCOMPARE(message->text, QString("The lesson could not be saved as \"%1\". It is a folder, not a file.").arg(folder));
+    QVERIFY(QFileInfo(folder).isDir());
+    QVERIFY(form->lessonPath().isEmpty());
+    QVERIFY(RecentTexts(*form).isEmpty());
 }
 
 // A named pipe opened would wait for a writer for ever: each way a file
