@@ -1,5 +1,7 @@
 #include "model/lesson_file.h"
 
+#include "model/number_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <QSaveFile>
 
 #include <cmath>
+#include <limits>
 
 namespace tallivo {
 
@@ -45,11 +48,6 @@ bool IsWholeNumber(const QJsonValue& value)
 {
     const double number = value.toDouble();
     return value.isDouble() && std::isfinite(number) && std::trunc(number) == number;
-}
-
-QString NumberText(double number)
-{
-    return QString::number(number, 'g', 17);
 }
 
 // Reads the parts of one JSON object, naming each part by its path from the top.
@@ -163,7 +161,7 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
         return Fail(LessonFault::LaterVersion,
                     Tr("The lesson was written by a later version of Tallivo (lesson version %1); this version "
                        "reads lessons up to version %2.")
-                        .arg(NumberText(*version))
+                        .arg(GroupedShortest(*version))
                         .arg(LessonVersion));
 
     Lesson lesson;
@@ -202,7 +200,8 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
         return std::unexpected(capacity.error());
     if (*capacity < 1 || *capacity > 32767)
         return Fail(LessonFault::CapacityOutOfRange,
-                    Tr("The capacity %1 is outside the range from 1 to 32,767.").arg(NumberText(*capacity)),
+                    Tr("The capacity %1 is outside the range from 1 to %2.")
+                        .arg(GroupedShortest(*capacity), GroupedInteger(std::numeric_limits<std::int16_t>::max())),
                     QStringLiteral("capacity"));
     lesson.capacity = static_cast<std::int16_t>(*capacity);
 
@@ -225,8 +224,7 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
         if (marker.toDouble() < 0 || marker.toDouble() > lesson.capacity)
             return Fail(LessonFault::MarkerOutOfRange,
                         Tr("The marker quantity %1 is outside the range from 0 to the capacity %2.")
-                            .arg(NumberText(marker.toDouble()))
-                            .arg(lesson.capacity),
+                            .arg(GroupedShortest(marker.toDouble()), GroupedInteger(lesson.capacity)),
                         QStringLiteral("markerQuantity"));
         lesson.markerQuantity = static_cast<int>(marker.toDouble());
     }

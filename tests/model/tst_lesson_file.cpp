@@ -486,7 +486,11 @@ void TestLessonFile::badLesson_data()
                                             QString("The capacity 0 is outside the range from 1 to 32,767.")}},
         std::tuple{"capacity 32768", std::tuple{WithPart("capacity", 32768), LessonFault::CapacityOutOfRange,
                                                 QString("capacity"),
-                                                QString("The capacity 32768 is outside the range from 1 to 32,767.")}},
+                                                QString("The capacity 32,768 is outside the range from 1 to 32,767.")}},
+        // Written in the fewest digits that read back to it, not as "1.0000000000000001e+300".
+        std::tuple{"capacity 1e300", std::tuple{WithPart("capacity", 1e300), LessonFault::CapacityOutOfRange,
+                                                QString("capacity"),
+                                                QString("The capacity 1e+300 is outside the range from 1 to 32,767.")}},
         std::tuple{"capacity -7", std::tuple{WithPart("capacity", -7), LessonFault::CapacityOutOfRange,
                                              QString("capacity"),
                                              QString("The capacity -7 is outside the range from 1 to 32,767.")}},

@@ -521,7 +521,9 @@ void TestLessons::badFileChangesNothing_data()
     QTest::addRow("a part of the wrong kind") << QByteArray(good).replace("\"demandAndProfit\": false", "\"demandAndProfit\": 0") << std::optional<SpecialFile>()
                                               << "The part \"demandAndProfit\" should be true or false.";
     QTest::addRow("capacity out of range") << QByteArray(good).replace("\"capacity\": 20", "\"capacity\": 40000") << std::optional<SpecialFile>()
-                                           << "The capacity 40000 is outside the range from 1 to 32,767.";
+                                           << InLocale("The capacity 40,000 is outside the range from 1 to 32,767.");
+    QTest::addRow("capacity 1e300") << QByteArray(good).replace("\"capacity\": 20", "\"capacity\": 1e300") << std::optional<SpecialFile>()
+                                    << InLocale("The capacity 1e+300 is outside the range from 1 to 32,767.");
     QTest::addRow("larger than 1 MiB") << QByteArray(good).replace("\"note\": \"\"", "\"note\": \"" + QByteArray(1 << 20, 'x') + "\"") << std::optional<SpecialFile>()
                                        << "The file is larger than 1 MiB, the most a lesson may hold.";
     const QString special = "It is not a file but a device, a named pipe or a socket.";
