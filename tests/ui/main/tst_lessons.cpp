@@ -218,6 +218,9 @@ private slots:
     void failedSaveIsToldAndLeavesNoFile();
     void droppedLessonOpens();
     void recentLessons();
+    void recentLessonThatIsGoneIsShownDisabledAndDropped();
+    void recentLessonsOfOneNameAreToldApartByFolder_data();
+    void recentLessonsOfOneNameAreToldApartByFolder();
     void recentListKeepsEightWithoutRepeats_data();
     void recentListKeepsEightWithoutRepeats();
     void noteDialog();
@@ -869,6 +872,76 @@ void TestLessons::recentLessons()
     form = ShowMainWindow();
     QCOMPARE(RecentTexts(*form), expected);
     QCOMPARE(RememberedLessonFolder(), dir->path());
+}
+
+void TestLessons::recentLessonThatIsGoneIsShownDisabledAndDropped()
+{
+    const QString gone = path("gone.tallivo");
+    const QString later = path("later.tallivo");
+    QVERIFY(form->saveLesson(gone));
+    QVERIFY(form->saveLesson(later));
+    const QString kept = saveStarting("kept.tallivo");
+    QVERIFY(form->openLesson(kept));
+    QVERIFY(QFile::remove(gone));
+    // Shown, the menu greys the lesson that is no longer there.
+    form->mnurecent->popup(QPoint(10, 10));
+    QTRY_VERIFY(form->mnurecent->isVisible());
+    QCOMPARE(RecentTexts(*form), (QStringList{"&1 kept.tallivo", "&2 later.tallivo", "&3 gone.tallivo"}));
+    QVERIFY(form->mnurecentlesson[0]->isEnabled());
+    QVERIFY(!form->mnurecentlesson[2]->isEnabled());
+    QVERIFY(form->mnurecentlesson[2]->toolTip().endsWith("(not found)"));
+    form->mnurecent->hide();
+
+    // One gone after the menu was shown is dropped on trying, and named.
+    form->mnurecent->popup(QPoint(10, 10));
+    QTRY_VERIFY(form->mnurecent->isVisible());
+    QVERIFY(form->mnurecentlesson[1]->isEnabled());
+    QVERIFY(QFile::remove(later));
+    const auto message = AcceptNextMessage();
+    form->mnurecentlesson[1]->trigger();
+    QVERIFY(message->seen);
+    QCOMPARE(message->text, QString("The lesson \"%1\" is no longer there, so it is taken off the recent lessons.")
+                                .arg(QDir::toNativeSeparators(later)));
+    QCOMPARE(form->lessonPath(), kept);
+    QCOMPARE(RecentTexts(*form), (QStringList{"&1 kept.tallivo", "&2 gone.tallivo"}));
+    QCOMPARE(RememberedRecentLessons(), (QStringList{kept, gone}));
+}
+
+void TestLessons::recentLessonsOfOneNameAreToldApartByFolder_data()
+{
+    QTest::addColumn<QStringList>("folders"); // of one lesson.tallivo each, saved in this order
+    QTest::addColumn<QStringList>("texts");   // %1: the folder of the test's files
+    QTest::addRow("folders of other names") << QStringList{"week 1", "week 2"}
+                                            << QStringList{"&1 other.tallivo", "&2 lesson.tallivo \u2014 week 2",
+                                                           "&3 lesson.tallivo \u2014 week 1"};
+    const QString in = QDir::separator();
+    QTest::addRow("folders of one name: their paths")
+        << QStringList{"a/class", "b/class"}
+        << QStringList{"&1 other.tallivo", "&2 lesson.tallivo \u2014 %1" + in + "b" + in + "class",
+                       "&3 lesson.tallivo \u2014 %1" + in + "a" + in + "class"};
+}
+
+void TestLessons::recentLessonsOfOneNameAreToldApartByFolder()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, texts);
+    for (const QString& folder : folders) {
+        QVERIFY(QDir().mkpath(path(folder)));
+        QVERIFY(form->saveLesson(path(folder + "/lesson.tallivo")));
+    }
+    QVERIFY(form->openLesson(saveStarting("other.tallivo")));
+    for (QString& text : texts)
+        text = text.arg(QDir::toNativeSeparators(dir->path()));
+    QCOMPARE(RecentTexts(*form), texts);
+    // The names drawn in the menu, each whole in its item.
+    form->mnurecent->popup(QPoint(10, 10));
+    QTRY_VERIFY(form->mnurecent->isVisible());
+    const QFontMetrics metrics(form->mnurecent->font());
+    for (int i = 0; i < int(texts.size()); ++i) {
+        const QRect item = form->mnurecent->actionGeometry(form->mnurecentlesson[i]);
+        QVERIFY2(metrics.horizontalAdvance(QString(texts[i]).remove('&')) < item.width(), qPrintable(texts[i]));
+    }
+    form->mnurecent->hide();
 }
 
 void TestLessons::recentListKeepsEightWithoutRepeats_data()
