@@ -41,6 +41,9 @@ struct InputRow {
     StepStop stop;
     const char* startingText;
     int designWidthTwips;
+    // The longest value a lesson usually gives it: its field is wide enough
+    // to show it whole, at any font size.
+    const char* longestUsualText;
     FieldUse use;
     // For a quantity, the price it is multiplied by: a product too large to
     // compute names the larger of the two.
@@ -49,31 +52,31 @@ struct InputRow {
 
 inline constexpr std::array<InputRow, FieldCount> Inputs{{
     {Field::FQuantity, "quantityOfF", "Text1_0", QT_TRANSLATE_NOOP("Inputs", "Fixed amount, quantity"),
-     QT_TRANSLATE_NOOP("CostFailure", "the quantity of F"), StepStop::AtZero, "1", 675, FieldUse::Always, Field::FPrice},
+     QT_TRANSLATE_NOOP("CostFailure", "the quantity of F"), StepStop::AtZero, "1", 675, "999.9999", FieldUse::Always, Field::FPrice},
     {Field::FPrice, "priceOfF", "Text1_1", QT_TRANSLATE_NOOP("Inputs", "Fixed amount, price"),
-     QT_TRANSLATE_NOOP("CostFailure", "the price of F"), StepStop::AtZero, "500", 675, FieldUse::Always, {}},
+     QT_TRANSLATE_NOOP("CostFailure", "the price of F"), StepStop::AtZero, "500", 675, "999.9999", FieldUse::Always, {}},
     {Field::XQuantity, "quantityOfX", "Text2_0", QT_TRANSLATE_NOOP("Inputs", "Proportional amount, quantity"),
-     QT_TRANSLATE_NOOP("CostFailure", "the quantity of X"), StepStop::AtZero, "4", 675, FieldUse::Always, Field::XPrice},
+     QT_TRANSLATE_NOOP("CostFailure", "the quantity of X"), StepStop::AtZero, "4", 675, "999.9999", FieldUse::Always, Field::XPrice},
     {Field::XPrice, "priceOfX", "Text2_1", QT_TRANSLATE_NOOP("Inputs", "Proportional amount, price"),
-     QT_TRANSLATE_NOOP("CostFailure", "the price of X"), StepStop::AtZero, "5", 675, FieldUse::Always, {}},
+     QT_TRANSLATE_NOOP("CostFailure", "the price of X"), StepStop::AtZero, "5", 675, "999.9999", FieldUse::Always, {}},
     {Field::YQuantity, "quantityOfY", "Text2_2", QT_TRANSLATE_NOOP("Inputs", "Less than proportional amount, quantity"),
-     QT_TRANSLATE_NOOP("CostFailure", "the quantity of Y"), StepStop::AtZero, "2", 675, FieldUse::Always, Field::YPrice},
+     QT_TRANSLATE_NOOP("CostFailure", "the quantity of Y"), StepStop::AtZero, "2", 675, "999.9999", FieldUse::Always, Field::YPrice},
     {Field::YExponent, "exponentOfY", "Text3", QT_TRANSLATE_NOOP("Inputs", "Less than proportional amount, exponent"),
-     QT_TRANSLATE_NOOP("CostFailure", "the exponent of Y"), StepStop::None, "0.2", 555, FieldUse::Always, {}},
+     QT_TRANSLATE_NOOP("CostFailure", "the exponent of Y"), StepStop::None, "0.2", 555, "0.9999", FieldUse::Always, {}},
     {Field::YPrice, "priceOfY", "Text2_3", QT_TRANSLATE_NOOP("Inputs", "Less than proportional amount, price"),
-     QT_TRANSLATE_NOOP("CostFailure", "the price of Y"), StepStop::AtZero, "10", 675, FieldUse::Always, {}},
+     QT_TRANSLATE_NOOP("CostFailure", "the price of Y"), StepStop::AtZero, "10", 675, "999.9999", FieldUse::Always, {}},
     {Field::ZQuantity, "quantityOfZ", "Text2_4", QT_TRANSLATE_NOOP("Inputs", "More than proportional amount, quantity"),
-     QT_TRANSLATE_NOOP("CostFailure", "the quantity of Z"), StepStop::AtZero, "11", 675, FieldUse::Always, Field::ZPrice},
+     QT_TRANSLATE_NOOP("CostFailure", "the quantity of Z"), StepStop::AtZero, "11", 675, "999.9999", FieldUse::Always, Field::ZPrice},
     {Field::ZExponent, "exponentOfZ", "Text4", QT_TRANSLATE_NOOP("Inputs", "More than proportional amount, exponent"),
-     QT_TRANSLATE_NOOP("CostFailure", "the exponent of Z"), StepStop::None, "1.6", 555, FieldUse::Always, {}},
+     QT_TRANSLATE_NOOP("CostFailure", "the exponent of Z"), StepStop::None, "1.6", 555, "1.9999", FieldUse::Always, {}},
     {Field::ZPrice, "priceOfZ", "Text2_5", QT_TRANSLATE_NOOP("Inputs", "More than proportional amount, price"),
-     QT_TRANSLATE_NOOP("CostFailure", "the price of Z"), StepStop::AtZero, "6", 675, FieldUse::Always, {}},
+     QT_TRANSLATE_NOOP("CostFailure", "the price of Z"), StepStop::AtZero, "6", 675, "999.9999", FieldUse::Always, {}},
     {Field::ConstantPrice, "constantPrice", "Text5", QT_TRANSLATE_NOOP("Inputs", "Selling price, constant"),
-     QT_TRANSLATE_NOOP("CostFailure", "the constant price"), StepStop::AtZero, "500", 615, FieldUse::ConstantPrice, {}},
+     QT_TRANSLATE_NOOP("CostFailure", "the constant price"), StepStop::AtZero, "500", 615, "999.9999", FieldUse::ConstantPrice, {}},
     {Field::Intercept, "interceptI", "Text6", QT_TRANSLATE_NOOP("Inputs", "Selling price, linear, intercept i"),
-     QT_TRANSLATE_NOOP("CostFailure", "i"), StepStop::None, "600", 615, FieldUse::LinearDemand, {}},
+     QT_TRANSLATE_NOOP("CostFailure", "i"), StepStop::None, "600", 615, "999.9999", FieldUse::LinearDemand, {}},
     {Field::Slope, "slopeJ", "Text7", QT_TRANSLATE_NOOP("Inputs", "Selling price, linear, slope j"),
-     QT_TRANSLATE_NOOP("CostFailure", "j"), StepStop::None, "10", 615, FieldUse::LinearDemand, {}},
+     QT_TRANSLATE_NOOP("CostFailure", "j"), StepStop::None, "10", 615, "99.9999", FieldUse::LinearDemand, {}},
 }};
 
 constexpr bool InputsInFieldOrder()

@@ -1,5 +1,7 @@
 #include "model/lesson_file.h"
 
+#include "model/number_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tallivo {
 
@@ -50,11 +53,6 @@ bool IsWholeNumber(const QJsonValue& value)
 {
     const double number = value.toDouble();
     return value.isDouble() && std::isfinite(number) && std::trunc(number) == number;
-}
-
-QString NumberText(double number)
-{
-    return QString::number(number, 'g', 17);
 }
 
 // Reads the parts of one JSON object, naming each part by its path from the top.
@@ -168,7 +166,7 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
         return Fail(LessonFault::LaterVersion,
                     Tr("The lesson was written by a later version of Tallivo (lesson version %1); this version "
                        "reads lessons up to version %2.")
-                        .arg(NumberText(*version))
+                        .arg(GroupedShortest(*version))
                         .arg(LessonVersion));
 
     Lesson lesson;
@@ -207,7 +205,8 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
         return std::unexpected(capacity.error());
     if (*capacity < 1 || *capacity > 32767)
         return Fail(LessonFault::CapacityOutOfRange,
-                    Tr("The capacity %1 is outside the range from 1 to 32,767.").arg(NumberText(*capacity)),
+                    Tr("The capacity %1 is outside the range from 1 to %2.")
+                        .arg(GroupedShortest(*capacity), GroupedInteger(std::numeric_limits<std::int16_t>::max())),
                     QStringLiteral("capacity"));
     lesson.capacity = static_cast<std::int16_t>(*capacity);
 
@@ -230,8 +229,7 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
         if (marker.toDouble() < 0 || marker.toDouble() > lesson.capacity)
             return Fail(LessonFault::MarkerOutOfRange,
                         Tr("The marker quantity %1 is outside the range from 0 to the capacity %2.")
-                            .arg(NumberText(marker.toDouble()))
-                            .arg(lesson.capacity),
+                            .arg(GroupedShortest(marker.toDouble()), GroupedInteger(lesson.capacity)),
                         QStringLiteral("markerQuantity"));
         lesson.markerQuantity = static_cast<int>(marker.toDouble());
     }
@@ -392,6 +390,11 @@ std::expected<Lesson, LessonFailure> ReadLesson(QByteArrayView bytes)
 {
     if (bytes.size() > LessonMaxBytes)
         return Fail(LessonFault::TooLarge, Tr("The file is larger than 1 MiB, the most a lesson may hold."));
+    // JSON's own reader would call an empty file an "illegal value".
+    if (bytes.isEmpty())
+        return Fail(LessonFault::Empty, Tr("The file is empty."));
+    if (bytes.trimmed().isEmpty())
+        return Fail(LessonFault::Empty, Tr("The file is empty: it holds nothing but blank space."));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError) {
@@ -446,6 +449,10 @@ std::expected<void, LessonFailure> WriteLessonFile(const QString& path, const Le
         failure.message = Tr("The lesson could not be saved as \"%1\". %2").arg(FileName(path), failure.message);
         return std::unexpected(failure);
     }
+    if (QFileInfo(path).isDir())
+        return std::unexpected(LessonFailure{
+            .fault = LessonFault::CannotWrite,
+            .message = Tr("The lesson could not be saved as \"%1\". It is a folder, not a file.").arg(FileName(path))});
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
     if (!written) {

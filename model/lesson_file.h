@@ -84,6 +84,7 @@ qsizetype LessonMaxNoteBytes();
 
 enum class LessonFault {
     TooLarge,
+    Empty,
     NotJson,
     NotALesson,
     LaterVersion,
@@ -114,7 +115,8 @@ struct LessonFailure {
 // failure, so that what is written always reads back as it was.
 std::expected<QByteArray, LessonFailure> WriteLesson(const Lesson& lesson);
 
-// The whole text is checked before a lesson is given. Names this version does
+// The whole text is checked before a lesson is given; a text of nothing but
+// blank space is empty. Names this version does
 // not know are ignored, so that a later version's additions do not stop it.
 std::expected<Lesson, LessonFailure> ReadLesson(QByteArrayView bytes);
 
@@ -125,7 +127,8 @@ std::expected<Lesson, LessonFailure> ReadLessonFile(const QString& path);
 
 // Written through a temporary file beside the target, so that a failure
 // leaves any earlier file as it was and no partial file behind. A lesson that
-// WriteLesson refuses is refused before anything is written.
+// WriteLesson refuses, and a target that is a folder, are refused before
+// anything is written. Every message names the file.
 std::expected<void, LessonFailure> WriteLessonFile(const QString& path, const Lesson& lesson);
 
 } // namespace tallivo

@@ -92,6 +92,10 @@ QString ConstantPriceDecision(double price, std::span<const Fixed4> profit, cons
             return Tr("The price %1 is below the shutdown price: the firm shuts down (q = 0), and as its fixed cost "
                       "is negative, that leaves it a profit of %2.")
                 .arg(p, GroupedFixed4(best.profit));
+        if (fixedCostCount == Fixed4())
+            return Tr("The price %1 is below the shutdown price: the firm shuts down (q = 0), and as it has no fixed "
+                      "cost, it makes neither profit nor loss.")
+                .arg(p);
         return Tr("The price %1 is below the shutdown price: the firm shuts down (q = 0), and its loss is the fixed "
                   "cost of %2.")
             .arg(p, fixedCost);
@@ -122,6 +126,9 @@ QString LinearDemandDecision(std::span<const Fixed4> price, std::span<const Fixe
         return Tr("At no quantity is the price above the average variable cost there: the firm shuts down, and as "
                   "its fixed cost is negative, that leaves it a profit of %1.")
             .arg(GroupedFixed4(run.best->profit));
+    if (q == 0 && run.costs.fixedCost == Fixed4())
+        return Tr("At no quantity is the price above the average variable cost there: the firm shuts down, and as "
+                  "it has no fixed cost, it makes neither profit nor loss.");
     if (q == 0)
         return Tr("At no quantity is the price above the average variable cost there: the firm shuts down, and "
                   "its loss is the fixed cost of %1.")

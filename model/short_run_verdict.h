@@ -19,7 +19,7 @@ namespace tallivo {
 // break-even price; no profit nor loss there is a firm that just covers its
 // costs; a loss at a quantity from 1 on is a price between the two prices,
 // where the firm keeps producing; the best at q = 0 is a firm that shuts
-// down, or, when a quantity loses exactly the fixed cost too, a price at the
+// down (with no fixed cost, at neither profit nor loss), or, when a quantity loses exactly the fixed cost too, a price at the
 // shutdown price, where the firm is indifferent. The table's revenue P x q is
 // rounded to four decimals, so a price within 0.00005 / q of a threshold can
 // earn that threshold's profit: the verdict then says the price, in its own

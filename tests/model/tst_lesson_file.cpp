@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -122,6 +123,7 @@ QByteArray WithInnerPart(const QString& group, const QString& name, const QJsonV
 
 Q_DECLARE_METATYPE(LessonFault)
 Q_DECLARE_METATYPE(Lesson)
+Q_DECLARE_METATYPE(std::optional<QByteArray>)
 
 class TestLessonFile : public QObject {
     Q_OBJECT
@@ -155,6 +157,7 @@ private slots:
     void specialFileIsRefusedUnopened();
     void linkToALessonOpens();
     void unwritableFileLeavesNothing();
+    void folderIsNotWrittenOver();
     void refusedLessonLeavesTheEarlierFile();
 };
 
@@ -458,7 +461,12 @@ void TestLessonFile::badLesson_data()
         return std::tuple{bytes, LessonFault::NotJson, QString(), message};
     };
     const auto rows = {
-        std::tuple{"empty", notJson("", "The file is not JSON text: illegal value at line 1, column 1.")},
+        std::tuple{"empty", std::tuple{QByteArray(), LessonFault::Empty, QString(), QString("The file is empty.")}},
+        std::tuple{"nothing but blank space",
+                   std::tuple{QByteArray(" \n\t\r\n"), LessonFault::Empty, QString(),
+                              QString("The file is empty: it holds nothing but blank space.")}},
+        std::tuple{"a blank before the text",
+                   notJson(" x", "The file is not JSON text: illegal value at line 1, column 3.")},
         std::tuple{"a comma too many on line 3",
                    notJson("{\n  \"format\": \"tallivo-lesson\",\n  \"version\": 1,,\n}",
                            "The file is not JSON text: unterminated object at line 3, column 17.")},
@@ -514,7 +522,11 @@ void TestLessonFile::badLesson_data()
                                             QString("The capacity 0 is outside the range from 1 to 32,767.")}},
         std::tuple{"capacity 32768", std::tuple{WithPart("capacity", 32768), LessonFault::CapacityOutOfRange,
                                                 QString("capacity"),
-                                                QString("The capacity 32768 is outside the range from 1 to 32,767.")}},
+                                                QString("The capacity 32,768 is outside the range from 1 to 32,767.")}},
+        // Written in the fewest digits that read back to it, not as "1.0000000000000001e+300".
+        std::tuple{"capacity 1e300", std::tuple{WithPart("capacity", 1e300), LessonFault::CapacityOutOfRange,
+                                                QString("capacity"),
+                                                QString("The capacity 1e+300 is outside the range from 1 to 32,767.")}},
         std::tuple{"capacity -7", std::tuple{WithPart("capacity", -7), LessonFault::CapacityOutOfRange,
                                              QString("capacity"),
                                              QString("The capacity -7 is outside the range from 1 to 32,767.")}},
@@ -600,28 +612,30 @@ void TestLessonFile::fileRoundTripReplacesAnEarlierFile()
 
 void TestLessonFile::badFileNamesTheFile_data()
 {
-    QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+    QTest::addColumn<std::optional<QByteArray>>("bytes"); // none: no file at all
     QTest::addColumn<LessonFault>("fault");
     QTest::addColumn<QString>("reason");
-    QTest::addRow("no such file") << QByteArray() << LessonFault::CannotRead << "No such file or directory.";
-    QTest::addRow("not JSON") << QByteArray("{\n\"format\"") << LessonFault::NotJson
+    QTest::addRow("no such file") << std::optional<QByteArray>() << LessonFault::CannotRead
+                                  << "No such file or directory.";
+    QTest::addRow("an empty file") << std::optional(QByteArray()) << LessonFault::Empty << "The file is empty.";
+    QTest::addRow("not JSON") << std::optional(QByteArray("{\n\"format\"")) << LessonFault::NotJson
                               << "The file is not JSON text: unterminated string at line 2, column 9.";
-    QTest::addRow("a later version") << WithPart("version", 3) << LessonFault::LaterVersion
+    QTest::addRow("a later version") << std::optional(WithPart("version", 3)) << LessonFault::LaterVersion
                                      << "The lesson was written by a later version of Tallivo (lesson version 3); "
                                         "this version reads lessons up to version 1.";
 }
 
 void TestLessonFile::badFileNamesTheFile()
 {
-    QFETCH(QByteArray, bytes);
+    QFETCH(std::optional<QByteArray>, bytes);
     QFETCH(LessonFault, fault);
     QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = dir.filePath("week 3.tallivo");
-    if (!bytes.isEmpty()) {
+    if (bytes) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        file.write(*bytes);
     }
     const auto read = ReadLessonFile(path);
     QVERIFY(!read);
@@ -719,6 +733,20 @@ void TestLessonFile::unwritableFileLeavesNothing()
     QVERIFY2(written.error().message.startsWith(QString("The lesson could not be saved as \"%1\": ").arg(path)),
              qPrintable(written.error().message));
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestLessonFile::folderIsNotWrittenOver()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lesson.tallivo");
+    QVERIFY(QDir().mkdir(path));
+    const auto written = WriteLessonFile(path, FullLesson());
+    QVERIFY(!written);
+    QCOMPARE(written.error().fault, LessonFault::CannotWrite);
+    QCOMPARE(written.error().message,
+             QString("The lesson could not be saved as \"%1\". It is a folder, not a file.").arg(path));
+    QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"lesson.tallivo"});
 }
 
 // A lesson the writer refuses leaves the file it would have replaced as it was.

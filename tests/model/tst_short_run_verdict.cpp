@@ -130,7 +130,7 @@ void TestShortRunVerdict::constantPrice_data()
     QTest::addRow("no fixed cost, just below its one price")
         << WithoutFixedCost << 49.9999
         << "Best quantity: q = 0, with neither profit nor loss. The price 49.9999 is below the shutdown price: the "
-           "firm shuts down (q = 0), and its loss is the fixed cost of 0.0000.\n" + OnePrice;
+           "firm shuts down (q = 0), and as it has no fixed cost, it makes neither profit nor loss.\n" + OnePrice;
 
     QTest::addRow("grouped numbers")
         << std::vector<double>{100e6, 160e6, 200e6, 270e6, 400e6} << 95e6
@@ -149,6 +149,7 @@ void TestShortRunVerdict::constantPrice()
 
 void TestShortRunVerdict::linearDemand_data()
 {
+    QTest::addColumn<std::vector<double>>("total");
     QTest::addColumn<double>("intercept");
     QTest::addColumn<double>("slope");
     QTest::addColumn<QString>("verdict");
@@ -160,39 +161,45 @@ void TestShortRunVerdict::linearDemand_data()
     // P = i - j q; at q = 3 the average cost is 90 and the average variable
     // cost 56.67, at q = 2 they are 100 and 50.
     QTest::addRow("just above the average cost")
-        << 99.0001 << 3.0
+        << WithFixedCost << 99.0001 << 3.0
         << "Best quantity: q = 3, with a profit of 0.0003. At q = 3 the price 90.0001 is above the average cost "
            "90.0000: the firm makes a profit.\n" + Prices;
     QTest::addRow("at the average cost")
-        << 99.0 << 3.0
+        << WithFixedCost << 99.0 << 3.0
         << "Best quantity: q = 3, with neither profit nor loss. At q = 3 the price 90.0000 equals the average cost: "
            "the firm just covers its costs.\n" + Prices;
     QTest::addRow("just below the average cost")
-        << 98.9999 << 3.0
+        << WithFixedCost << 98.9999 << 3.0
         << "Best quantity: q = 3, with a loss of 0.0003. At q = 3 the price 89.9999 is below the average cost "
            "90.0000 but above the average variable cost 56.6667: " + keepProducing + Prices;
     QTest::addRow("just above the average variable cost")
-        << 50.0001 << 0.0
+        << WithFixedCost << 50.0001 << 0.0
         << "Best quantity: q = 2, with a loss of 99.9998. At q = 2 the price 50.0001 is below the average cost "
            "100.0000 but above the average variable cost 50.0000: " + keepProducing + Prices;
-    QTest::addRow("at the average variable cost") << 50.0 << 0.0 << shutDown + Prices;
-    QTest::addRow("just below the average variable cost") << 49.9999 << 0.0 << shutDown + Prices;
+    QTest::addRow("at the average variable cost") << WithFixedCost << 50.0 << 0.0 << shutDown + Prices;
+    QTest::addRow("just below the average variable cost") << WithFixedCost << 49.9999 << 0.0 << shutDown + Prices;
+    QTest::addRow("no fixed cost, below the average variable cost")
+        << WithoutFixedCost << 49.9999 << 0.0
+        << "Best quantity: q = 0, with neither profit nor loss. At no quantity is the price above the average "
+           "variable cost there: the firm shuts down, and as it has no fixed cost, it makes neither profit nor "
+           "loss.\n" + OnePrice;
 }
 
 void TestShortRunVerdict::linearDemand()
 {
+    QFETCH(std::vector<double>, total);
     QFETCH(double, intercept);
     QFETCH(double, slope);
     QFETCH(QString, verdict);
-    const std::vector<Fixed4> total = Exact(WithFixedCost);
+    const std::vector<Fixed4> exact = Exact(total);
     const Fixed4 i = *Fixed4::fromDouble(intercept);
     const Fixed4 j = *Fixed4::fromDouble(slope);
     std::vector<Fixed4> price, profit;
-    for (std::int16_t q = 0; q < std::int16_t(total.size()); ++q) {
+    for (std::int16_t q = 0; q < std::int16_t(exact.size()); ++q) {
         price.push_back(*subtract(i, *multiply(j, q)));
-        profit.push_back(*subtract(*multiply(q, price.back()), total[q]));
+        profit.push_back(*subtract(*multiply(q, price.back()), exact[q]));
     }
-    QCOMPARE(Verdict({total, ProfitAnalysis{profit, LinearPrice{price}}}), verdict);
+    QCOMPARE(Verdict({exact, ProfitAnalysis{profit, LinearPrice{price}}}), verdict);
 }
 
 void TestShortRunVerdict::linearDemandWithANegativeFixedCost()
@@ -310,6 +317,12 @@ QString Disagreement(const Reading& r, double price)
     if (!v.startsWith(QStringLiteral("Best quantity: q = %1, with %2.").arg(GroupedInteger(best.q), amount)))
         return "the best quantity or its profit";
     const auto says = [&](const char* words) { return v.contains(QLatin1String(words)); };
+    // The decision after the best quantity's sentence names a loss only where
+    // the best quantity makes one.
+    const QString decision = v.section(QLatin1String(". "), 1);
+    if ((decision.contains(QLatin1String("a loss")) || decision.contains(QLatin1String("its loss")))
+        && best.profit >= Fixed4())
+        return "a loss where there is none";
     if (says("makes a profit") != (best.q > 0 && best.profit > Fixed4()))
         return "a profit";
     if (says("just covers its costs") != (best.profit == Fixed4() && (best.q > 0 || r.tie)))

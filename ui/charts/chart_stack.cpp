@@ -709,7 +709,7 @@ void ChartStack::describeCharts()
     // marked quantity, so that a screen reader hears what the readout shows.
     const std::pair<CostChart*, QLabel*> charts[] = {{MSChart1, Label7}, {MSChart2, Label9}, {MSChart3, Label11}};
     const QString readout =
-        calculation() ? ChartDescription(*calculation(), marker(), m_document->view().averageVariableAndFixedCost)
+        calculation() ? ChartDescription(*calculation(), marker(), m_document->view())
                       : QString();
     for (const auto& [chart, caption] : charts) {
         chart->setAccessibleName(caption->text());

@@ -19,14 +19,6 @@ struct ClassTexts {
     Q_DECLARE_TR_FUNCTIONS(ClassTexts)
 };
 
-// Whether the calculation filled the series' column at some quantity.
-bool Filled(const Calculation& calculation, Series series)
-{
-    const CostGrid& grid = GridOf(calculation.tables, series);
-    const int column = InfoOf(series).column;
-    return HasSeries(calculation.tables, series) && grid.firstRow(column) <= grid.lastRow(column);
-}
-
 } // namespace
 
 int ReadoutColumnCount()
@@ -42,7 +34,7 @@ std::vector<ReadoutEntry> ReadoutEntries(const Calculation& shown, const Calcula
     int column = 1;
     for (const SeriesInfo& info : AllSeries()) {
         const bool asked = !IsShortRunAverage(info.series) || view.averageVariableAndFixedCost;
-        if (asked && Filled(shown, info.series))
+        if (asked && Filled(shown.tables, info.series))
             entries.push_back({column, ReadoutName(info.series),
                                marker ? ComparedValueText(shown, compared, info.series, *marker) : BlankText()});
         ++column;

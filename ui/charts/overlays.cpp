@@ -1,6 +1,7 @@
 #include "ui/charts/overlays.h"
 
 #include "ui/charts/key_point_marks.h"
+#include "ui/charts/short_run_view.h"
 
 #include "model/number_text.h"
 
@@ -133,22 +134,35 @@ QString PartText(const Calculation& calculation, int part, int q)
     return value ? NumberText(*value) : BlankText();
 }
 
-QString ChartDescription(const Calculation& calculation, std::optional<int> q, bool averages)
+QString ChartDescription(const Calculation& calculation, std::optional<int> q, const Lesson::View& view)
 {
     // The key points are named whether or not their labels found room.
     const QStringList points = KeyPointTexts(calculation);
     const QString keyPoints = points.isEmpty() ? QString() : Tr(" Key points: %1.").arg(points.join(Tr("; ")));
+    QString decision;
+    if (view.shortRunDecision && calculation.shortRun) {
+        QStringList drawn;
+        for (const PriceLine& line : ShortRunPriceLines(calculation))
+            drawn << Tr("%1 at q = %2")
+                         .arg(line.label, GroupedInteger(line.breakEven ? calculation.shortRun->breakEven.q
+                                                                        : calculation.shortRun->shutdown.q));
+        if (const auto supply = SupplyQuantities(calculation))
+            drawn << Tr("%1 along marginal cost from q = %2 to %3")
+                         .arg(SupplyName(), GroupedInteger(supply->first), GroupedInteger(supply->last));
+        decision = Tr(" The short-run decision: %1.").arg(drawn.join(Tr("; ")));
+    }
     if (!q)
-        return Tr("No quantity is marked: use Left, Right, Home and End to move the marker.") + keyPoints;
+        return Tr("No quantity is marked: use Left, Right, Home and End to move the marker.") + keyPoints + decision;
     QStringList values;
     for (const SeriesInfo& info : AllSeries()) {
-        if (IsShortRunAverage(info.series) && !averages)
+        if ((IsShortRunAverage(info.series) && !view.averageVariableAndFixedCost)
+            || !Filled(calculation.tables, info.series))
             continue;
         const bool blank = !ValueAt(calculation.tables, info.series, *q);
         values << QCoreApplication::translate("Series", info.spokenValue)
                       .arg(blank ? Tr("no value") : ValueText(calculation, info.series, *q));
     }
-    return Tr("At q = %1: %2.").arg(GroupedInteger(*q), values.join(Tr(", "))) + keyPoints;
+    return Tr("At q = %1: %2.").arg(GroupedInteger(*q), values.join(Tr(", "))) + keyPoints + decision;
 }
 
 } // namespace tallivo

@@ -4,6 +4,7 @@
 // functions of a calculation and a quantity.
 
 #include "model/calculation.h"
+#include "model/lesson_file.h"
 #include "ui/charts/series.h"
 
 #include <QPointF>
@@ -57,9 +58,10 @@ QString ComparedValueText(const Calculation& shown, const Calculation* before, S
 QString PartText(const Calculation& calculation, int part, int q);
 QString PartName(int part);
 
-// What a screen reader hears of the charts: every value at the marked
-// quantity, the short run's averages among them while they are shown, then
-// every key point.
-QString ChartDescription(const Calculation& calculation, std::optional<int> q, bool averages = false);
+// What a screen reader hears of the charts: the value at the marked quantity
+// of every series drawn, the short run's averages among them while they are
+// shown; every key point; and while the decision is shown, its two prices
+// and the supply, as drawn.
+QString ChartDescription(const Calculation& calculation, std::optional<int> q, const Lesson::View& view = {});
 
 } // namespace tallivo

@@ -79,6 +79,13 @@ bool HasSeries(const CalculationTables& tables, Series series)
     return InfoOf(series).column <= GridOf(tables, series).seriesCount();
 }
 
+bool Filled(const CalculationTables& tables, Series series)
+{
+    const CostGrid& grid = GridOf(tables, series);
+    const int column = InfoOf(series).column;
+    return HasSeries(tables, series) && grid.firstRow(column) <= grid.lastRow(column);
+}
+
 const CostGrid& GridOf(const CalculationTables& tables, Series series)
 {
     return tables.*InfoOf(series).grid;

@@ -51,6 +51,10 @@ QString ReadoutName(Series series);
 // Whether the calculation has the column at all (marginal revenue only with
 // linear demand and the box checked).
 bool HasSeries(const CalculationTables& tables, Series series);
+// Whether the calculation filled the series' column at some quantity: a
+// column it has but left blank throughout (marginal revenue under a constant
+// price) draws nothing.
+bool Filled(const CalculationTables& tables, Series series);
 const CostGrid& GridOf(const CalculationTables& tables, Series series);
 // A series' value at quantity q: its double, or its exact value where the
 // series is exact; blank outside the grid.

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,11 +23,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tallivo {
 
@@ -41,6 +45,26 @@ QLabel* MakeLabel(const char* name, const QString& text, const QFont& font, QWid
 }
 
 const char* const DesignWidthTwips = "tallivoDesignWidthTwips";
+const char* const LongestUsualText = "tallivoLongestUsualText";
+
+// The width at which `field` shows `text` whole: QLineEdit scrolls its text
+// once the text, its caret and the font's overhanging side bearings pass the
+// room inside its own margin of 2 pixels a side.
+int WidthShowingWhole(QLineEdit* field, const QString& text)
+{
+    constexpr int OwnMargin = 2;
+    field->ensurePolished();
+    const QFontMetricsF metrics(field->font());
+    const QMargins margins = field->textMargins();
+    const double bearings = std::max(0.0, -metrics.minLeftBearing()) + std::max(0.0, -metrics.minRightBearing());
+    const int content = int(std::ceil(metrics.horizontalAdvance(text) + bearings)) + 1 + 2 * OwnMargin
+                      + margins.left() + margins.right();
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QSize size(content, int(std::ceil(metrics.height())));
+    return field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, size, field).width();
+}
 
 QLineEdit* MakeField(const InputRow& input, const QFont& font, QWidget* parent)
 {
@@ -49,6 +73,7 @@ QLineEdit* MakeField(const InputRow& input, const QFont& font, QWidget* parent)
     field->setFont(font);
     // Kept to fit the field again when its font grows (Presentation).
     field->setProperty(DesignWidthTwips, input.designWidthTwips);
+    field->setProperty(LongestUsualText, QString::fromLatin1(input.longestUsualText));
     // A screen reader names each field by its row and its column.
     field->setAccessibleName(QCoreApplication::translate("Inputs", input.spokenName));
     return field;
@@ -265,7 +290,8 @@ void Form1::fitPanel()
     const auto twips = [&sans](int designTwips) { return FontTwips(designTwips, sans); };
     for (QLineEdit* field : m_panel->findChildren<QLineEdit*>())
         if (const QVariant design = field->property(DesignWidthTwips); design.isValid())
-            field->setFixedWidth(FontTwips(design.toInt(), field->font()));
+            field->setFixedWidth(std::max(FontTwips(design.toInt(), field->font()),
+                                          WidthShowingWhole(field, field->property(LongestUsualText).toString())));
     Command1->setMinimumHeight(FontTwips(555, serif));
     m_panelGrid->setHorizontalSpacing(twips(150));
     m_panelGrid->setVerticalSpacing(twips(90));
@@ -368,7 +394,10 @@ void Form1::buildMenus()
     // The desktop's shortcuts for the lesson's own items; the original items keep none.
     mnuopen->setShortcut(QKeySequence::Open);
     mnusave->setShortcut(QKeySequence::Save);
-    mnusaveas->setShortcut(QKeySequence::SaveAs);
+    // Where the desktop has no key for Save as (Windows has none), the one
+    // most desktops give it.
+    const QList<QKeySequence> saveAs = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    mnusaveas->setShortcuts(saveAs.isEmpty() ? QList{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)} : saveAs);
     mnuprint->setShortcut(QKeySequence::Print);
     mnupresentation->setShortcut(QKeySequence(Qt::Key_F5));
     // Ctrl+0, as a browser or a viewer returns to its own zoom.

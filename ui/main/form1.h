@@ -213,6 +213,7 @@ private:
     bool lessonMayBeLeft();
     void updateRecentMenu();
     void addRecentLesson(const QString& path);
+    void dropRecentLesson(const QString& path);
 
     void mnuopenClick();
     void mnurecentlessonClick(int index);

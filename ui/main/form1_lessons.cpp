@@ -46,6 +46,24 @@ QString LessonFilter()
     return Form1::tr("Tallivo lessons (*.tallivo)");
 }
 
+// What the recent list calls a lesson: its file name, and where another of
+// the list has the same name, its folder too, as desktop programs tell them
+// apart: the folder's name where that differs from the others', else its path.
+QString RecentName(const QStringList& recent, const QString& path)
+{
+    const QFileInfo info(path);
+    QStringList folderNames;
+    for (const QString& other : recent)
+        if (other != path && QFileInfo(other).fileName() == info.fileName())
+            folderNames << QFileInfo(QFileInfo(other).absolutePath()).fileName();
+    if (folderNames.isEmpty())
+        return info.fileName();
+    const QString folder = QFileInfo(info.absolutePath()).fileName();
+    const QString where = folder.isEmpty() || folderNames.contains(folder) ? QDir::toNativeSeparators(info.absolutePath())
+                                                                          : folder;
+    return Form1::tr("%1 \u2014 %2").arg(info.fileName(), where);
+}
+
 } // namespace
 
 void Form1::setUpLessons()
@@ -76,6 +94,8 @@ void Form1::setUpLessons()
     Charts->setPresentation(Presentation());
     m_recentLessons = RememberedRecentLessons();
     updateRecentMenu();
+    // A lesson deleted or moved away since is shown as one that cannot be opened.
+    connect(mnurecent, &QMenu::aboutToShow, this, &Form1::updateRecentMenu);
 }
 
 void Form1::showView()
@@ -148,6 +168,7 @@ bool Form1::lessonMayBeLeft()
     box.setInformativeText(tr("Save them before going on?"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
+    GiveButtonsAccessKeys(box);
     switch (box.exec()) {
     case QMessageBox::Save: return saveLesson(path);
     case QMessageBox::Discard: return true;
@@ -163,6 +184,13 @@ void Form1::addRecentLesson(const QString& path)
     updateRecentMenu();
 }
 
+void Form1::dropRecentLesson(const QString& path)
+{
+    m_recentLessons.removeAll(path);
+    RememberRecentLessons(m_recentLessons);
+    updateRecentMenu();
+}
+
 void Form1::updateRecentMenu()
 {
     for (int i = 0; i < RecentLessonCount; ++i) {
@@ -172,9 +200,12 @@ void Form1::updateRecentMenu()
             continue;
         const QString path = m_recentLessons[i];
         // The digit is the item's access key; an ampersand in the name is shown as one.
-        item->setText(tr("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace(QLatin1Char('&'), QLatin1String("&&"))));
-        item->setToolTip(QDir::toNativeSeparators(path));
-        item->setStatusTip(QDir::toNativeSeparators(path));
+        item->setText(tr("&%1 %2").arg(i + 1).arg(RecentName(m_recentLessons, path).replace(QLatin1Char('&'), QLatin1String("&&"))));
+        item->setEnabled(QFileInfo::exists(path));
+        const QString tip = item->isEnabled() ? QDir::toNativeSeparators(path)
+                                              : tr("%1 (not found)").arg(QDir::toNativeSeparators(path));
+        item->setToolTip(tip);
+        item->setStatusTip(tip);
     }
     mnurecent->menuAction()->setEnabled(!m_recentLessons.isEmpty());
 }
@@ -237,8 +268,16 @@ void Form1::mnuopenClick()
 void Form1::mnurecentlessonClick(int index)
 {
     const QString path = m_recentLessons.value(index);
-    if (!path.isEmpty())
-        openLesson(path);
+    if (path.isEmpty())
+        return;
+    // Gone since the menu was shown: it leaves the list, and the student is told which.
+    if (!QFileInfo::exists(path)) {
+        dropRecentLesson(path);
+        ShowMessage(this, tr("The lesson \"%1\" is no longer there, so it is taken off the recent lessons.")
+                              .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    openLesson(path);
 }
 
 void Form1::mnusaveClick()

@@ -20,11 +20,31 @@ using namespace tallivo::testing;
 Q_DECLARE_METATYPE(InputChange)
 Q_DECLARE_METATYPE(std::optional<InputChange>)
 Q_DECLARE_METATYPE(tallivo::Series)
+Q_DECLARE_METATYPE(tallivo::Lesson::View)
 
 namespace {
 
 const InputChange Starting = [](CalculationInputs&) {};
 const InputChange AConstantPrice = [](CalculationInputs& in) { in.profitMode = true; };
+
+// The firm of a lesson on the short run: F 1 x 200, no X, Y 100 q^0.5 x 1,
+// Z 1 q^2 x 1, capacity 30 at a constant price of 60. Its shutdown price is
+// 40.7261 at q = 14, its break-even price 52.3456 at q = 21.
+const InputChange ShortRunLesson = [](CalculationInputs& in) {
+    in.texts[Field::FQuantity] = "1";
+    in.texts[Field::FPrice] = "200";
+    in.texts[Field::XQuantity] = "0";
+    in.texts[Field::YQuantity] = "100";
+    in.texts[Field::YExponent] = "0.5";
+    in.texts[Field::YPrice] = "1";
+    in.texts[Field::ZQuantity] = "1";
+    in.texts[Field::ZExponent] = "2";
+    in.texts[Field::ZPrice] = "1";
+    in.texts[Field::ConstantPrice] = "60";
+    in.constantPrice = 60.0;
+    in.capacity = 30;
+    in.profitMode = true;
+};
 
 InputChange FixedPrice(const char* price, InputChange also = [](CalculationInputs&) {})
 {
@@ -51,6 +71,7 @@ private slots:
     void bandsOfTheParts_data();
     void bandsOfTheParts();
     void exactNumbersAtTheEndsOfTheRange();
+    void description_data();
     void description();
 };
 
@@ -239,17 +260,74 @@ void TestOverlays::exactNumbersAtTheEndsOfTheRange()
     QCOMPARE(NumberText(-3359.20524), "-3" + GroupSeparator() + "359.2052");
 }
 
-void TestOverlays::description()
+void TestOverlays::description_data()
 {
-    const auto record = Record(AConstantPrice);
-    // The key points are named after the values, with a marker or without.
+    QTest::addColumn<InputChange>("change");
+    QTest::addColumn<Lesson::View>("view");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<QString>("description");
+
+    const Lesson::View averages{.averageVariableAndFixedCost = true};
+    const Lesson::View decision{.averageVariableAndFixedCost = true, .shortRunDecision = true};
     const QString keyPoints =
         " Key points: lowest average cost at q = 5; highest profit at q = 12; break-even from q = 2 to 20.";
-    QVERIFY(ChartDescription(*record, std::nullopt).startsWith("No quantity is marked"));
-    QVERIFY(ChartDescription(*record, std::nullopt).endsWith(keyPoints));
-    QCOMPARE(ChartDescription(*record, 10),
-             InLocale("At q = 10: total cost 3,359.2052, average cost 335.9205, marginal cost 428.2758, price 500.0000, "
-                      "marginal revenue no value, profit 1,640.7948.") + keyPoints);
+    // Under a constant price no marginal revenue is drawn, so none is named.
+    QTest::addRow("a constant price")
+        << AConstantPrice << Lesson::View{} << 10
+        << "At q = 10: total cost 3,359.2052, average cost 335.9205, marginal cost 428.2758, price 500.0000, "
+           "profit 1,640.7948." + keyPoints;
+    QTest::addRow("no profit analysis: no price, no profit")
+        << Starting << Lesson::View{} << 10
+        << "At q = 10: total cost 3,359.2052, average cost 335.9205, marginal cost 428.2758. Key points: lowest "
+           "average cost at q = 5.";
+    QTest::addRow("linear demand and its marginal revenue") << InputChange([](CalculationInputs& in) {
+        in.profitMode = true;
+        in.linear = true;
+        in.showMR = true;
+    }) << Lesson::View{} << 10
+        << "At q = 10: total cost 3,359.2052, average cost 335.9205, marginal cost 428.2758, price 500.0000, "
+           "marginal revenue 410.0000, profit 1,640.7948. Key points: lowest average cost at q = 5; highest profit "
+           "at q = 9; break-even from q = 2 to 17.";
+    // A blank of a series drawn is still told.
+    QTest::addRow("q = 0, where the averages have no value")
+        << AConstantPrice << Lesson::View{} << 0
+        << "At q = 0: total cost 500.0000, average cost no value, marginal cost no value, price 500.0000, "
+           "profit -500.0000." + keyPoints;
+    const QString lesson = "At q = 25: total cost 1,325.0000, average cost 53.0000, average variable cost 45.0000, "
+                           "average fixed cost 8.0000, marginal cost 59.1021, price 60.0000, profit 175.0000. Key "
+                           "points: lowest average cost at q = 21; highest profit at q = 25; break-even from q = 11 "
+                           "to 30.";
+    QTest::addRow("the averages without the decision") << ShortRunLesson << averages << 25 << lesson;
+    QTest::addRow("the decision: its two prices and the supply")
+        << ShortRunLesson << decision << 25
+        << lesson + " The short-run decision: shutdown price 40.7261 at q = 14; break-even price 52.3456 at q = 21; "
+                    "the supply S along marginal cost from q = 14 to 30.";
+    QTest::addRow("the decision, no quantity marked")
+        << ShortRunLesson << decision << -1
+        << "No quantity is marked: use Left, Right, Home and End to move the marker. Key points: lowest average "
+           "cost at q = 21; highest profit at q = 25; break-even from q = 11 to 30. The short-run decision: "
+           "shutdown price 40.7261 at q = 14; break-even price 52.3456 at q = 21; the supply S along marginal "
+           "cost from q = 14 to 30.";
+    QTest::addRow("the decision without a fixed cost: one price")
+        << InputChange([](CalculationInputs& in) {
+               ShortRunLesson(in);
+               in.texts[Field::FQuantity] = "0";
+           })
+        << decision << -1
+        << "No quantity is marked: use Left, Right, Home and End to move the marker. Key points: lowest average "
+           "cost at q = 14; highest profit at q = 25; break-even at q = 0; break-even from q = 4 to 30. The short-run "
+           "decision: shutdown price = break-even price = "
+           "40.7261 at q = 14; the supply S along marginal cost from q = 14 to 30.";
+}
+
+void TestOverlays::description()
+{
+    QFETCH(InputChange, change);
+    QFETCH(Lesson::View, view);
+    QFETCH(int, q);
+    QFETCH(QString, description);
+    const auto record = Record(change);
+    QCOMPARE(ChartDescription(*record, q < 0 ? std::nullopt : std::optional(q), view), InLocale(description));
 }
 
 using Edges = std::array<double, 5>;

@@ -233,6 +233,13 @@ void TestShortRunView::verdictUnderTheCharts_data()
     }) << "Best quantity: q = 9, with a profit of 1,659.0706. At q = 9 the price 510.0000 is above the average cost "
           "325.6588: the firm makes a profit.\n" + prices;
     QTest::addRow("no profit analysis: the two prices") << Setup([](Form1&) {}) << prices;
+    // Without F the shutdown price is the break-even price, 106 at q = 1.
+    QTest::addRow("no fixed cost, a constant price below its one price") << Setup([](Form1& f) {
+        Type(f.Text1[0], "0");
+        SetConstantPrice(f, "105.9999");
+    }) << "Best quantity: q = 0, with neither profit nor loss. The price 105.9999 is below the shutdown price: the "
+          "firm shuts down (q = 0), and as it has no fixed cost, it makes neither profit nor loss.\n"
+          "With no fixed cost, the shutdown price equals the break-even price: 106.0000 at q = 1.";
 }
 
 void TestShortRunView::verdictUnderTheCharts()

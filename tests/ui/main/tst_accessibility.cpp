@@ -5,6 +5,8 @@
 #include "modal_answer.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
+#include "ui/charts/series.h"
+#include "ui/charts/short_run_view.h"
 #include "ui/common/design_scale.h"
 #include "ui/main/form1.h"
 #include "ui/main/formula_caption.h"
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace tallivo;
@@ -46,6 +49,8 @@ private slots:
     void captionsAreReadWhole();
     void failureMessagesAreReadAsText();
     void chartsDescribeTheMarkedQuantity();
+    void chartsDescribeWhatTheyDraw_data();
+    void chartsDescribeWhatTheyDraw();
     void firstTabAfterStartUp();
     void sequenceWindowsAnnounceTheirText();
     void sequenceWindowsMoveOnFromTheKeyboard_data();
@@ -128,13 +133,75 @@ void TestAccessibility::chartsDescribeTheMarkedQuantity()
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(form->MSChart2, Qt::Key_Right);
     const QString expected = InLocale("At q = 10: total cost 3,359.2052, average cost 335.9205, marginal cost "
-                                      "428.2758, price 500.0000, marginal revenue no value, profit 1,640.7948. Key "
-                                      "points: lowest average cost at q = 5; highest profit at q = 12; break-even "
-                                      "from q = 2 to 20.");
+                                      "428.2758, price 500.0000, profit 1,640.7948. Key points: lowest average cost "
+                                      "at q = 5; highest profit at q = 12; break-even from q = 2 to 20.");
     QCOMPARE(middle->text(QAccessible::Description), expected);
     QCOMPARE(Accessible(form->MSChart3)->text(QAccessible::Description), expected);
     QTest::keyClick(form->MSChart2, Qt::Key_Left);
     QVERIFY(total->text(QAccessible::Description).startsWith("At q = 9: "));
+}
+
+void TestAccessibility::chartsDescribeWhatTheyDraw_data()
+{
+    QTest::addColumn<bool>("linear");
+    QTest::addColumn<bool>("decision");
+    QTest::addRow("a constant price") << false << false;
+    QTest::addRow("a constant price, the decision shown") << false << true;
+    QTest::addRow("linear demand and its marginal revenue, the decision shown") << true << true;
+}
+
+void TestAccessibility::chartsDescribeWhatTheyDraw()
+{
+    QFETCH(bool, linear);
+    QFETCH(bool, decision);
+    // F 1 x 200, Y 100 q^0.5, Z q^2, capacity 30, at a constant price of 60:
+    // the shutdown price is 40.7261 at q = 14, the break-even price 52.3456 at q = 21.
+    const std::pair<const char*, const char*> firm[] = {
+        {"Text1_0", "1"}, {"Text1_1", "200"}, {"Text2_0", "0"}, {"Text2_2", "100"}, {"Text3", "0.5"},
+        {"Text2_3", "1"}, {"Text2_4", "1"},   {"Text4", "2"},   {"Text2_5", "1"}};
+    for (const auto& [field, text] : firm)
+        Type(FieldNamed(*form, field), text);
+    SetCapacity(*form, "30");
+    form->mnuprofit->trigger();
+    Type(form->Text5, "60");
+    if (linear) {
+        QTest::mouseClick(form->Option2, Qt::LeftButton);
+        QTest::mouseClick(form->Check1, Qt::LeftButton);
+    }
+    if (decision)
+        form->Charts->decisionAction->trigger();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    form->Charts->setMarker(25);
+    const QString told = Accessible(form->MSChart2)->text(QAccessible::Description);
+
+    // The values at q, one for each series a chart draws, and none else.
+    const QString prefix = QStringLiteral("At q = 25: ");
+    QVERIFY2(told.startsWith(prefix), qPrintable(told));
+    const QString values = told.mid(prefix.size()).section(QStringLiteral(". Key points: "), 0, 0);
+    QStringList named;
+    for (const QString& value : values.split(QStringLiteral(", ")))
+        named << value.section(QLatin1Char(' '), 0, -2);
+    const CostChart* charts[] = {form->MSChart1, form->MSChart2, form->MSChart3};
+    QStringList drawn;
+    for (const SeriesInfo& info : AllSeries()) {
+        const ChartPainter& painter = charts[int(info.chart)]->painter();
+        if (std::ranges::find(painter.series(), info.series) != painter.series().end()
+            && painter.drawnPointCount(info.series) + painter.isolatedPointCount(info.series) > 0)
+            drawn << QCoreApplication::translate("Series", info.spokenValue).arg(QString()).trimmed();
+    }
+    QCOMPARE(named, drawn);
+    QCOMPARE(named.contains("marginal revenue"), linear);
+
+    // The decision's labels on the middle chart, each named with its quantity.
+    const auto labels = form->MSChart2->painter().decisionLabelBoxes();
+    QCOMPARE(labels.empty(), !decision);
+    for (const auto& [label, box] : labels) {
+        const QString heard = label == SupplyLabel() ? SupplyName() : label;
+        QVERIFY2(told.contains(heard + " at q = ") || told.contains(heard + " along marginal cost from q = "),
+                 qPrintable(heard + " in " + told));
+    }
+    QCOMPARE(told.contains(InLocale("shutdown price 40.7261 at q = 14; break-even price 52.3456 at q = 21")),
+             decision);
 }
 
 void TestAccessibility::firstTabAfterStartUp()

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -83,6 +84,37 @@ std::optional<TextRoom> TextRoomOf(QWidget* widget)
     return std::nullopt;
 }
 
+// The first and the last pixel column where `image` has ink within `room`:
+// a pixel darker than the field's border and background.
+std::optional<std::pair<int, int>> InkColumns(const QImage& image, const QRect& room)
+{
+    std::optional<std::pair<int, int>> columns;
+    for (int x = room.left(); x <= room.right(); ++x)
+        for (int y = room.top(); y <= room.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                columns = columns ? std::pair{columns->first, x} : std::pair{x, x};
+                break;
+            }
+    return columns;
+}
+
+// How wide the ink of `text` is, drawn alone in `font`.
+int InkWidthOf(const QString& text, const QFont& font, qreal pixelRatio)
+{
+    const QFontMetrics metrics(font);
+    const QSize size(metrics.horizontalAdvance(text) + 4 * metrics.height(), 2 * metrics.height());
+    QImage image(size * pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(2 * metrics.height(), metrics.ascent()), text);
+    painter.end();
+    const auto columns = InkColumns(image, image.rect());
+    return columns ? columns->second - columns->first + 1 : 0;
+}
+
 } // namespace
 
 using Edits = QList<std::pair<QString, QString>>;
@@ -107,6 +139,8 @@ private slots:
     void opensMaximizedAndRestoresToItsDesignSize();
     void panelTextsFitTheirControls_data();
     void panelTextsFitTheirControls();
+    void fieldsShowTheirLongestUsualValueWhole_data();
+    void fieldsShowTheirLongestUsualValueWhole();
     void enterOnCommand1Calculates_data();
     void enterOnCommand1Calculates();
     void check1EnabledOnlyForLinearDemand();
@@ -449,6 +483,58 @@ void TestForm1::panelTextsFitTheirControls()
         texts += 1;
     }
     QCOMPARE(texts, 24);
+}
+
+void TestForm1::fieldsShowTheirLongestUsualValueWhole_data()
+{
+    QTest::addColumn<double>("desktopPoints");
+    QTest::addColumn<bool>("presentation");
+    QTest::addRow("9 pt") << 9.0 << false;
+    QTest::addRow("14 pt") << 14.0 << false;
+    QTest::addRow("9 pt, presentation") << 9.0 << true;
+    QTest::addRow("14 pt, presentation") << 14.0 << true;
+}
+
+void TestForm1::fieldsShowTheirLongestUsualValueWhole()
+{
+    QFETCH(double, desktopPoints);
+    QFETCH(bool, presentation);
+    form.reset();
+    const DesktopFont desktop(desktopPoints);
+    form = ShowMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->mnuprofit->trigger(); // shows the price fields
+    const auto withoutPresentation = qScopeGuard([this] {
+        if (form->mnupresentation->isChecked())
+            form->mnupresentation->trigger();
+    });
+    if (presentation)
+        form->mnupresentation->trigger();
+    for (const InputRow& input : Inputs) {
+        QLineEdit* field = FieldNamed(*form, QString::fromLatin1(input.objectName));
+        const QString text = QString::fromLatin1(input.longestUsualText);
+        // As typed, the caret after the last digit, where a scrolled field
+        // would hide the first ones; the focus elsewhere, so that neither the
+        // caret nor the focus border is drawn.
+        field->setText(text);
+        field->end(false);
+        form->Command1->setFocus();
+        QTRY_VERIFY(!field->hasFocus());
+        const QPixmap picture = field->grab();
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+        const qreal ratio = picture.devicePixelRatio();
+        const QRect room(contents.topLeft() * ratio, contents.size() * ratio);
+        const auto ink = InkColumns(picture.toImage(), room);
+        QVERIFY2(ink, input.objectName);
+        // All of the text's ink, clear of the edges of the room it is shown in.
+        const int whole = InkWidthOf(text, field->font(), ratio);
+        QVERIFY2(ink->first > room.left() && ink->second < room.right() && ink->second - ink->first + 1 >= whole,
+                 qPrintable(QStringLiteral("%1 shows \"%2\" over pixels %3 to %4 of %5 to %6; it takes %7")
+                                .arg(QLatin1String(input.objectName), text)
+                                .arg(ink->first).arg(ink->second).arg(room.left()).arg(room.right()).arg(whole)));
+    }
 }
 
 void TestForm1::enterOnCommand1Calculates_data()

@@ -192,6 +192,7 @@ private slots:
     void cleanup();
 
     void fileAndViewMenus();
+    void saveAsHasAShortcutOfItsOwn();
     void everyMenuHasItsOwnAccessKeys();
     void roundTripThroughTheMenus();
     void viewOptionsNotYetShownRoundTrip();
@@ -207,12 +208,19 @@ private slots:
     void changesMarkTheLessonModified();
     void unsavedChangesAreAskedAbout_data();
     void unsavedChangesAreAskedAbout();
+    void unsavedChangesBoxHasAnAccessKeyForEachButton();
+    void emptyFileIsToldAsEmpty_data();
+    void emptyFileIsToldAsEmpty();
+    void folderIsNotSavedOver();
     void failedSaveKeepsTheWindowOpen();
     void openingAnotherLessonAsksFirst();
     void withoutALessonNothingAsks();
     void failedSaveIsToldAndLeavesNoFile();
     void droppedLessonOpens();
     void recentLessons();
+    void recentLessonThatIsGoneIsShownDisabledAndDropped();
+    void recentLessonsOfOneNameAreToldApartByFolder_data();
+    void recentLessonsOfOneNameAreToldApartByFolder();
     void recentListKeepsEightWithoutRepeats_data();
     void recentListKeepsEightWithoutRepeats();
     void noteDialog();
@@ -269,7 +277,10 @@ void TestLessons::fileAndViewMenus()
                                 "&Print\u2026", "Export as P&DF\u2026", "|", "&Exit"}));
     QCOMPARE(form->mnuopen->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(form->mnusave->shortcut(), QKeySequence(QKeySequence::Save));
-    QCOMPARE(form->mnusaveas->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    // Save as has the desktop's key, or Ctrl+Shift+S where the desktop has none.
+    const QList<QKeySequence> saveAs = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    QCOMPARE(form->mnusaveas->shortcuts(),
+             saveAs.isEmpty() ? QList{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)} : saveAs);
     QVERIFY(form->mnuexit->shortcut().isEmpty());
     QVERIFY(form->mnuquantity->shortcut().isEmpty());
     QVERIFY(form->mnuprofit->shortcut().isEmpty());
@@ -281,6 +292,25 @@ void TestLessons::fileAndViewMenus()
     QCOMPARE(form->mnupresentation->text(), "&Presentation");
     QCOMPARE(form->mnupresentation->shortcut(), QKeySequence(Qt::Key_F5));
     QVERIFY(form->mnupresentation->isCheckable());
+}
+
+void TestLessons::saveAsHasAShortcutOfItsOwn()
+{
+    // No other item of the window answers to Save as's key.
+    const QKeySequence key = form->mnusaveas->shortcut();
+    QVERIFY(!key.isEmpty());
+    for (const QAction* action : form->findChildren<QAction*>())
+        if (action != form->mnusaveas)
+            QVERIFY2(!action->shortcuts().contains(key), qPrintable(action->text()));
+    // Pressed in the window, it asks where to save the lesson.
+    QString asked;
+    AnswerNextModal<QFileDialog>([&asked](QFileDialog* dialog) {
+        asked = dialog->objectName();
+        dialog->reject();
+    });
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keySequence(form->windowHandle(), key);
+    QTRY_COMPARE(asked, "SaveLessonDialog");
 }
 
 void TestLessons::everyMenuHasItsOwnAccessKeys()
@@ -494,7 +524,9 @@ void TestLessons::badFileChangesNothing_data()
     QTest::addRow("a part of the wrong kind") << QByteArray(good).replace("\"demandAndProfit\": false", "\"demandAndProfit\": 0") << std::optional<SpecialFile>()
                                               << "The part \"demandAndProfit\" should be true or false.";
     QTest::addRow("capacity out of range") << QByteArray(good).replace("\"capacity\": 20", "\"capacity\": 40000") << std::optional<SpecialFile>()
-                                           << "The capacity 40000 is outside the range from 1 to 32,767.";
+                                           << InLocale("The capacity 40,000 is outside the range from 1 to 32,767.");
+    QTest::addRow("capacity 1e300") << QByteArray(good).replace("\"capacity\": 20", "\"capacity\": 1e300") << std::optional<SpecialFile>()
+                                    << InLocale("The capacity 1e+300 is outside the range from 1 to 32,767.");
     QTest::addRow("larger than 1 MiB") << QByteArray(good).replace("\"note\": \"\"", "\"note\": \"" + QByteArray(1 << 20, 'x') + "\"") << std::optional<SpecialFile>()
                                        << "The file is larger than 1 MiB, the most a lesson may hold.";
     const QString special = "It is not a file but a device, a named pipe or a socket.";
@@ -539,6 +571,41 @@ void TestLessons::badFileChangesNothing()
     QCOMPARE(form->windowTitle(), title);
     QVERIFY(form->isWindowModified());
     QCOMPARE(RecentTexts(*form), QStringList{"&1 open.tallivo"});
+}
+
+void TestLessons::emptyFileIsToldAsEmpty_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("no byte at all") << QByteArray() << "The file is empty.";
+    QTest::addRow("blank lines") << QByteArray("\n  \n") << "The file is empty: it holds nothing but blank space.";
+}
+
+void TestLessons::emptyFileIsToldAsEmpty()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString empty = path("empty.tallivo");
+    WriteFile(empty, bytes);
+    const auto message = AcceptNextMessage();
+    QVERIFY(!form->openLesson(empty));
+    QVERIFY(message->seen);
+    QCOMPARE(message->text, QString("The lesson \"%1\" cannot be opened. %2").arg(empty, reason));
+    QVERIFY(form->lessonPath().isEmpty());
+    QVERIFY(RecentTexts(*form).isEmpty());
+}
+
+void TestLessons::folderIsNotSavedOver()
+{
+    const QString folder = path("week 3.tallivo");
+    QVERIFY(QDir().mkdir(folder));
+    const auto message = AcceptNextMessage();
+    QVERIFY(!form->saveLesson(folder));
+    QVERIFY(message->seen);
+    QCOMPARE(message->text, QString("The lesson could not be saved as \"%1\". It is a folder, not a file.").arg(folder));
+    QVERIFY(QFileInfo(folder).isDir());
+    QVERIFY(form->lessonPath().isEmpty());
+    QVERIFY(RecentTexts(*form).isEmpty());
 }
 
 // A named pipe opened would wait for a writer for ever: each way a file
@@ -667,6 +734,38 @@ void TestLessons::unsavedChangesAreAskedAbout()
     QCOMPARE(form->isWindowModified(), answer != QMessageBox::Save);
 }
 
+void TestLessons::unsavedChangesBoxHasAnAccessKeyForEachButton()
+{
+    const QString file = saveStarting("asked.tallivo");
+    QVERIFY(form->openLesson(file));
+    Type(form->Text1[1], "750");
+    QStringList texts;
+    AnswerNextModal<QMessageBox>([&texts](QMessageBox* box) {
+        for (const QAbstractButton* button : box->buttons())
+            texts << button->text();
+        // Alt and the access key of Discard, pressed on the box's window as
+        // the student presses them; Cancel if they do not close the box.
+        const QString discard = box->button(QMessageBox::Discard)->text();
+        const qsizetype at = discard.indexOf('&');
+        if (at >= 0 && at + 1 < discard.size() && QTest::qWaitForWindowActive(box))
+            QTest::keyClick(box->windowHandle(), Qt::Key(discard[at + 1].toUpper().unicode()), Qt::AltModifier);
+        // A button clicks a moment after its access key, as it shows itself pressed.
+        if (!QTest::qWaitFor([box] { return !box->isVisible(); }, 2000))
+            box->button(QMessageBox::Cancel)->click();
+    });
+    form->close();
+    // Each button has one access key, a letter of its own text, and no two the same.
+    QCOMPARE(texts.size(), 3);
+    QSet<QChar> keys;
+    for (const QString& text : texts) {
+        QVERIFY2(text.count('&') == 1 && text.indexOf('&') + 1 < text.size(), qPrintable(text));
+        keys << text[text.indexOf('&') + 1].toLower();
+    }
+    QCOMPARE(keys.size(), 3);
+    QVERIFY(!form->isVisible()); // discarded: the window closed
+    QCOMPARE(ReadLessonFile(file)->texts[Field::FPrice], "500");
+}
+
 void TestLessons::failedSaveKeepsTheWindowOpen()
 {
     auto folder = std::make_unique<QTemporaryDir>();
@@ -773,6 +872,76 @@ void TestLessons::recentLessons()
     form = ShowMainWindow();
     QCOMPARE(RecentTexts(*form), expected);
     QCOMPARE(RememberedLessonFolder(), dir->path());
+}
+
+void TestLessons::recentLessonThatIsGoneIsShownDisabledAndDropped()
+{
+    const QString gone = path("gone.tallivo");
+    const QString later = path("later.tallivo");
+    QVERIFY(form->saveLesson(gone));
+    QVERIFY(form->saveLesson(later));
+    const QString kept = saveStarting("kept.tallivo");
+    QVERIFY(form->openLesson(kept));
+    QVERIFY(QFile::remove(gone));
+    // Shown, the menu greys the lesson that is no longer there.
+    form->mnurecent->popup(QPoint(10, 10));
+    QTRY_VERIFY(form->mnurecent->isVisible());
+    QCOMPARE(RecentTexts(*form), (QStringList{"&1 kept.tallivo", "&2 later.tallivo", "&3 gone.tallivo"}));
+    QVERIFY(form->mnurecentlesson[0]->isEnabled());
+    QVERIFY(!form->mnurecentlesson[2]->isEnabled());
+    QVERIFY(form->mnurecentlesson[2]->toolTip().endsWith("(not found)"));
+    form->mnurecent->hide();
+
+    // One gone after the menu was shown is dropped on trying, and named.
+    form->mnurecent->popup(QPoint(10, 10));
+    QTRY_VERIFY(form->mnurecent->isVisible());
+    QVERIFY(form->mnurecentlesson[1]->isEnabled());
+    QVERIFY(QFile::remove(later));
+    const auto message = AcceptNextMessage();
+    form->mnurecentlesson[1]->trigger();
+    QVERIFY(message->seen);
+    QCOMPARE(message->text, QString("The lesson \"%1\" is no longer there, so it is taken off the recent lessons.")
+                                .arg(QDir::toNativeSeparators(later)));
+    QCOMPARE(form->lessonPath(), kept);
+    QCOMPARE(RecentTexts(*form), (QStringList{"&1 kept.tallivo", "&2 gone.tallivo"}));
+    QCOMPARE(RememberedRecentLessons(), (QStringList{kept, gone}));
+}
+
+void TestLessons::recentLessonsOfOneNameAreToldApartByFolder_data()
+{
+    QTest::addColumn<QStringList>("folders"); // of one lesson.tallivo each, saved in this order
+    QTest::addColumn<QStringList>("texts");   // %1: the folder of the test's files
+    QTest::addRow("folders of other names") << QStringList{"week 1", "week 2"}
+                                            << QStringList{"&1 other.tallivo", "&2 lesson.tallivo \u2014 week 2",
+                                                           "&3 lesson.tallivo \u2014 week 1"};
+    const QString in = QDir::separator();
+    QTest::addRow("folders of one name: their paths")
+        << QStringList{"a/class", "b/class"}
+        << QStringList{"&1 other.tallivo", "&2 lesson.tallivo \u2014 %1" + in + "b" + in + "class",
+                       "&3 lesson.tallivo \u2014 %1" + in + "a" + in + "class"};
+}
+
+void TestLessons::recentLessonsOfOneNameAreToldApartByFolder()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, texts);
+    for (const QString& folder : folders) {
+        QVERIFY(QDir().mkpath(path(folder)));
+        QVERIFY(form->saveLesson(path(folder + "/lesson.tallivo")));
+    }
+    QVERIFY(form->openLesson(saveStarting("other.tallivo")));
+    for (QString& text : texts)
+        text = text.arg(QDir::toNativeSeparators(dir->path()));
+    QCOMPARE(RecentTexts(*form), texts);
+    // The names drawn in the menu, each whole in its item.
+    form->mnurecent->popup(QPoint(10, 10));
+    QTRY_VERIFY(form->mnurecent->isVisible());
+    const QFontMetrics metrics(form->mnurecent->font());
+    for (int i = 0; i < int(texts.size()); ++i) {
+        const QRect item = form->mnurecent->actionGeometry(form->mnurecentlesson[i]);
+        QVERIFY2(metrics.horizontalAdvance(QString(texts[i]).remove('&')) < item.width(), qPrintable(texts[i]));
+    }
+    form->mnurecent->hide();
 }
 
 void TestLessons::recentListKeepsEightWithoutRepeats_data()
