@@ -1228,7 +1228,6 @@ void ChartPainter::paintSeries(QPainter& painter) const
 {
     if (isEmpty())
         return;
-    const QRectF area = plotArea();
     const double pen = lineWidth();
     const double reach = pen + dotRadius();
     const bool rowMarkers = m_mapping.pixelsPerQuantity() >= 12;
