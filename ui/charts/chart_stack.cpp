@@ -349,8 +349,10 @@ bool ChartStack::holding() const
 double ChartStack::noteRoom(const QString& text) const
 {
     double room = text.isEmpty() ? 0.0 : TextHeight(keyPointNote->font(), text, width(), true);
+    // A dragged line moves the key points, and which labels find room with
+    // them: the note keeps two lines' room while lines can be dragged.
     if (m_linesDraggable)
-        room = std::max(room, TextHeight(keyPointNote->font(), QString(), width(), false));
+        room = std::max(room, TextHeight(keyPointNote->font(), QStringLiteral("0\n0"), width(), true));
     if (holding()) {
         const auto at = std::find(m_parts.begin(), m_parts.end(), keyPointNote) - m_parts.begin();
         room = std::max(room, m_held.heights[std::size_t(at)]);
@@ -392,8 +394,11 @@ void ChartStack::placeParts()
             // A note kept room for while hidden keeps a line of its font.
             if (widget->isHidden() && part.keepsRoom)
                 part.height = std::max(part.height, TextHeight(widget->font(), QString(), width(), false));
-            if (hold)
-                part.height = std::max(part.height, m_held.heights[i]);
+            // A price dragged across the thresholds words the verdict anew:
+            // while lines can be dragged it is given a line more than it
+            // needs, and while holding that room serves as long as it will.
+            const double more = widget == verdictLine && m_linesDraggable ? widget->fontMetrics().lineSpacing() + 1 : 0;
+            part.height = hold && part.height <= m_held.heights[i] ? m_held.heights[i] : part.height + more;
         }
         asked.push_back(part.height);
         parts.push_back(part);
@@ -684,11 +689,12 @@ void ChartStack::alignPlotAreas()
             right = std::max(right, chart->painter().rightRoom());
         }
     // While a line can be dragged, the value labels have room for a minus
-    // sign and one more group of digits, and during a run the margins stay
+    // sign and two more groups of digits, and during a run the margins stay
     // while the labels fit them: a drag does not move the plots sideways.
     if (m_linesDraggable) {
         const QFontMetrics metrics(MSChart1->font());
-        const int more = metrics.horizontalAdvance(GroupedInteger(-1000)) - metrics.horizontalAdvance(GroupedInteger(1));
+        const int more =
+            metrics.horizontalAdvance(GroupedInteger(-1000000)) - metrics.horizontalAdvance(GroupedInteger(1));
         if (holding() && left <= m_held.left)
             left = m_held.left;
         else

@@ -148,7 +148,7 @@ private:
     // Whether the layout holds still: a run of live changes at the size and
     // the view it was placed for.
     bool holding() const;
-    // The room the note of labels left out takes with `text`: a line kept
+    // The room the note of labels left out takes with `text`: two lines kept
     // for it while lines can be dragged, and no less than it had while holding.
     double noteRoom(const QString& text) const;
     // Names the labels left out; false when the note's room stays as it was.
