@@ -351,8 +351,11 @@ double ChartStack::noteRoom(const QString& text) const
     double room = text.isEmpty() ? 0.0 : TextHeight(keyPointNote->font(), text, width(), true);
     // A dragged line moves the key points, and which labels find room with
     // them: the note keeps two lines' room while lines can be dragged.
-    if (m_linesDraggable)
-        room = std::max(room, TextHeight(keyPointNote->font(), QStringLiteral("0\n0"), width(), true));
+    if (m_linesDraggable) {
+        // Two lines of what it says, in the locale's digits and separators.
+        const QString line = tr("Not labelled for want of room: %1.").arg(GroupedDouble(-1000));
+        room = std::max(room, TextHeight(keyPointNote->font(), line + QLatin1Char('\n') + line, width(), true));
+    }
     if (holding()) {
         const auto at = std::find(m_parts.begin(), m_parts.end(), keyPointNote) - m_parts.begin();
         room = std::max(room, m_held.heights[std::size_t(at)]);
@@ -816,10 +819,14 @@ void ChartStack::updateReadout()
 {
     // While comparing, each value keeps the room of its line on the earlier
     // calculation, there or not yet.
+    // Measured on digits and separators of the locale, which a fallback font
+    // may draw taller.
+    const QString number = GroupedDouble(-1000);
+    const QString twoLines = number + tr("\nwas %1 (%2)").arg(number, QStringLiteral("+") + number);
+    const bool comparing = m_document->view().compare && calculation();
     for (const auto& pair : m_readout) {
         QLabel* value = pair[1];
-        const bool comparing = m_document->view().compare && calculation();
-        value->setMinimumHeight(comparing ? value->fontMetrics().size(0, QStringLiteral("0\n0")).height() : 0);
+        value->setMinimumHeight(comparing ? value->fontMetrics().size(0, twoLines).height() : 0);
     }
     // Every column blank but those the calculation and the view fill.
     for (std::size_t column = 1; column < m_readout.size(); ++column)
