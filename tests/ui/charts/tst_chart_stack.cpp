@@ -845,7 +845,17 @@ void TestChartStack::readoutShowsEveryValueWhole()
         form->Charts->setMarker(q);
         // A new arrangement of the readout reaches the window's layout in
         // posted events, as it does on screen.
-        QTRY_VERIFY(bands->height() >= bands->minimumSizeHint().height() && bands->width() == seen->width());
+        const auto bandsWholeOrOutOfSight = [&] {
+            for (const QLabel* label : bands->findChildren<QLabel*>())
+                if (label->isVisible()) {
+                    const QRect inSight(label->mapTo(seen, QPoint()), label->size());
+                    if (seen->rect().intersects(inSight) && !seen->rect().contains(inSight))
+                        return false;
+                }
+            return true;
+        };
+        QTRY_VERIFY(bands->height() >= bands->minimumSizeHint().height() && bands->width() == seen->width()
+                    && bandsWholeOrOutOfSight());
         const QStringList values = form->Charts->readoutValues();
         QCOMPARE(values.size(), 6); // q, the three costs, price and profit
         if (q == 32767)

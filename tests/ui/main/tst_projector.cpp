@@ -212,34 +212,39 @@ void TestProjector::nothingCutAfterALiveStep()
     }
     Form1* form = open(FirmLesson(large), QStringLiteral("command line"));
     QVERIFY(form);
+    ChartStack* stack = form->Charts;
+    auto* readout = stack->findChild<QScrollArea*>("Readout");
+    QWidget* seen = readout->viewport();
+    // Every name and value in sight is whole in its box, ink clear of the
+    // edge it would be cut at, and no band shows in part.
+    const auto wholeInSight = [&] {
+        QTRY_VERIFY(readout->widget()->width() == seen->width());
+        int inSight = 0;
+        for (QLabel* label : readout->widget()->findChildren<QLabel*>()) {
+            if (!label->isVisible())
+                continue;
+            const QRect box(label->mapTo(seen, QPoint()), label->size());
+            QVERIFY2(seen->rect().contains(box) || !seen->rect().intersects(box), qPrintable(label->text()));
+            if (!seen->rect().contains(box))
+                continue;
+            ++inSight;
+            const QSize text = label->fontMetrics().size(0, label->text());
+            QVERIFY2(text.width() <= label->contentsRect().width() && text.height() <= label->contentsRect().height(),
+                     qPrintable(label->text()));
+            QVERIFY2(InkClearOfTheLeftEdge(label), qPrintable(label->text()));
+        }
+        QVERIFY(inSight >= 4);
+    };
     if (switchedOn) {
         form->mnupresentation->trigger();
         QVERIFY(form->presentation());
+        Settle();
+        wholeInSight();
     }
     Type(form->Text5, "61");
     Settle();
     QTRY_VERIFY(form->Charts->compared());
-    ChartStack* stack = form->Charts;
-    auto* readout = stack->findChild<QScrollArea*>("Readout");
-    QWidget* seen = readout->viewport();
-    QTRY_VERIFY(readout->widget()->width() == seen->width());
-    // Every name and value in sight is whole in its box, ink clear of its
-    // edges, and no band shows in part.
-    int inSight = 0;
-    for (QLabel* label : readout->widget()->findChildren<QLabel*>()) {
-        if (!label->isVisible())
-            continue;
-        const QRect box(label->mapTo(seen, QPoint()), label->size());
-        QVERIFY2(seen->rect().contains(box) || !seen->rect().intersects(box), qPrintable(label->text()));
-        if (!seen->rect().contains(box))
-            continue;
-        ++inSight;
-        const QSize text = label->fontMetrics().size(0, label->text());
-        QVERIFY2(text.width() <= label->contentsRect().width() && text.height() <= label->contentsRect().height(),
-                 qPrintable(label->text()));
-        QVERIFY2(InkClearOfTheLeftEdge(label), qPrintable(label->text()));
-    }
-    QVERIFY(inSight >= 4);
+    wholeInSight();
     // The lines on the earlier calculation are in sight, whole.
     QVERIFY(stack->readoutValues().join(QString()).contains(QStringLiteral("\n")));
     // The texts under the charts at their height, inside the stack.
