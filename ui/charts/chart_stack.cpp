@@ -25,10 +25,12 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScopeGuard>
-#include <QScopedValueRollback>
 #include <QSaveFile>
 #include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -40,6 +42,10 @@ namespace tallivo {
 namespace {
 
 constexpr int PartCount = 4;
+
+// With the decision shown, the part of the stack's height the middle chart
+// keeps, so that the prices of the decision stand apart on a projector.
+constexpr double DecisionChartShare = 0.45;
 
 QLabel* MakeCaption(const char* name, const QString& text, QWidget* parent)
 {
@@ -130,10 +136,28 @@ ChartStack::ChartStack(LessonDocument* document, QWidget* parent)
 
     // The readout: each name over its value at the marked quantity. It is
     // shown with the charts.
-    m_readoutPanel = new QWidget(this);
-    m_readoutPanel->setObjectName(QStringLiteral("Readout"));
-    KeepRoomWhenHidden(m_readoutPanel);
-    m_readoutPanel->hide();
+    m_readoutScroll = new QScrollArea(this);
+    m_readoutScroll->setObjectName(QStringLiteral("Readout"));
+    m_readoutScroll->setFrameShape(QFrame::NoFrame);
+    m_readoutScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_readoutScroll->setWidgetResizable(true);
+    // Scrolled by the wheel or its bar; the keys move the marker on a chart.
+    m_readoutScroll->setFocusPolicy(Qt::NoFocus);
+    m_readoutScroll->viewport()->setAutoFillBackground(false);
+    KeepRoomWhenHidden(m_readoutScroll);
+    m_readoutScroll->hide();
+    m_readoutPanel = new QWidget;
+    m_readoutPanel->setObjectName(QStringLiteral("ReadoutBands"));
+    m_readoutScroll->setWidget(m_readoutPanel);
+    // On the stack's own background, as the texts above it (setWidget fills it).
+    m_readoutPanel->setAutoFillBackground(false);
+    // A band at a time, whichever way it is scrolled, so that no line shows cut.
+    QScrollBar* bands = m_readoutScroll->verticalScrollBar();
+    connect(bands, &QScrollBar::valueChanged, this, [bands](int value) {
+        const int step = bands->singleStep();
+        if (step > 1 && value % step != 0 && value != bands->maximum())
+            bands->setValue(int(std::lround(double(value) / step)) * step);
+    });
     auto* readout = new QGridLayout(m_readoutPanel);
     readout->setContentsMargins(0, 0, 0, 0);
     readout->setHorizontalSpacing(Twips(240));
@@ -172,13 +196,14 @@ ChartStack::ChartStack(LessonDocument* document, QWidget* parent)
     keyPointNote->setFont(SansFont(8.25, false, true));
     keyPointNote->setWordWrap(true);
     keyPointNote->hide();
-    m_parts = {Label7, MSChart1, Label9, MSChart2, Label11, MSChart3, verdictLine, m_readoutPanel,
+    m_parts = {Label7, MSChart1, Label9, MSChart2, Label11, MSChart3, verdictLine, m_readoutScroll,
                compareNote, partsNote, keyPointNote};
     // A part shown or hidden is placed at once, as a QLayout would place it.
     for (QWidget* part : m_parts)
         part->installEventFilter(this);
     MSChart1->installEventFilter(this);
     MSChart3->installEventFilter(this);
+    m_readoutScroll->installEventFilter(this);
     m_readoutPanel->installEventFilter(this);
 
     for (CostChart* chart : {MSChart1, MSChart2, MSChart3}) {
@@ -270,16 +295,20 @@ bool ChartStack::markerPinned() const
 }
 
 bool ChartStack::eventFilter(QObject* watched, QEvent* event)
-{    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+{
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
         && std::find(m_parts.begin(), m_parts.end(), watched) != m_parts.end())
         arrangeParts();
     if (watched == MSChart1 && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        m_readoutPanel->setVisible(event->type() == QEvent::Show);
+        m_readoutScroll->setVisible(event->type() == QEvent::Show);
     // The profit rectangle is drawn while profit is shown.
     if (watched == MSChart3 && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         updateOverlays();
-    if (watched == m_readoutPanel && event->type() == QEvent::Resize)
+    if (watched == m_readoutScroll && event->type() == QEvent::Resize)
         fitReadout();
+    // More bands or lines in the readout: its room in the stack follows.
+    if (watched == m_readoutPanel && event->type() == QEvent::LayoutRequest)
+        arrangeParts();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -320,26 +349,83 @@ void ChartStack::arrangeParts()
     }
 }
 
+bool ChartStack::holding() const
+{
+    return m_document->inLiveRun() && m_held.size == size() && m_held.view == m_document->view()
+        && m_held.heights.size() == m_parts.size();
+}
+
+double ChartStack::noteRoom(const QString& text) const
+{
+    double room = text.isEmpty() ? 0.0 : TextHeight(keyPointNote->font(), text, width(), true);
+    // A dragged line moves the key points, and which labels find room with
+    // them: the note keeps two lines' room while lines can be dragged.
+    if (m_linesDraggable) {
+        // Two lines of what it says, in the locale's digits and separators.
+        const QString line = tr("Not labelled for want of room: %1.").arg(GroupedDouble(-1000));
+        room = std::max(room, TextHeight(keyPointNote->font(), line + QLatin1Char('\n') + line, width(), true));
+    }
+    if (holding()) {
+        const auto at = std::find(m_parts.begin(), m_parts.end(), keyPointNote) - m_parts.begin();
+        room = std::max(room, m_held.heights[std::size_t(at)]);
+    }
+    return room;
+}
+
 void ChartStack::placeParts()
 {
     // The readout's bands follow its width: given it first, it knows its height.
-    if (m_readoutPanel->width() != width())
-        m_readoutPanel->resize(width(), m_readoutPanel->height());
+    if (m_readoutScroll->width() != width())
+        m_readoutScroll->resize(width(), m_readoutScroll->height());
+    const bool hold = holding();
     std::vector<StackPart> parts;
-    for (const QWidget* widget : m_parts) {
+    std::vector<double> asked;
+    double band = 0;
+    for (std::size_t i = 0; i < m_parts.size(); ++i) {
+        const QWidget* widget = m_parts[i];
         StackPart part;
         part.shown = !widget->isHidden();
         part.keepsRoom = widget->sizePolicy().retainSizeWhenHidden();
-        if (qobject_cast<const CostChart*>(widget))
+        if (qobject_cast<const CostChart*>(widget)) {
             part.kind = StackPart::Kind::Chart;
-        else
+            part.share = widget == MSChart2 && m_document->view().shortRunDecision ? DecisionChartShare : 0;
+        } else if (widget == keyPointNote) {
+            part.height = noteRoom(keyPointNote->isHidden() ? QString() : keyPointNote->text());
+        } else if (widget == m_readoutScroll) {
+            // Scrolled by whole bands, one at least, rather than cut.
+            part.height = m_readoutPanel->sizeHint().height();
+            const std::size_t columns = std::max<std::size_t>(1, m_arrangedColumns.size());
+            const std::size_t bands = std::max<std::size_t>(1, (m_arrangedShown.size() + columns - 1) / columns);
+            band = std::floor(part.height / double(bands));
+            if (hold)
+                part.height = m_held.heights[i];
+            part.least = band;
+            part.step = band;
+        } else {
             part.height = widget->hasHeightForWidth() ? widget->heightForWidth(width()) : widget->sizeHint().height();
+            // A note kept room for while hidden keeps a line of its font.
+            if (widget->isHidden() && part.keepsRoom)
+                part.height = std::max(part.height, TextHeight(widget->font(), QString(), width(), false));
+            // A price dragged across the thresholds words the verdict anew:
+            // while lines can be dragged it is given a line more than it
+            // needs, and while holding that room serves as long as it will.
+            const double more = widget == verdictLine && m_linesDraggable ? widget->fontMetrics().lineSpacing() + 1 : 0;
+            part.height = hold && part.height <= m_held.heights[i] ? m_held.heights[i] : part.height + more;
+        }
+        asked.push_back(part.height);
         parts.push_back(part);
     }
+    m_held.size = size();
+    m_held.view = m_document->view();
+    m_held.heights = std::move(asked);
     const StackGeometry geometry = LayOutStack(parts, size(), Twips(30), MSChart1->minimumHeight());
     for (std::size_t i = 0; i < m_parts.size(); ++i)
         if (parts[i].shown)
             m_parts[i]->setGeometry(geometry.rects[i].toRect());
+    if (band > 0) {
+        m_readoutScroll->verticalScrollBar()->setSingleStep(int(band));
+        m_readoutScroll->verticalScrollBar()->setPageStep(int(band));
+    }
     // Captions that wrap and a readout of several bands need more height than
     // their minimum of one line: the stack asks for what its width needs, so
     // that the window grows rather than cut a text.
@@ -348,6 +434,10 @@ void ChartStack::placeParts()
     for (std::size_t i = 0; i < m_parts.size(); ++i)
         if (parts[i].shown || parts[i].keepsRoom)
             widest = std::max({widest, m_parts[i]->minimumSizeHint().width(), m_parts[i]->minimumWidth()});
+    // The readout's widest column whole beside its scroll bar.
+    if (!m_arrangedColumns.empty())
+        widest = std::max(widest, *std::max_element(m_arrangedColumns.begin(), m_arrangedColumns.end())
+                                      + m_readoutScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     const QSize needed(widest, int(std::ceil(geometry.minimumHeight)));
     if (needed != minimumSize())
         setMinimumSize(needed);
@@ -431,6 +521,15 @@ void ChartStack::showView()
     }
     const Lesson::View before = m_shownView;
     m_shownView = view;
+    // While comparing, the note on the dashed lines and each value's line on
+    // the earlier calculation keep their room before there is one.
+    QSizePolicy policy = compareNote->sizePolicy();
+    policy.setRetainSizeWhenHidden(view.compare);
+    compareNote->setSizePolicy(policy);
+    if (view.compare != before.compare && m_document->shown()) {
+        measureReadout();
+        updateReadout();
+    }
     const bool charts = view.costOfEachInput != before.costOfEachInput
         || view.averageVariableAndFixedCost != before.averageVariableAndFixedCost
         || view.shortRunDecision != before.shortRunDecision;
@@ -441,6 +540,8 @@ void ChartStack::showView()
     updateVerdict();
     fitReadout();
     updateReadout();
+    // The middle chart's share goes with the decision.
+    arrangeParts();
 }
 
 void ChartStack::updateScenes()
@@ -530,11 +631,24 @@ void ChartStack::setPresentation(bool on)
         chart->setStrongGrid(on);
     }
     alignPlotAreas();
+    // The readout's columns measured again in the fonts of the new size.
+    measureReadout();
+    updateReadout();
+    arrangeParts();
 }
 
 void ChartStack::setLinesDraggable(bool on)
 {
     MSChart2->setLinesDraggable(on);
+    if (on == m_linesDraggable)
+        return;
+    m_linesDraggable = on;
+    // The note of labels left out comes and goes with a drag without moving the charts.
+    QSizePolicy policy = keyPointNote->sizePolicy();
+    policy.setRetainSizeWhenHidden(on);
+    keyPointNote->setSizePolicy(policy);
+    alignPlotAreas();
+    arrangeParts();
 }
 
 void ChartStack::updateOverlays()
@@ -591,6 +705,22 @@ void ChartStack::alignPlotAreas()
             left = std::max(left, chart->painter().valueLabelRoom());
             right = std::max(right, chart->painter().rightRoom());
         }
+    // While a line can be dragged, the value labels have room for a minus
+    // sign and two more groups of digits, and during a run the margins stay
+    // while the labels fit them: a drag does not move the plots sideways.
+    if (m_linesDraggable) {
+        const QFontMetrics metrics(MSChart1->font());
+        const int more =
+            metrics.horizontalAdvance(GroupedInteger(-1000000)) - metrics.horizontalAdvance(GroupedInteger(1));
+        if (holding() && left <= m_held.left)
+            left = m_held.left;
+        else
+            left += more;
+        if (holding())
+            right = std::max(right, m_held.right);
+    }
+    m_held.left = left;
+    m_held.right = right;
     for (CostChart* chart : {MSChart1, MSChart2, MSChart3})
         chart->setSideMargins(left, right);
 }
@@ -609,10 +739,16 @@ void ChartStack::measureReadout()
 {
     // The widest text each value can take for this calculation: the texts of
     // its lowest and highest values and, while comparing, a line of the
-    // widest earlier value and the widest change the two allow.
+    // widest earlier value and the widest change the two allow. Before there
+    // is an earlier calculation the line is reserved for one like this one,
+    // so that the first live change does not reflow the readout; during a
+    // run of live changes no column narrows.
+    std::vector<int> before = holding() ? m_readoutWidths : std::vector<int>();
     m_readoutWidths.assign(m_readout.size(), 0);
     if (!calculation())
         return;
+    const Calculation* earlier =
+        compared() ? compared().get() : m_document->view().compare ? calculation().get() : nullptr;
     const int capacity = calculation()->capacity();
     const auto widest = [](const QFontMetrics& metrics, const QStringList& texts) {
         int width = 0;
@@ -627,8 +763,8 @@ void ChartStack::measureReadout()
         const CostGrid& grid = calculation()->tables.*info.grid;
         const QStringList now = ExtremeTexts(grid, info.column, capacity);
         int width = widest(metrics, now);
-        if (compared()) {
-            const CostGrid& before = compared()->tables.*info.grid;
+        if (earlier) {
+            const CostGrid& before = earlier->tables.*info.grid;
             const QStringList was = ExtremeTexts(before, info.column, capacity);
             const auto range = [&](const CostGrid& g) {
                 const auto e = info.column <= g.seriesCount() ? g.extremes(info.column, capacity) : std::nullopt;
@@ -646,6 +782,8 @@ void ChartStack::measureReadout()
         for (int part = 1; part <= PartCount; ++part, ++index)
             m_readoutWidths[index] = widest(m_readout[index][1]->fontMetrics(),
                                             ExtremeTexts(*calculation()->costByInput, part, capacity));
+    for (std::size_t i = 0; i < before.size() && i < m_readoutWidths.size(); ++i)
+        m_readoutWidths[i] = std::max(m_readoutWidths[i], before[i]);
 }
 
 void ChartStack::fitReadout()
@@ -661,7 +799,9 @@ void ChartStack::fitReadout()
                                    value->fontMetrics().size(0, value->text()).width()}) + 2 * value->margin()
                          + 1);
     }
-    arrangeReadout(shown, ReadoutColumns(widths, m_readoutPanel->width(), Twips(240)));
+    // The scroll bar's width kept free, so that its coming does not reflow the bands.
+    const int room = m_readoutScroll->width() - m_readoutScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    arrangeReadout(shown, ReadoutColumns(widths, room, Twips(240)));
 }
 
 void ChartStack::arrangeReadout(const std::vector<int>& shown, const std::vector<int>& columnWidths)
@@ -691,6 +831,17 @@ void ChartStack::arrangeReadout(const std::vector<int>& shown, const std::vector
 
 void ChartStack::updateReadout()
 {
+    // While comparing, each value keeps the room of its line on the earlier
+    // calculation, there or not yet.
+    // Measured on digits and separators of the locale, which a fallback font
+    // may draw taller.
+    const QString number = GroupedDouble(-1000);
+    const QString twoLines = number + tr("\nwas %1 (%2)").arg(number, QStringLiteral("+") + number);
+    const bool comparing = m_document->view().compare && calculation();
+    for (const auto& pair : m_readout) {
+        QLabel* value = pair[1];
+        value->setMinimumHeight(comparing ? value->fontMetrics().size(0, twoLines).height() : 0);
+    }
     // Every column blank but those the calculation and the view fill.
     for (std::size_t column = 1; column < m_readout.size(); ++column)
         m_readout[column][1]->setText(BlankText());
@@ -763,7 +914,7 @@ QRect ChartStack::pictureRegion() const
 {
     QRect region;
     for (const QWidget* widget : std::initializer_list<const QWidget*>{Label7, MSChart1, Label9, MSChart2, Label11,
-                                                                       MSChart3, verdictLine, m_readoutPanel, compareNote,
+                                                                       MSChart3, verdictLine, m_readoutScroll, compareNote,
                                                                        partsNote, keyPointNote})
         if (widget->isVisible())
             region |= widget->geometry();
@@ -797,11 +948,16 @@ void ChartStack::paintStack(QPainter& painter, const QRectF& target) const
             PaintLabel(painter, static_cast<const QLabel*>(widget), at);
         }
     }
-    if (m_readoutPanel->isVisible())
+    if (m_readoutScroll->isVisible()) {
+        // The bands the readout shows, as scrolled.
+        painter.save();
+        painter.setClipRect(m_readoutScroll->geometry().translated(-region.topLeft()));
         for (const auto& pair : m_readout)
             for (const QLabel* label : pair)
                 if (label->isVisibleTo(m_readoutPanel))
-                    PaintLabel(painter, label, m_readoutPanel->pos() + label->pos() - region.topLeft());
+                    PaintLabel(painter, label, label->mapTo(this, QPoint(0, 0)) - region.topLeft());
+        painter.restore();
+    }
     painter.restore();
 }
 

@@ -13,6 +13,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QScrollArea;
 
 namespace tallivo {
 
@@ -144,6 +145,12 @@ private:
     // labels left out with it.
     void arrangeParts();
     void placeParts();
+    // Whether the layout holds still: a run of live changes at the size and
+    // the view it was placed for.
+    bool holding() const;
+    // The room the note of labels left out takes with `text`: two lines kept
+    // for it while lines can be dragged, and no less than it had while holding.
+    double noteRoom(const QString& text) const;
     // Names the labels left out; false when the note's room stays as it was.
     bool updateLeftOutNote();
     // A chart's layout or overlay changed: the note and what a screen reader
@@ -161,6 +168,9 @@ private:
     void savePictureAs();
 
     QMenu* m_menu;
+    // The readout's bands, scrolled by whole bands when the stack is too
+    // low for all of them.
+    QScrollArea* m_readoutScroll;
     QWidget* m_readoutPanel;
     // Every part, top to bottom, as the layout places them.
     std::vector<QWidget*> m_parts;
@@ -182,6 +192,19 @@ private:
         friend bool operator==(const ArrangedFor&, const ArrangedFor&) = default;
     };
     ArrangedFor m_arrangedFor;
+    // What the parts asked for when last placed, and the side margins of the
+    // plots: during a run of live changes no part is given less, the readout
+    // exactly as much (it scrolls rather than push the charts), and the
+    // margins stay while the axis labels fit them.
+    struct Held {
+        QSize size;
+        Lesson::View view;
+        std::vector<double> heights;
+        int left = 0;
+        int right = 0;
+    };
+    Held m_held;
+    bool m_linesDraggable = false;
     bool m_arranging = false;
     bool m_noteStale = false;
     int m_batchDepth = 0;

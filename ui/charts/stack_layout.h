@@ -21,6 +21,15 @@ struct StackPart {
     bool keepsRoom = false;
     // A text's height at the width (TextHeight); a chart's is given by the layout.
     double height = 0;
+    // A text that scrolls (the readout) may be given less than its height,
+    // down to `least`, in whole steps of `step` (its bands), so that what it
+    // shows is never cut; 0 for a text that is always given its height.
+    double least = 0;
+    double step = 0;
+    // The part of the whole height a chart keeps, while the height allows,
+    // before a scrolling text is given more than its least and before the
+    // other charts grow past their least (the chart a lesson is about).
+    double share = 0;
 };
 
 struct StackGeometry {
@@ -33,8 +42,10 @@ struct StackGeometry {
 
 // The one layout of the stack, for the screen, a picture of it and a page:
 // the parts one above the other across the whole width, `spacing` between two
-// that take room, the charts sharing the height the texts leave equally and
-// never lower than `minimumChartHeight`.
+// that take room. The height goes first to the texts, each chart its
+// `minimumChartHeight` and a scrolling text its least; then a chart its
+// share; then a scrolling text the rest of its height; what is left raises
+// the lowest charts first, so that charts without a share end up equal.
 StackGeometry LayOutStack(const std::vector<StackPart>& parts, QSizeF size, double spacing,
                           double minimumChartHeight = 0);
 

@@ -101,6 +101,9 @@ public:
     const std::optional<CostFailure>& liveFailure() const { return m_liveFailure; }
     // Whether a live change waits for its calculation.
     bool liveRedrawPending() const;
+    // Whether the calculation shown was made by a live change of a run that
+    // no Calculate, lesson or turn of Compare has ended since.
+    bool inLiveRun() const { return m_liveRun; }
 
 signals:
     // A field's text, changed in the lesson; a widget that shows it follows.

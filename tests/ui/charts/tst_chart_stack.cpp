@@ -838,11 +838,24 @@ void TestChartStack::readoutShowsEveryValueWhole()
     calculate();
     form->resize(size.isEmpty() ? TwipsRect(Form1::DesignTwips).size().expandedTo(form->minimumSize()) : size);
     const auto* readout = form->Charts->findChild<QWidget*>("Readout");
+    // The bands of the readout, scrolled in it where the stack is too low.
+    const auto* bands = readout->findChild<QWidget*>("ReadoutBands");
+    const auto* seen = readout->findChild<QWidget*>("qt_scrollarea_viewport");
     for (int q : {32767, 16000, 0}) {
         form->Charts->setMarker(q);
         // A new arrangement of the readout reaches the window's layout in
         // posted events, as it does on screen.
-        QTRY_VERIFY(readout->height() >= readout->minimumSizeHint().height());
+        const auto bandsWholeOrOutOfSight = [&] {
+            for (const QLabel* label : bands->findChildren<QLabel*>())
+                if (label->isVisible()) {
+                    const QRect inSight(label->mapTo(seen, QPoint()), label->size());
+                    if (seen->rect().intersects(inSight) && !seen->rect().contains(inSight))
+                        return false;
+                }
+            return true;
+        };
+        QTRY_VERIFY(bands->height() >= bands->minimumSizeHint().height() && bands->width() == seen->width()
+                    && bandsWholeOrOutOfSight());
         const QStringList values = form->Charts->readoutValues();
         QCOMPARE(values.size(), 6); // q, the three costs, price and profit
         if (q == 32767)
@@ -860,8 +873,11 @@ void TestChartStack::readoutShowsEveryValueWhole()
                                       .arg(label->contentsRect().width());
             QVERIFY2(text.width() <= label->contentsRect().width(), qPrintable(where));
             QVERIFY2(text.height() <= label->contentsRect().height(), qPrintable(where));
-            // Within the readout and the window, over no other label.
-            QVERIFY2(readout->rect().contains(label->geometry()), qPrintable(where));
+            // Within the readout and the window, over no other label; in
+            // sight whole or not at all.
+            QVERIFY2(bands->rect().contains(label->geometry()), qPrintable(where));
+            const QRect inSight(label->mapTo(seen, QPoint()), label->size());
+            QVERIFY2(seen->rect().contains(inSight) || !seen->rect().intersects(inSight), qPrintable(where));
             for (const QRect& other : boxes)
                 QVERIFY2(!other.intersects(label->geometry()), qPrintable(where));
             boxes << label->geometry();

@@ -21,6 +21,8 @@ private slots:
     void chartsFillWhatTheTextsLeave_data();
     void chartsFillWhatTheTextsLeave();
     void wrappedTextsGrowAsTheWidthShrinks();
+    void aChartsShareAndAScrollingText_data();
+    void aChartsShareAndAScrollingText();
 };
 
 namespace {
@@ -33,6 +35,23 @@ StackPart Text(double height, bool shown = true, bool keepsRoom = false)
 StackPart Chart(bool shown = true, bool keepsRoom = false)
 {
     return {StackPart::Kind::Chart, shown, keepsRoom, 0};
+}
+
+// A chart that keeps a part of the whole height.
+StackPart SharingChart(double share)
+{
+    StackPart part = Chart();
+    part.share = share;
+    return part;
+}
+
+// A text of bands `band` high that may scroll down to one of them.
+StackPart Scrolling(double height, double band)
+{
+    StackPart part = Text(height);
+    part.least = band;
+    part.step = band;
+    return part;
 }
 
 } // namespace
@@ -113,6 +132,40 @@ void TestStackLayout::wrappedTextsGrowAsTheWidthShrinks()
     QCOMPARE(TextHeight(font, caption, 2000, false), oneLine);
     QVERIFY(TextHeight(font, caption, 200, true) >= 3 * oneLine - 1);
     QCOMPARE(TextHeight(font, caption, 200, false), oneLine);
+}
+
+void TestStackLayout::aChartsShareAndAScrollingText_data()
+{
+    QTest::addColumn<double>("height");
+    QTest::addColumn<QList<double>>("heights");
+    // A caption of 20, three charts of 60 at least, the middle one keeping
+    // 45 % of the height, and a readout of four bands of 30; 10 between parts.
+    const Parts parts{Text(20), Chart(), SharingChart(0.45), Chart(), Scrolling(120, 30)};
+    QTest::addRow("room for all") << 1000.0 << QList<double>{20, 185, 450, 185, 120};
+    QTest::addRow("the readout whole, the others share the rest")
+        << 700.0 << QList<double>{20, 103, 315, 102, 120};
+    // The middle chart keeps its share; the readout is given what is left,
+    // in whole bands, before the other charts grow past their least.
+    QTest::addRow("the readout scrolls before the middle chart shrinks")
+        << 520.0 << QList<double>{20, 68, 234, 68, 90};
+    QTest::addRow("one band") << 400.0 << QList<double>{20, 65, 180, 65, 30};
+    // Lower still, the middle chart takes what is left over the least.
+    QTest::addRow("the share not met") << 300.0 << QList<double>{20, 60, 90, 60, 30};
+    QTest::addRow("everything at its least") << 250.0 << QList<double>{20, 60, 60, 60, 30};
+}
+
+void TestStackLayout::aChartsShareAndAScrollingText()
+{
+    QFETCH(double, height);
+    QFETCH(QList<double>, heights);
+    const Parts parts{Text(20), Chart(), SharingChart(0.45), Chart(), Scrolling(120, 30)};
+    const StackGeometry geometry = LayOutStack(parts, QSizeF(100, height), 10, 60);
+    QList<double> given;
+    for (const QRectF& rect : geometry.rects)
+        given << rect.height();
+    QCOMPARE(given, heights);
+    // The least: every chart at its least and the readout at one band, not the share.
+    QCOMPARE(geometry.minimumHeight, 20 + 3 * 60 + 30 + 4 * 10.0);
 }
 
 QTEST_MAIN(TestStackLayout)
