@@ -11,7 +11,7 @@ packages=(
     clang-19 libclang-rt-19-dev
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
     fonts-liberation shared-mime-info
-    xvfb xauth xdotool x11-apps xclip
+    xvfb xauth xdotool x11-apps x11-utils xclip openbox
     poppler-utils
 )
 

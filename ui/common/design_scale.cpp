@@ -1,8 +1,11 @@
 #include "ui/common/design_scale.h"
 
+#include <QEvent>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -77,6 +80,47 @@ QRect TwipsRect(const QRect& twips)
     return QRect(Twips(twips.left()), Twips(twips.top()), Twips(twips.width()), Twips(twips.height()));
 }
 
+namespace {
+
+// A least size that grows while the window manager is still maximizing a
+// window (a lesson laid out as it opens) makes Qt resize the window to it,
+// which the window manager takes for leaving the maximized state. In a
+// window's first moments, at its least size, that is not the user's doing, so
+// the window is maximized again.
+class KeepMaximizedAtFirst : public QObject {
+public:
+    explicit KeepMaximizedAtFirst(QWidget* window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(2000, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        constexpr Qt::WindowStates Kept = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+        if (event->type() == QEvent::WindowStateChange && m_tries < 3) {
+            QPointer window = static_cast<QWidget*>(watched);
+            // Qt grew it to its least size; a user's restoring gives it another.
+            const bool grownToLeast = window->width() == window->minimumWidth() || window->height() == window->minimumHeight();
+            if (!(window->windowState() & Kept) && grownToLeast) {
+                ++m_tries;
+                QTimer::singleShot(0, window, [window] {
+                    if (window)
+                        window->showMaximized();
+                });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int m_tries = 0;
+};
+
+} // namespace
+
 void ShowMaximized(QWidget* window, const QRect& designTwips)
 {
     QRect normal = TwipsRect(designTwips);
@@ -85,7 +129,21 @@ void ShowMaximized(QWidget* window, const QRect& designTwips)
     // The design position is the frame's, the design size the window's own.
     window->resize(normal.size());
     window->move(normal.topLeft());
+    new KeepMaximizedAtFirst(window);
     window->showMaximized();
+    // Without a window manager nothing maximizes it (and a lesson's least
+    // size may have grown it past the screen's edge): it is given the screen.
+    // A frame the window manager drew is left to it, whatever its margins.
+    QTimer::singleShot(1000, window, [window] {
+        const QScreen* screen = window->screen();
+        if (!screen || !window->isMaximized())
+            return;
+        const QRect room = screen->availableGeometry();
+        const QSize size = window->frameGeometry().size();
+        if (size.width() < room.width() * 9 / 10 || size.height() < room.height() * 9 / 10
+            || !room.contains(window->frameGeometry()))
+            window->setGeometry(room);
+    });
 }
 
 } // namespace tallivo

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Opens a lesson from the command line in a real X server of a projector's
+# 1280 × 720, with a window manager and without, several times (the window
+# manager maximizes the window while the lesson is laid out, so a fault shows
+# only in some runs): each time the main window must take the whole screen,
+# and no more.
+set -euo pipefail
+program="$1"
+lesson="$2"
+width=1280
+height=720
+
+run_once() { # display, window manager or "none"
+    local display="$1" manager="$2"
+    Xvfb "$display" -screen 0 ${width}x${height}x24 -nolisten tcp >/dev/null 2>&1 &
+    local server=$!
+    local config
+    config=$(mktemp -d)
+    trap 'kill $server 2>/dev/null || true; rm -rf "$config"' RETURN
+    for _ in $(seq 50); do
+        DISPLAY="$display" xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    local manager_pid=""
+    if [ "$manager" != none ]; then
+        DISPLAY="$display" "$manager" >/dev/null 2>&1 &
+        manager_pid=$!
+        sleep 0.5
+    fi
+    DISPLAY="$display" XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb "$program" "$lesson" >/dev/null 2>&1 &
+    local app=$!
+    local window=""
+    for _ in $(seq 100); do
+        window=$(DISPLAY="$display" xdotool search --onlyvisible --name 'Tallivo analysis' 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    # The window settles: the lesson laid out, the window manager done.
+    sleep 2.5
+    local result=0
+    if [ -z "$window" ]; then
+        echo "FAIL ($manager): no main window"
+        result=1
+    else
+        local info X Y WIDTH HEIGHT
+        info=$(DISPLAY="$display" xwininfo -id "$window")
+        X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+        Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+        WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+        HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+        if [ "$WIDTH" -ne $width ] || [ $((Y + HEIGHT)) -gt $height ] || [ "$HEIGHT" -lt $((height * 9 / 10)) ]; then
+            echo "FAIL ($manager): the window is ${WIDTH} x ${HEIGHT} at ${X}, ${Y} on a ${width} x ${height} screen"
+            result=1
+        fi
+    fi
+    kill $app 2>/dev/null || true
+    wait $app 2>/dev/null || true
+    if [ -n "$manager_pid" ]; then kill "$manager_pid" 2>/dev/null || true; fi
+    return $result
+}
+
+failures=0
+managers=(none)
+command -v openbox >/dev/null && managers+=(openbox)
+display_number=$((200 + $$ % 300))
+for manager in "${managers[@]}"; do
+    for attempt in 1 2 3 4 5; do
+        run_once ":$display_number" "$manager" || failures=$((failures + 1))
+        display_number=$((display_number + 1))
+    done
+done
+[ $failures -eq 0 ] && echo "the lesson's window took the screen in every run"
+exit $failures
