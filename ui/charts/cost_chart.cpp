@@ -41,7 +41,15 @@ CostChart::CostChart(ChartKind kind, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(Twips(1500), Twips(900));
+    fitLeastSize();
+}
+
+void CostChart::fitLeastSize()
+{
+    // Low enough to leave the others room, high enough for a plot that
+    // still reads: two value labels apart beside it and the quantities under
+    // it, in its font, so that Presentation's larger text keeps it readable.
+    setMinimumSize(Twips(1500), std::max(Twips(900), fontMetrics().lineSpacing() * 9 / 2));
 }
 
 void CostChart::setScene(ChartScene scene)
@@ -363,6 +371,8 @@ void CostChart::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     // A new palette or font draws the chart again.
+    if (event->type() == QEvent::FontChange)
+        fitLeastSize();
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
         invalidate();
 }

@@ -86,6 +86,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void fitLeastSize();
     void invalidate();
     std::optional<DraggableLine> lineAt(QPointF pointer) const;
     void dragTo(QPointF pointer, bool turning);
