@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tallivo {
@@ -15,11 +16,6 @@ using Wide = __int128;
 QString Tr(const char* sentence)
 {
     return QCoreApplication::translate("Practice", sentence);
-}
-
-QString TrN(const char* sentence, int n)
-{
-    return QCoreApplication::translate("Practice", sentence, nullptr, n);
 }
 
 std::unexpected<PracticeFailure> Fail(const QString& message)
@@ -154,7 +150,12 @@ QString ChangeSentence(const QuestionSpec& spec, const ParameterTexts& before)
 
 QString DecimalsSentence(int decimals)
 {
-    return TrN("Give it to %n decimal(s).", decimals);
+    switch (decimals) {
+    case 0: return Tr("Give it as a whole number.");
+    case 1: return Tr("Give it to one decimal.");
+    case 2: return Tr("Give it to two decimals.");
+    default: return Tr("Give it to %1 decimals.").arg(decimals);
+    }
 }
 
 QString MarkerSentence()
@@ -524,6 +525,13 @@ std::expected<Question, PracticeFailure> MakeQuestion(const PracticeFirm& firm, 
         after = std::move(*made);
         question.changedInputs = changed;
     }
+
+    const CostGrid& unit = facts->calculation().tables.unitgrid;
+    double highest = 0;
+    for (int series = 1; series <= unit.seriesCount(); ++series)
+        if (const auto extremes = unit.extremes(series))
+            highest = std::max(highest, std::fabs(extremes->second));
+    question.widestPriceAxis = 2 * highest;
 
     switch (spec.kind) {
     case QuestionKind::ValueAt: ValueQuestion(question, *facts); break;

@@ -124,6 +124,11 @@ struct Question {
     std::variant<ExactValue, QuantityAnswer, ChoiceAnswer> answer;
     // A typed number is right within half a unit of its last decimal.
     int decimals = 2;
+    // A price read off the middle chart is right within a hundredth of its
+    // value axis, but never of an axis wider than this (twice the chart's
+    // highest value): an axis widened by hand, or in a result file, cannot
+    // make any price right.
+    double widestPriceAxis = 0;
     // The options of a choice, in their order.
     QStringList options;
     // A sentence that names the idea, shown after a wrong first try.
