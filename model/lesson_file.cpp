@@ -241,6 +241,14 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
 
     // An earlier lesson has no value axes: its charts fit theirs, as does a
     // chart whose axis is left out or null.
+    const QJsonValue exercise = top.value(QLatin1String("exercise"));
+    if (!exercise.isUndefined() && !exercise.isNull()) {
+        auto read = ReadLessonExercise(exercise);
+        if (!read)
+            return Fail(LessonFault::BadExercise, read.error().message, read.error().part);
+        lesson.exercise = std::move(*read);
+    }
+
     const QJsonValue axes = top.value(QLatin1String("valueAxes"));
     if (axes.isUndefined() || axes.isNull())
         return lesson;
@@ -303,6 +311,8 @@ QJsonObject JsonOf(const Lesson& lesson)
         {QStringLiteral("note"), lesson.note},
         {QStringLiteral("valueAxes"), axes},
     };
+    if (lesson.exercise)
+        top.insert(QStringLiteral("exercise"), LessonExerciseJson(*lesson.exercise));
     return top;
 }
 
@@ -357,6 +367,16 @@ qsizetype LessonMaxNoteBytes()
         // The longest an axis is written: ends of seventeen digits with a
         // sign, one with a three-digit exponent and one with four zeros.
         longest.valueAxes.fill(ValueRange{-0.00012345678901234567, -1.2345678901234567e-100});
+        // The longest exercise: every question of the kind with the most
+        // parts, its texts full of six-byte characters.
+        const std::string longestText(std::size_t(LessonExerciseMaxTextLength), '\x1F');
+        longest.exercise = LessonExercise{
+            {}, std::vector<QuestionSpec>(std::size_t(LessonExerciseMaxQuestions),
+                                          QuestionSpec{.kind = QuestionKind::MarginalCostChange,
+                                                       .quantity = 32767,
+                                                       .price = longestText,
+                                                       .changed = Field::ConstantPrice,
+                                                       .changedTo = longestText})};
         QJsonObject top = JsonOf(longest);
         QJsonObject inputs = top.value(QLatin1String("inputs")).toObject();
         for (auto input = inputs.begin(); input != inputs.end(); ++input)

@@ -127,7 +127,7 @@ int Capacity(const Question& question)
 CheckResult CheckAnswer(const Question& question, const GivenAnswer& answer)
 {
     if (const auto* typed = std::get_if<TypedAnswer>(&answer)) {
-        if (!(question.ways & TypedNumber))
+        if (!(question.ways & AnswerWay::TypedNumber))
             return NotAnAnswer(Tr("This question is not answered by typing."));
         if (!HasDigit(typed->text))
             return NotAnAnswer(Tr("Type a number."));
@@ -143,7 +143,7 @@ CheckResult CheckAnswer(const Question& question, const GivenAnswer& answer)
     }
     if (const auto* marked = std::get_if<MarkedQuantity>(&answer)) {
         const auto* quantities = std::get_if<QuantityAnswer>(&question.answer);
-        if (!(question.ways & MarkerQuantity) || !quantities)
+        if (!(question.ways & AnswerWay::MarkerQuantity) || !quantities)
             return NotAnAnswer(Tr("This question is not answered by the marker."));
         if (marked->quantity < 0 || marked->quantity > Capacity(question))
             return NotAnAnswer(Tr("Pin the marker at a quantity from 0 to %1.").arg(GroupedInteger(Capacity(question))));
@@ -151,7 +151,7 @@ CheckResult CheckAnswer(const Question& question, const GivenAnswer& answer)
     }
     if (const auto* dragged = std::get_if<DraggedPrice>(&answer)) {
         const auto* value = std::get_if<ExactValue>(&question.answer);
-        if (!(question.ways & PriceLine) || !value)
+        if (!(question.ways & AnswerWay::PriceLine) || !value)
             return NotAnAnswer(Tr("This question is not answered by the price line."));
         if (!std::isfinite(dragged->price) || !IsValueRange(dragged->axis) || !std::isfinite(dragged->step)
             || dragged->step < 0)
@@ -162,7 +162,7 @@ CheckResult CheckAnswer(const Question& question, const GivenAnswer& answer)
     }
     const auto& chosen = std::get<ChosenOption>(answer);
     const auto* options = std::get_if<ChoiceAnswer>(&question.answer);
-    if (!(question.ways & Choice) || !options)
+    if (!(question.ways & AnswerWay::Choice) || !options)
         return NotAnAnswer(Tr("This question has no options to choose from."));
     if (chosen.index < 0 || chosen.index >= question.options.size())
         return NotAnAnswer(Tr("Choose one of the options."));

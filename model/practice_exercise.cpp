@@ -286,7 +286,7 @@ void LowestQuestion(Question& question, const Facts& facts, bool variable)
 {
     const AveragePoint& lowest = variable ? facts.shortRun().shutdown : facts.shortRun().breakEven;
     const ExactValue value{lowest.total, lowest.q};
-    question.ways = TypedNumber | MarkerQuantity;
+    question.ways = AnswerWay::TypedNumber | AnswerWay::MarkerQuantity;
     question.decimals = 0;
     question.answer = QuantityAnswer{facts.lowestAverages(lowest, variable)};
     question.needsAverageVariableCost = variable;
@@ -309,7 +309,7 @@ void ThresholdQuestion(Question& question, const Facts& facts, QuestionKind kind
     const bool breakEven = kind == QuestionKind::BreakEvenPrice;
     const AveragePoint& point = breakEven ? facts.shortRun().breakEven : facts.shortRun().shutdown;
     const ExactValue value{point.total, point.q};
-    question.ways = TypedNumber | PriceLine;
+    question.ways = AnswerWay::TypedNumber | AnswerWay::PriceLine;
     question.answer = value;
     question.needsAverageVariableCost = !breakEven;
     const QString ask = kind == QuestionKind::BreakEvenPrice ? Tr("What is the break-even price?")
@@ -342,7 +342,7 @@ void BestQuestion(Question& question, const Facts& facts, bool profit)
         question.answer = highest;
         question.hint = Tr("The profit at the best quantity is the revenue there less the total cost there.");
     } else {
-        question.ways = TypedNumber | MarkerQuantity;
+        question.ways = AnswerWay::TypedNumber | AnswerWay::MarkerQuantity;
         question.decimals = 0;
         question.answer = QuantityAnswer{best};
         question.hint = question.inputs.linear
@@ -373,7 +373,7 @@ void VerdictQuestion(Question& question, const Facts& facts)
         accepted.push_back(highest.count() > 0 ? AtAProfit : AtALoss);
     if (best.back() > 0 && highest.count() == 0)
         accepted.insert(accepted.begin(), AtAProfit);
-    question.ways = Choice;
+    question.ways = AnswerWay::Choice;
     question.decimals = 0;
     question.answer = ChoiceAnswer{accepted};
     question.needsAverageVariableCost = true;
@@ -404,7 +404,7 @@ void BestChangeQuestion(Question& question, const Facts& before, const Facts& af
 {
     const int from = before.bestQuantities().front();
     const int to = after.bestQuantities().front();
-    question.ways = Choice;
+    question.ways = AnswerWay::Choice;
     question.decimals = 0;
     question.answer = ChoiceAnswer{{to > from ? Rises : to < from ? Falls : Stays}};
     question.options = {Tr("It rises"), Tr("It falls"), Tr("It stays the same")};
@@ -444,7 +444,7 @@ void SupplyQuestion(Question& question, const Facts& facts)
     const double price = question.inputs.constantPrice.value_or(0);
     const QString priceText = GroupedShortest(price);
     const ExactValue shutdown = facts.shutdownPrice();
-    question.ways = TypedNumber | MarkerQuantity;
+    question.ways = AnswerWay::TypedNumber | AnswerWay::MarkerQuantity;
     question.decimals = 0;
     question.answer = QuantityAnswer{best};
     question.needsAverageVariableCost = true;

@@ -60,12 +60,13 @@ struct QuestionSpec {
     friend bool operator==(const QuestionSpec&, const QuestionSpec&) = default;
 };
 
-// How a question may be answered; a question allows one or more.
-enum AnswerWay : unsigned {
-    TypedNumber = 1,    // a number in the answer field
-    MarkerQuantity = 2, // the marker pinned at a quantity
-    PriceLine = 4,      // the price line dragged to a price
-    Choice = 8,         // one of the listed options
+// How a question may be answered, as bits; a question allows one or more.
+// In a struct of its own, so that the names stay apart from the charts'.
+struct AnswerWay {
+    static constexpr unsigned TypedNumber = 1;    // a number in the answer field
+    static constexpr unsigned MarkerQuantity = 2; // the marker pinned at a quantity
+    static constexpr unsigned PriceLine = 4;      // the price line dragged to a price
+    static constexpr unsigned Choice = 8;         // one of the listed options
 };
 
 // An exact answer: numerator / divisor, as the model holds it. A total, a
@@ -120,7 +121,7 @@ struct Question {
     std::optional<CalculationInputs> changedInputs;
     // Whether the charts need the average variable and fixed cost.
     bool needsAverageVariableCost = false;
-    unsigned ways = TypedNumber;
+    unsigned ways = AnswerWay::TypedNumber;
     std::variant<ExactValue, QuantityAnswer, ChoiceAnswer> answer;
     // A typed number is right within half a unit of its last decimal.
     int decimals = 2;
