@@ -372,7 +372,8 @@ void VerdictQuestion(Question& question, const Facts& facts)
     if (best.back() > 0)
         accepted.push_back(highest.count() > 0 ? AtAProfit : AtALoss);
     if (best.back() > 0 && highest.count() == 0)
-        accepted.insert(accepted.begin(), AtAProfit);
+        accepted.push_back(AtAProfit);
+    std::sort(accepted.begin(), accepted.end());
     question.ways = AnswerWay::Choice;
     question.decimals = 0;
     question.answer = ChoiceAnswer{accepted};

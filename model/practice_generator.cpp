@@ -55,18 +55,19 @@ std::optional<Sheet> SheetOf(const CalculationInputs& inputs)
     return Sheet{*calculation};
 }
 
-// Half a unit of the last decimal asked, in the terms of a comparison of
-// a / p with b / r: |a r - b p| against it.
+// Whether a and b lie more than half a unit of the last decimal asked apart,
+// and a ten-thousandth more, so that b written as the readout writes it (to
+// four decimals) is a wrong answer too. On a = n / p and b = m / r:
+// |n r - m p| / (10^4 p r) > 1 / (2 x 10^d) + 1 / 10^4.
 bool ApartBeyondTolerance(const ExactValue& a, const ExactValue& b, int decimals)
 {
     Wide difference = Wide(a.numerator.count()) * b.divisor - Wide(b.numerator.count()) * a.divisor;
     if (difference < 0)
         difference = -difference;
-    // |difference| / (10^4 p r) > 1 / (2 * 10^d)  <=>  2 * 10^d * |difference| > 10^4 p r
-    Wide scale = 2;
+    Wide twice = 2;
     for (int i = 0; i < decimals; ++i)
-        scale *= 10;
-    return scale * difference > Wide(10000) * a.divisor * b.divisor;
+        twice *= 10;
+    return twice * difference > Wide(a.divisor) * b.divisor * (10000 + twice);
 }
 
 ExactValue ValueOf(const Sheet& sheet, PracticeMeasure measure, int q)
