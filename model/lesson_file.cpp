@@ -367,16 +367,6 @@ qsizetype LessonMaxNoteBytes()
         // The longest an axis is written: ends of seventeen digits with a
         // sign, one with a three-digit exponent and one with four zeros.
         longest.valueAxes.fill(ValueRange{-0.00012345678901234567, -1.2345678901234567e-100});
-        // The longest exercise: every question of the kind with the most
-        // parts, its texts full of six-byte characters.
-        const std::string longestText(std::size_t(LessonExerciseMaxTextLength), '\x1F');
-        longest.exercise = LessonExercise{
-            {}, std::vector<QuestionSpec>(std::size_t(LessonExerciseMaxQuestions),
-                                          QuestionSpec{.kind = QuestionKind::MarginalCostChange,
-                                                       .quantity = 32767,
-                                                       .price = longestText,
-                                                       .changed = Field::ConstantPrice,
-                                                       .changedTo = longestText})};
         QJsonObject top = JsonOf(longest);
         QJsonObject inputs = top.value(QLatin1String("inputs")).toObject();
         for (auto input = inputs.begin(); input != inputs.end(); ++input)
@@ -403,7 +393,16 @@ std::expected<QByteArray, LessonFailure> WriteLesson(const Lesson& lesson)
                         .arg(bytes)
                         .arg(LessonMaxNoteBytes()),
                     QStringLiteral("note"));
-    return BytesOf(top);
+    QByteArray bytes = BytesOf(top);
+    // The note's room is that of a lesson without an exercise, as it always
+    // was; an exercise takes its bytes from what the note leaves.
+    if (bytes.size() > LessonMaxBytes)
+        return Fail(LessonFault::TooLarge,
+                    Tr("The lesson with its exercise takes %1 bytes, more than the 1 MiB a lesson may hold; a shorter "
+                       "note leaves room for it.")
+                        .arg(bytes.size()),
+                    QStringLiteral("exercise"));
+    return bytes;
 }
 
 std::expected<Lesson, LessonFailure> ReadLesson(QByteArrayView bytes)

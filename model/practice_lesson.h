@@ -22,7 +22,7 @@ struct LessonExercise {
 };
 
 // A lesson's own list keeps to this many questions, each text to this many
-// characters, so that an exercise cannot crowd a lesson past its 1 MiB.
+// characters: an exercise stays a few kilobytes beside the note.
 inline constexpr qsizetype LessonExerciseMaxQuestions = 40;
 inline constexpr qsizetype LessonExerciseMaxTextLength = 24;
 

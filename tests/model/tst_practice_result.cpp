@@ -183,6 +183,23 @@ private slots:
         QCOMPARE(ReadLesson(bytes)->exercise, std::nullopt);
     }
 
+    // A note at its room leaves none for an exercise: the lesson is refused
+    // as too large, naming the exercise, rather than written past 1 MiB.
+    void anExerciseBesideTheLongestNoteIsRefused()
+    {
+        Lesson lesson;
+        for (const InputRow& row : Inputs)
+            lesson.texts[row.field] = QString(LessonMaxFieldLength, QChar(0x1F));
+        lesson.note = QString(LessonMaxNoteBytes(), QLatin1Char('x'));
+        QVERIFY(WriteLesson(lesson));
+        lesson.exercise = LessonExercise{
+            {}, std::vector<QuestionSpec>(std::size_t(LessonExerciseMaxQuestions), {.kind = QuestionKind::BestQuantity})};
+        const auto written = WriteLesson(lesson);
+        QVERIFY(!written);
+        QCOMPARE(written.error().fault, LessonFault::TooLarge);
+        QCOMPARE(written.error().part, QStringLiteral("exercise"));
+    }
+
     void aBadExerciseInALessonIsNamed_data()
     {
         QTest::addColumn<QByteArray>("part");
