@@ -102,6 +102,7 @@ private slots:
         // The chart's highest value is AC(1) = 101: no axis counts as wider than 202.
         QTest::newRow("widest axis") << BreakEven << GivenAnswer(DraggedPrice{22.01, {0, 1e6}, 0.1}) << right;
         QTest::newRow("past the widest axis") << BreakEven << GivenAnswer(DraggedPrice{22.1, {0, 1e6}, 0.1}) << wrong;
+        QTest::newRow("a step past the widest axis") << BreakEven << GivenAnswer(DraggedPrice{23, {0, 100}, 50}) << wrong;
         QTest::newRow("no axis") << BreakEven << GivenAnswer(DraggedPrice{20, {5, 5}, 0.1}) << none;
         QTest::newRow("break-even typed") << BreakEven << typed("20.004") << right;
         QTest::newRow("break-even typed past") << BreakEven << typed("20.0051") << wrong;
