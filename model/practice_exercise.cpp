@@ -122,14 +122,14 @@ QString PriceSentence(const CalculationInputs& inputs)
     return Tr("The firm sells at a constant price of %1.").arg(TypedText(inputs.texts[Field::ConstantPrice]));
 }
 
-QString ChangeSentence(const QuestionSpec& spec, const ParameterTexts& before)
+QString ChangeSentence(const QuestionPlan& plan, const ParameterTexts& before)
 {
-    const FieldNumber from = ReadFieldNumber(before[spec.changed]);
-    const FieldNumber to = ReadFieldNumber(spec.changedTo);
+    const FieldNumber from = ReadFieldNumber(before[plan.changed]);
+    const FieldNumber to = ReadFieldNumber(plan.changedTo);
     const bool rises = from && to && *to > *from;
-    const QString fromText = TypedText(before[spec.changed]);
-    const QString toText = TypedText(spec.changedTo);
-    switch (spec.changed) {
+    const QString fromText = TypedText(before[plan.changed]);
+    const QString toText = TypedText(plan.changedTo);
+    switch (plan.changed) {
     case Field::FPrice:
         return (rises ? Tr("The price of F rises from %1 to %2.") : Tr("The price of F falls from %1 to %2."))
             .arg(fromText, toText);
@@ -144,7 +144,7 @@ QString ChangeSentence(const QuestionSpec& spec, const ParameterTexts& before)
             .arg(fromText, toText);
     default:
         return Tr("The field \"%1\" changes from %2 to %3.")
-            .arg(QCoreApplication::translate("Inputs", InputOf(spec.changed).spokenName), fromText, toText);
+            .arg(QCoreApplication::translate("Inputs", InputOf(plan.changed).spokenName), fromText, toText);
     }
 }
 
@@ -236,8 +236,8 @@ enum VerdictOption { AtAProfit, AtALoss, ShutDown };
 
 void ValueQuestion(Question& question, const Facts& facts)
 {
-    const auto measure = question.spec.measure;
-    const int q = question.spec.quantity;
+    const auto measure = question.plan.measure;
+    const int q = question.plan.quantity;
     const int index = int(measure);
     const ExactValue value = facts.value(measure, q);
     question.answer = value;
@@ -409,7 +409,7 @@ void BestChangeQuestion(Question& question, const Facts& before, const Facts& af
     question.decimals = 0;
     question.answer = ChoiceAnswer{{to > from ? Rises : to < from ? Falls : Stays}};
     question.options = {Tr("It rises"), Tr("It falls"), Tr("It stays the same")};
-    question.text = Sentences({PriceSentence(question.inputs), ChangeSentence(question.spec, question.inputs.texts),
+    question.text = Sentences({PriceSentence(question.inputs), ChangeSentence(question.plan, question.inputs.texts),
                                Tr("What does the best quantity do?")});
     question.hint = Tr("The best quantity follows the marginal cost: ask whether the change moves the marginal cost.");
     question.why = from == to
@@ -423,12 +423,12 @@ void BestChangeQuestion(Question& question, const Facts& before, const Facts& af
 
 void MarginalChangeQuestion(Question& question, const Facts& before, const Facts& after)
 {
-    const int q = question.spec.quantity;
+    const int q = question.plan.quantity;
     const Fixed4 mcBefore = before.mc(q);
     const Fixed4 mcAfter = after.mc(q);
     const ExactValue change{subtract(mcAfter, mcBefore).value_or(Fixed4()), 1};
     question.answer = change;
-    question.text = Sentences({ChangeSentence(question.spec, question.inputs.texts),
+    question.text = Sentences({ChangeSentence(question.plan, question.inputs.texts),
                                Tr("By how much does the marginal cost at q = %1 change?").arg(GroupedInteger(q)),
                                DecimalsSentence(question.decimals), Tr("Type a fall as a negative number.")});
     question.hint = Tr("Only the costs that vary with the quantity move the marginal cost: take the marginal cost at q before and after.");
@@ -489,36 +489,36 @@ CalculationInputs PracticeInputs(const PracticeFirm& firm, const std::optional<s
     return inputs;
 }
 
-std::expected<Question, PracticeFailure> MakeQuestion(const PracticeFirm& firm, const QuestionSpec& spec)
+std::expected<Question, PracticeFailure> MakeQuestion(const PracticeFirm& firm, const QuestionPlan& plan)
 {
     if (firm.capacity < 2)
         return Fail(Tr("An exercise needs a capacity of at least 2."));
-    const bool atQuantity = spec.kind == QuestionKind::ValueAt || spec.kind == QuestionKind::MarginalCostChange;
-    if (atQuantity && (spec.quantity < 1 || spec.quantity > firm.capacity))
+    const bool atQuantity = plan.kind == QuestionKind::ValueAt || plan.kind == QuestionKind::MarginalCostChange;
+    if (atQuantity && (plan.quantity < 1 || plan.quantity > firm.capacity))
         return Fail(Tr("The quantity %1 of a question is outside the range from 1 to the capacity %2.")
-                        .arg(GroupedInteger(spec.quantity), GroupedInteger(firm.capacity)));
-    if (NeedsGivenPrice(spec.kind) && !spec.price)
+                        .arg(GroupedInteger(plan.quantity), GroupedInteger(firm.capacity)));
+    if (NeedsGivenPrice(plan.kind) && !plan.price)
         return Fail(Tr("A question of what the firm does at a price needs its price."));
-    if (spec.price) {
-        const FieldNumber price = ReadFieldNumber(*spec.price);
+    if (plan.price) {
+        const FieldNumber price = ReadFieldNumber(*plan.price);
         if (!price || *price < 0)
-            return Fail(Tr("The price \"%1\" of a question is not a price.").arg(QString::fromStdString(*spec.price)));
+            return Fail(Tr("The price \"%1\" of a question is not a price.").arg(QString::fromStdString(*plan.price)));
     }
     Question question;
-    question.spec = spec;
-    question.inputs = PracticeInputs(firm, spec.price);
-    question.inputs.profitMode = NeedsProfit(spec.kind)
-        || (spec.kind == QuestionKind::ValueAt && spec.measure == PracticeMeasure::Profit);
+    question.plan = plan;
+    question.inputs = PracticeInputs(firm, plan.price);
+    question.inputs.profitMode = NeedsProfit(plan.kind)
+        || (plan.kind == QuestionKind::ValueAt && plan.measure == PracticeMeasure::Profit);
     const auto facts = Calculated(question.inputs);
     if (!facts)
         return std::unexpected(facts.error());
 
     std::optional<Facts> after;
-    if (spec.kind == QuestionKind::BestQuantityChange || spec.kind == QuestionKind::MarginalCostChange) {
-        if (!ReadFieldNumber(spec.changedTo) || spec.changedTo.size() > std::size_t(NumberFieldLength))
-            return Fail(Tr("The new text \"%1\" of a question's change is not a number.").arg(QString::fromStdString(spec.changedTo)));
+    if (plan.kind == QuestionKind::BestQuantityChange || plan.kind == QuestionKind::MarginalCostChange) {
+        if (!ReadFieldNumber(plan.changedTo) || plan.changedTo.size() > std::size_t(NumberFieldLength))
+            return Fail(Tr("The new text \"%1\" of a question's change is not a number.").arg(QString::fromStdString(plan.changedTo)));
         CalculationInputs changed = question.inputs;
-        changed.texts[spec.changed] = spec.changedTo;
+        changed.texts[plan.changed] = plan.changedTo;
         changed.constantPrice = ReadFieldNumber(changed.texts[Field::ConstantPrice]);
         auto made = Calculated(changed);
         if (!made)
@@ -534,13 +534,13 @@ std::expected<Question, PracticeFailure> MakeQuestion(const PracticeFirm& firm, 
             highest = std::max(highest, std::fabs(extremes->second));
     question.widestPriceAxis = 2 * highest;
 
-    switch (spec.kind) {
+    switch (plan.kind) {
     case QuestionKind::ValueAt: ValueQuestion(question, *facts); break;
     case QuestionKind::LowestAverageCost: LowestQuestion(question, *facts, false); break;
     case QuestionKind::LowestAverageVariableCost: LowestQuestion(question, *facts, true); break;
     case QuestionKind::ShutdownPrice:
     case QuestionKind::BreakEvenPrice:
-    case QuestionKind::LowestSupplyPrice: ThresholdQuestion(question, *facts, spec.kind); break;
+    case QuestionKind::LowestSupplyPrice: ThresholdQuestion(question, *facts, plan.kind); break;
     case QuestionKind::BestQuantity: BestQuestion(question, *facts, false); break;
     case QuestionKind::BestProfit: BestQuestion(question, *facts, true); break;
     case QuestionKind::Verdict: VerdictQuestion(question, *facts); break;
@@ -551,7 +551,7 @@ std::expected<Question, PracticeFailure> MakeQuestion(const PracticeFirm& firm, 
     return question;
 }
 
-std::expected<Exercise, PracticeFailure> MakeExercise(const PracticeFirm& firm, std::span<const QuestionSpec> specs)
+std::expected<Exercise, PracticeFailure> MakeExercise(const PracticeFirm& firm, std::span<const QuestionPlan> plans)
 {
     CalculationInputs base = PracticeInputs(firm);
     base.linear = false;
@@ -561,8 +561,8 @@ std::expected<Exercise, PracticeFailure> MakeExercise(const PracticeFirm& firm, 
     Exercise exercise;
     exercise.firm = firm;
     exercise.priceTop = facts->mc(firm.capacity);
-    for (const QuestionSpec& spec : specs) {
-        auto question = MakeQuestion(firm, spec);
+    for (const QuestionPlan& plan : plans) {
+        auto question = MakeQuestion(firm, plan);
         if (!question)
             return std::unexpected(question.error());
         exercise.questions.push_back(std::move(*question));

@@ -48,7 +48,7 @@ enum class QuestionKind {
 
 // What a question asks, as data: drawn by the generator or chosen by a
 // teacher for a lesson. The parts a kind does not use are left as they are.
-struct QuestionSpec {
+struct QuestionPlan {
     QuestionKind kind = QuestionKind::ValueAt;
     PracticeMeasure measure = PracticeMeasure::TotalCost; // ValueAt
     int quantity = 1;                                     // ValueAt, MarginalCostChange
@@ -57,7 +57,7 @@ struct QuestionSpec {
     std::optional<std::string> price = {};
     Field changed = Field::FPrice; // the change kinds
     std::string changedTo = {};    // the changed field's new text
-    friend bool operator==(const QuestionSpec&, const QuestionSpec&) = default;
+    friend bool operator==(const QuestionPlan&, const QuestionPlan&) = default;
 };
 
 // How a question may be answered, as bits; a question allows one or more.
@@ -112,7 +112,7 @@ struct SolutionMark {
 // A question whole: its wording, what the charts calculate while it is
 // asked, how it is answered, its exact answer, its hint and its solution.
 struct Question {
-    QuestionSpec spec;
+    QuestionPlan plan;
     QString text;
     // The calculation the question is about: the firm with the question's
     // price, with demand and profit where it needs them. The charts show it.
@@ -165,8 +165,8 @@ struct PracticeFailure {
 // price typed as `price`: the one way an exercise calculates.
 CalculationInputs PracticeInputs(const PracticeFirm& firm, const std::optional<std::string>& price = std::nullopt);
 
-std::expected<Question, PracticeFailure> MakeQuestion(const PracticeFirm& firm, const QuestionSpec& spec);
-std::expected<Exercise, PracticeFailure> MakeExercise(const PracticeFirm& firm, std::span<const QuestionSpec> specs);
+std::expected<Question, PracticeFailure> MakeQuestion(const PracticeFirm& firm, const QuestionPlan& plan);
+std::expected<Exercise, PracticeFailure> MakeExercise(const PracticeFirm& firm, std::span<const QuestionPlan> plans);
 
 // The exercise of a code: the generator of its version draws a firm and
 // eight questions, and draws again from where it stands until the firm and

@@ -170,19 +170,19 @@ bool QuestionFits(const Question& question, const PracticeFirm& firm, std::optio
     if (!sheet)
         return false;
     const int capacity = firm.capacity;
-    const QuestionSpec& spec = question.spec;
-    switch (spec.kind) {
+    const QuestionPlan& plan = question.plan;
+    switch (plan.kind) {
     case QuestionKind::ValueAt: {
-        const ExactValue answer = ValueOf(*sheet, spec.measure, spec.quantity);
-        for (const int q : {spec.quantity - 1, spec.quantity + 1})
-            if (q >= 1 && q <= capacity && !ApartBeyondTolerance(answer, ValueOf(*sheet, spec.measure, q), question.decimals))
+        const ExactValue answer = ValueOf(*sheet, plan.measure, plan.quantity);
+        for (const int q : {plan.quantity - 1, plan.quantity + 1})
+            if (q >= 1 && q <= capacity && !ApartBeyondTolerance(answer, ValueOf(*sheet, plan.measure, q), question.decimals))
                 return false;
-        const bool unitCost = spec.measure != PracticeMeasure::TotalCost && spec.measure != PracticeMeasure::Profit;
+        const bool unitCost = plan.measure != PracticeMeasure::TotalCost && plan.measure != PracticeMeasure::Profit;
         if (unitCost)
             for (const auto other : {PracticeMeasure::AverageCost, PracticeMeasure::MarginalCost,
                                      PracticeMeasure::AverageVariableCost, PracticeMeasure::AverageFixedCost})
-                if (other != spec.measure
-                    && !ApartBeyondTolerance(answer, ValueOf(*sheet, other, spec.quantity), question.decimals))
+                if (other != plan.measure
+                    && !ApartBeyondTolerance(answer, ValueOf(*sheet, other, plan.quantity), question.decimals))
                     return false;
         return true;
     }
@@ -192,7 +192,7 @@ bool QuestionFits(const Question& question, const PracticeFirm& firm, std::optio
     case QuestionKind::ShutdownPrice:
     case QuestionKind::BreakEvenPrice:
     case QuestionKind::LowestSupplyPrice: {
-        const bool variable = spec.kind != QuestionKind::BreakEvenPrice;
+        const bool variable = plan.kind != QuestionKind::BreakEvenPrice;
         const auto measure = variable ? PracticeMeasure::AverageVariableCost : PracticeMeasure::AverageCost;
         const int at = variable ? sheet->run().shutdown.q : sheet->run().breakEven.q;
         const ExactValue answer = std::get<ExactValue>(question.answer);
@@ -233,7 +233,7 @@ bool QuestionFits(const Question& question, const PracticeFirm& firm, std::optio
 }
 
 struct Drawn {
-    QuestionSpec spec;
+    QuestionPlan plan;
     std::optional<Region> region;
 };
 
@@ -292,10 +292,10 @@ std::optional<Exercise> DrawExercise(PracticeRandom& random)
         drawn.push_back({{.kind = QuestionKind::QuantitySupplied, .price = supplyPrice}, supplyRegion});
     }
 
-    std::vector<QuestionSpec> specs;
+    std::vector<QuestionPlan> plans;
     for (const Drawn& question : drawn)
-        specs.push_back(question.spec);
-    auto exercise = MakeExercise(firm, specs);
+        plans.push_back(question.plan);
+    auto exercise = MakeExercise(firm, plans);
     if (!exercise)
         return std::nullopt;
     for (std::size_t i = 0; i < drawn.size(); ++i)

@@ -46,17 +46,17 @@ QJsonObject LessonExerciseJson(const LessonExercise& exercise)
     if (exercise.code)
         return {{QStringLiteral("code"), PracticeCodeText(*exercise.code)}};
     QJsonArray questions;
-    for (const QuestionSpec& spec : exercise.questions) {
-        QJsonObject question{{QStringLiteral("kind"), QLatin1String(KindNames[std::size_t(spec.kind)])}};
-        if (spec.kind == QuestionKind::ValueAt)
-            question.insert(QStringLiteral("measure"), QLatin1String(MeasureNames[std::size_t(spec.measure)]));
-        if (spec.kind == QuestionKind::ValueAt || spec.kind == QuestionKind::MarginalCostChange)
-            question.insert(QStringLiteral("quantity"), spec.quantity);
-        if (spec.price)
-            question.insert(QStringLiteral("price"), QString::fromStdString(*spec.price));
-        if (spec.kind == QuestionKind::BestQuantityChange || spec.kind == QuestionKind::MarginalCostChange) {
-            question.insert(QStringLiteral("changed"), QLatin1String(InputOf(spec.changed).lessonName));
-            question.insert(QStringLiteral("changedTo"), QString::fromStdString(spec.changedTo));
+    for (const QuestionPlan& plan : exercise.questions) {
+        QJsonObject question{{QStringLiteral("kind"), QLatin1String(KindNames[std::size_t(plan.kind)])}};
+        if (plan.kind == QuestionKind::ValueAt)
+            question.insert(QStringLiteral("measure"), QLatin1String(MeasureNames[std::size_t(plan.measure)]));
+        if (plan.kind == QuestionKind::ValueAt || plan.kind == QuestionKind::MarginalCostChange)
+            question.insert(QStringLiteral("quantity"), plan.quantity);
+        if (plan.price)
+            question.insert(QStringLiteral("price"), QString::fromStdString(*plan.price));
+        if (plan.kind == QuestionKind::BestQuantityChange || plan.kind == QuestionKind::MarginalCostChange) {
+            question.insert(QStringLiteral("changed"), QLatin1String(InputOf(plan.changed).lessonName));
+            question.insert(QStringLiteral("changedTo"), QString::fromStdString(plan.changedTo));
         }
         questions.append(question);
     }
@@ -85,31 +85,31 @@ std::expected<LessonExercise, LessonExerciseFault> ReadLessonExercise(const QJso
     for (qsizetype i = 0; i < list.size(); ++i) {
         const QString path = QStringLiteral("exercise.questions[%1]").arg(i);
         const QJsonObject question = list[i].toObject();
-        QuestionSpec spec;
+        QuestionPlan plan;
         const int kind = IndexOf(KindNames, question.value(QLatin1String("kind")).toString());
         if (!list[i].isObject() || kind < 0)
             return Fault(path + QStringLiteral(".kind"), Tr("the name of a kind of question"));
-        spec.kind = QuestionKind(kind);
-        if (spec.kind == QuestionKind::ValueAt) {
+        plan.kind = QuestionKind(kind);
+        if (plan.kind == QuestionKind::ValueAt) {
             const int measure = IndexOf(MeasureNames, question.value(QLatin1String("measure")).toString());
             if (measure < 0)
                 return Fault(path + QStringLiteral(".measure"), Tr("the name of a cost or the profit"));
-            spec.measure = PracticeMeasure(measure);
+            plan.measure = PracticeMeasure(measure);
         }
-        if (spec.kind == QuestionKind::ValueAt || spec.kind == QuestionKind::MarginalCostChange) {
+        if (plan.kind == QuestionKind::ValueAt || plan.kind == QuestionKind::MarginalCostChange) {
             const QJsonValue quantity = question.value(QLatin1String("quantity"));
             const double q = quantity.toDouble(-1);
             if (!quantity.isDouble() || std::trunc(q) != q || q < 1 || q > 32767)
                 return Fault(path + QStringLiteral(".quantity"), Tr("a whole number from 1 to 32,767"));
-            spec.quantity = int(q);
+            plan.quantity = int(q);
         }
         const QJsonValue price = question.value(QLatin1String("price"));
         if (!price.isUndefined() && !price.isNull()) {
             if (!price.isString() || price.toString().size() > LessonExerciseMaxTextLength)
                 return Fault(path + QStringLiteral(".price"), Tr("a price as typed in a field"));
-            spec.price = price.toString().toStdString();
+            plan.price = price.toString().toStdString();
         }
-        if (spec.kind == QuestionKind::BestQuantityChange || spec.kind == QuestionKind::MarginalCostChange) {
+        if (plan.kind == QuestionKind::BestQuantityChange || plan.kind == QuestionKind::MarginalCostChange) {
             const QString changed = question.value(QLatin1String("changed")).toString();
             const InputRow* row = nullptr;
             for (const InputRow& input : Inputs)
@@ -117,13 +117,13 @@ std::expected<LessonExercise, LessonExerciseFault> ReadLessonExercise(const QJso
                     row = &input;
             if (!row)
                 return Fault(path + QStringLiteral(".changed"), Tr("the name of an input"));
-            spec.changed = row->field;
+            plan.changed = row->field;
             const QJsonValue to = question.value(QLatin1String("changedTo"));
             if (!to.isString() || to.toString().size() > LessonExerciseMaxTextLength)
                 return Fault(path + QStringLiteral(".changedTo"), Tr("a number as typed in a field"));
-            spec.changedTo = to.toString().toStdString();
+            plan.changedTo = to.toString().toStdString();
         }
-        exercise.questions.push_back(std::move(spec));
+        exercise.questions.push_back(std::move(plan));
     }
     return exercise;
 }

@@ -17,7 +17,7 @@ namespace tallivo {
 // about the lesson's own firm (its fields, capacity and price model).
 struct LessonExercise {
     std::optional<PracticeCode> code;
-    std::vector<QuestionSpec> questions;
+    std::vector<QuestionPlan> questions;
     friend bool operator==(const LessonExercise&, const LessonExercise&) = default;
 };
 

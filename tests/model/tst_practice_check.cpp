@@ -25,23 +25,23 @@ PracticeFirm SquareFirm(const std::string& price = "9")
     return firm;
 }
 
-Question Asked(const QuestionSpec& spec, const PracticeFirm& firm = SquareFirm())
+Question Asked(const QuestionPlan& plan, const PracticeFirm& firm = SquareFirm())
 {
-    auto question = MakeQuestion(firm, spec);
+    auto question = MakeQuestion(firm, plan);
     if (!question)
         qFatal("%s", qPrintable(question.error().message));
     return *question;
 }
 
-const QuestionSpec TotalAt3{.kind = QuestionKind::ValueAt, .measure = PracticeMeasure::TotalCost, .quantity = 3};
-const QuestionSpec AverageAt3{.kind = QuestionKind::ValueAt, .measure = PracticeMeasure::AverageCost, .quantity = 3};
-const QuestionSpec LowestAverageAsked{.kind = QuestionKind::LowestAverageCost};
-const QuestionSpec Best{.kind = QuestionKind::BestQuantity};
-const QuestionSpec BreakEven{.kind = QuestionKind::BreakEvenPrice};
+const QuestionPlan TotalAt3{.kind = QuestionKind::ValueAt, .measure = PracticeMeasure::TotalCost, .quantity = 3};
+const QuestionPlan AverageAt3{.kind = QuestionKind::ValueAt, .measure = PracticeMeasure::AverageCost, .quantity = 3};
+const QuestionPlan LowestAverageAsked{.kind = QuestionKind::LowestAverageCost};
+const QuestionPlan Best{.kind = QuestionKind::BestQuantity};
+const QuestionPlan BreakEven{.kind = QuestionKind::BreakEvenPrice};
 
 } // namespace
 
-Q_DECLARE_METATYPE(tallivo::QuestionSpec)
+Q_DECLARE_METATYPE(tallivo::QuestionPlan)
 Q_DECLARE_METATYPE(tallivo::GivenAnswer)
 Q_DECLARE_METATYPE(tallivo::CheckOutcome)
 
@@ -51,7 +51,7 @@ class TestPracticeCheck : public QObject {
 private slots:
     void answersAreChecked_data()
     {
-        QTest::addColumn<QuestionSpec>("spec");
+        QTest::addColumn<QuestionPlan>("plan");
         QTest::addColumn<GivenAnswer>("answer");
         QTest::addColumn<CheckOutcome>("outcome");
         const auto typed = [](const char* text) { return GivenAnswer(TypedAnswer{text}); };
@@ -109,10 +109,10 @@ private slots:
     }
     void answersAreChecked()
     {
-        QFETCH(QuestionSpec, spec);
+        QFETCH(QuestionPlan, plan);
         QFETCH(GivenAnswer, answer);
         QFETCH(CheckOutcome, outcome);
-        const CheckResult result = CheckAnswer(Asked(spec), answer);
+        const CheckResult result = CheckAnswer(Asked(plan), answer);
         QCOMPARE(result.outcome, outcome);
         QCOMPARE(result.message.isEmpty(), outcome != CheckOutcome::NotAnAnswer);
     }

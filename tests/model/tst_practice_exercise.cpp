@@ -161,7 +161,7 @@ private slots:
 
             QCOMPARE(exercise->questions.size(), std::size_t(ExerciseQuestionCount));
             for (const Question& question : exercise->questions) {
-                kinds.insert(question.spec.kind);
+                kinds.insert(question.plan.kind);
                 const QByteArray about = name + ": " + question.text.toUtf8();
                 QVERIFY2(!question.text.isEmpty() && !question.hint.isEmpty() && !question.why.isEmpty(), about);
                 QVERIFY2(!question.solution.empty(), about);
@@ -173,24 +173,24 @@ private slots:
                     for (const int q : quantities->accepted)
                         QCOMPARE(CheckAnswer(question, TypedAnswer{std::to_string(q)}).outcome, CheckOutcome::Right);
                 // The nearby wrong answers are wrong.
-                if (question.spec.kind == QuestionKind::ValueAt) {
-                    const int q = question.spec.quantity;
+                if (question.plan.kind == QuestionKind::ValueAt) {
+                    const int q = question.plan.quantity;
                     for (const int near : {q - 1, q + 1})
                         if (near >= 1 && near <= Q)
-                            QVERIFY2(CheckAnswer(question, TypedAnswer{Typed(MeasureAt(asked, question.spec.measure, near))}).outcome
+                            QVERIFY2(CheckAnswer(question, TypedAnswer{Typed(MeasureAt(asked, question.plan.measure, near))}).outcome
                                          == CheckOutcome::Wrong,
                                      about);
-                    if (question.spec.measure == PracticeMeasure::AverageCost)
+                    if (question.plan.measure == PracticeMeasure::AverageCost)
                         QVERIFY2(CheckAnswer(question, TypedAnswer{Typed(MeasureAt(asked, PracticeMeasure::MarginalCost, q))}).outcome
                                      == CheckOutcome::Wrong,
                                  about);
-                    if (question.spec.measure == PracticeMeasure::MarginalCost)
+                    if (question.plan.measure == PracticeMeasure::MarginalCost)
                         QVERIFY2(CheckAnswer(question, TypedAnswer{Typed(MeasureAt(asked, PracticeMeasure::AverageCost, q))}).outcome
                                      == CheckOutcome::Wrong,
                                  about);
                 }
-                if (question.spec.kind == QuestionKind::ShutdownPrice || question.spec.kind == QuestionKind::BreakEvenPrice) {
-                    const bool variable = question.spec.kind == QuestionKind::ShutdownPrice;
+                if (question.plan.kind == QuestionKind::ShutdownPrice || question.plan.kind == QuestionKind::BreakEvenPrice) {
+                    const bool variable = question.plan.kind == QuestionKind::ShutdownPrice;
                     const ExactValue at = variable ? shutdown : breakEven;
                     QCOMPARE(std::get<ExactValue>(question.answer), at);
                     const auto measure = variable ? PracticeMeasure::AverageVariableCost : PracticeMeasure::AverageCost;
@@ -200,7 +200,7 @@ private slots:
                                  about);
                 }
                 // Each price in the region it is about.
-                if (question.spec.kind == QuestionKind::Verdict) {
+                if (question.plan.kind == QuestionKind::Verdict) {
                     const double price = *question.inputs.constantPrice;
                     const int option = std::get<ChoiceAnswer>(question.answer).accepted.front();
                     QCOMPARE(std::get<ChoiceAnswer>(question.answer).accepted.size(), std::size_t(1));
@@ -210,14 +210,14 @@ private slots:
                     QCOMPARE(option, aboveBreakEven > 0 ? 0 : aboveShutdown > 0 ? 1 : 2);
                     QVERIFY2(aboveBreakEven != 0 && aboveShutdown != 0, about);
                 }
-                if (question.spec.kind == QuestionKind::BestQuantity || question.spec.kind == QuestionKind::BestProfit) {
+                if (question.plan.kind == QuestionKind::BestQuantity || question.plan.kind == QuestionKind::BestProfit) {
                     const int best = asked.calculation->shortRun->best->q;
                     QVERIFY2(best >= 1 && best < Q, about);
                     if (!question.inputs.linear)
                         QVERIFY2(CompareWithAverage(*question.inputs.constantPrice, breakEven.numerator, breakEven.divisor) > 0,
                                  about);
                 }
-                if (question.spec.kind == QuestionKind::QuantitySupplied) {
+                if (question.plan.kind == QuestionKind::QuantitySupplied) {
                     const int supplied = std::get<QuantityAnswer>(question.answer).accepted.front();
                     const auto aboveShutdown =
                         CompareWithAverage(*question.inputs.constantPrice, shutdown.numerator, shutdown.divisor);
@@ -236,19 +236,19 @@ private slots:
     {
         PracticeFirm firm;
         firm.texts = StartingInputTexts<std::string>();
-        const std::vector<QuestionSpec> specs{
+        const std::vector<QuestionPlan> plans{
             {.kind = QuestionKind::ValueAt, .measure = PracticeMeasure::AverageCost, .quantity = 10},
             {.kind = QuestionKind::Verdict, .price = "500"},
         };
-        const auto exercise = MakeExercise(firm, specs);
+        const auto exercise = MakeExercise(firm, plans);
         QVERIFY(exercise);
         QCOMPARE(exercise->questions.size(), std::size_t(2));
         QVERIFY(!exercise->code);
-        QCOMPARE(exercise->questions[1].spec.price, std::optional<std::string>("500"));
+        QCOMPARE(exercise->questions[1].plan.price, std::optional<std::string>("500"));
 
-        const std::vector<QuestionSpec> beyond{{.kind = QuestionKind::ValueAt, .quantity = 21}};
+        const std::vector<QuestionPlan> beyond{{.kind = QuestionKind::ValueAt, .quantity = 21}};
         QVERIFY(!MakeExercise(firm, beyond));
-        const std::vector<QuestionSpec> priceless{{.kind = QuestionKind::Verdict}};
+        const std::vector<QuestionPlan> priceless{{.kind = QuestionKind::Verdict}};
         QVERIFY(!MakeExercise(firm, priceless));
     }
 };

@@ -62,7 +62,7 @@ private slots:
     void resultRoundTripsAndGradesAgain()
     {
         const Exercise exercise = CodeExercise("222222");
-        QCOMPARE(exercise.questions[2].spec.kind, QuestionKind::BreakEvenPrice);
+        QCOMPARE(exercise.questions[2].plan.kind, QuestionKind::BreakEvenPrice);
         const PracticeResult result = ResultOf(exercise, Run(exercise));
         QCOMPARE(result.writtenScore, (Score{3, 1, 8}));
         const QByteArray bytes = WritePracticeResult(result);
@@ -193,7 +193,7 @@ private slots:
         lesson.note = QString(LessonMaxNoteBytes(), QLatin1Char('x'));
         QVERIFY(WriteLesson(lesson));
         lesson.exercise = LessonExercise{
-            {}, std::vector<QuestionSpec>(std::size_t(LessonExerciseMaxQuestions), {.kind = QuestionKind::BestQuantity})};
+            {}, std::vector<QuestionPlan>(std::size_t(LessonExerciseMaxQuestions), {.kind = QuestionKind::BestQuantity})};
         const auto written = WriteLesson(lesson);
         QVERIFY(!written);
         QCOMPARE(written.error().fault, LessonFault::TooLarge);
