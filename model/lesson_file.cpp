@@ -241,6 +241,14 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
 
     // An earlier lesson has no value axes: its charts fit theirs, as does a
     // chart whose axis is left out or null.
+    const QJsonValue exercise = top.value(QLatin1String("exercise"));
+    if (!exercise.isUndefined() && !exercise.isNull()) {
+        auto read = ReadLessonExercise(exercise);
+        if (!read)
+            return Fail(LessonFault::BadExercise, read.error().message, read.error().part);
+        lesson.exercise = std::move(*read);
+    }
+
     const QJsonValue axes = top.value(QLatin1String("valueAxes"));
     if (axes.isUndefined() || axes.isNull())
         return lesson;
@@ -303,6 +311,8 @@ QJsonObject JsonOf(const Lesson& lesson)
         {QStringLiteral("note"), lesson.note},
         {QStringLiteral("valueAxes"), axes},
     };
+    if (lesson.exercise)
+        top.insert(QStringLiteral("exercise"), LessonExerciseJson(*lesson.exercise));
     return top;
 }
 
@@ -383,7 +393,16 @@ std::expected<QByteArray, LessonFailure> WriteLesson(const Lesson& lesson)
                         .arg(bytes)
                         .arg(LessonMaxNoteBytes()),
                     QStringLiteral("note"));
-    return BytesOf(top);
+    QByteArray bytes = BytesOf(top);
+    // The note's room is that of a lesson without an exercise, as it always
+    // was; an exercise takes its bytes from what the note leaves.
+    if (bytes.size() > LessonMaxBytes)
+        return Fail(LessonFault::TooLarge,
+                    Tr("The lesson with its exercise takes %1 bytes, more than the 1 MiB a lesson may hold; a shorter "
+                       "note leaves room for it.")
+                        .arg(bytes.size()),
+                    QStringLiteral("exercise"));
+    return bytes;
 }
 
 std::expected<Lesson, LessonFailure> ReadLesson(QByteArrayView bytes)

@@ -2,6 +2,7 @@
 
 #include "model/inputs.h"
 #include "model/number_stepping.h"
+#include "model/practice_lesson.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -60,6 +61,10 @@ struct Lesson {
     // The value axes set by hand, of the total-cost, the middle and the
     // profit chart, top to bottom; none where a chart fits its own.
     std::array<std::optional<ValueRange>, 3> valueAxes;
+    // The exercise the lesson carries, if any. It is written only when there
+    // is one, so a lesson without it is the version 1 lesson it always was,
+    // and an earlier Tallivo, which ignores names it does not know, opens it.
+    std::optional<LessonExercise> exercise;
 
     friend bool operator==(const Lesson&, const Lesson&) = default;
 };
@@ -93,6 +98,7 @@ enum class LessonFault {
     CapacityOutOfRange,
     MarkerOutOfRange,
     ValueAxisOutOfRange,
+    BadExercise,
     NotAFile,
     CannotRead,
     CannotWrite,
