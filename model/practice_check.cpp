@@ -2,6 +2,7 @@
 
 #include "model/number_reading.h"
 #include "model/number_text.h"
+#include "model/scaled_compare.h"
 
 #include <QCoreApplication>
 
@@ -63,25 +64,6 @@ Decimal DecimalOf(double value)
     return decimal;
 }
 
-// x x 10^s against y, for |x|, |y| below 2^100: once one side passes 2^110
-// the other cannot reach it.
-std::strong_ordering CompareScaled(Wide x, int s, Wide y)
-{
-    constexpr Wide beyond = Wide(1) << 110;
-    if (x == 0 || y == 0)
-        return x <=> y;
-    for (; s > 0; --s) {
-        if (x > beyond || x < -beyond)
-            return x > 0 ? std::strong_ordering::greater : std::strong_ordering::less;
-        x *= 10;
-    }
-    for (; s < 0; ++s) {
-        if (y > beyond || y < -beyond)
-            return y > 0 ? std::strong_ordering::less : std::strong_ordering::greater;
-        y *= 10;
-    }
-    return x <=> y;
-}
 
 // |typed - answer| <= 1 / (2 x 10^d), exactly. Over the denominator
 // 2 x 10^4 x divisor the bounds are 2n -+ 10^(4-d) x divisor, for d <= 4.

@@ -1,5 +1,7 @@
 #include "model/short_run.h"
 
+#include "model/scaled_compare.h"
+
 #include <QCoreApplication>
 
 #include <charconv>
@@ -10,26 +12,6 @@ namespace tallivo {
 namespace {
 
 using Wide = __int128;
-
-// x * 10^s against y, for |x|, |y| below 2^90. Once one side passes 2^96
-// the other, below 2^90 and not scaled further, cannot reach it.
-std::strong_ordering CompareScaled(Wide x, int s, Wide y)
-{
-    constexpr Wide beyond = Wide(1) << 96;
-    if (x == 0 || y == 0)
-        return x <=> y;
-    for (; s > 0; --s) {
-        if (x > beyond || x < -beyond)
-            return x > 0 ? std::strong_ordering::greater : std::strong_ordering::less;
-        x *= 10;
-    }
-    for (; s < 0; ++s) {
-        if (y > beyond || y < -beyond)
-            return y > 0 ? std::strong_ordering::less : std::strong_ordering::greater;
-        y *= 10;
-    }
-    return x <=> y;
-}
 
 } // namespace
 
