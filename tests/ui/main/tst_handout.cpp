@@ -205,7 +205,7 @@ void TestHandout::pageCount()
     QFETCH(int, pages);
     const QString path = m_dir.filePath(QStringLiteral("pages-%1.pdf").arg(capacity));
     const auto written = WriteHandoutPdf(path, HandoutAt(capacity), QPageSize(QPageSize::A4));
-    QVERIFY2(written, qPrintable(written.error()));
+    QVERIFY2(written, written ? "" : qPrintable(written.error()));
     QCOMPARE(*written, pages);
     QCOMPARE(PdfPages(path), pages);
 }
@@ -354,7 +354,7 @@ void TestHandout::tableCellsAreWholeOnThePicture()
 
     const QString path = m_dir.filePath(QStringLiteral("picture-%1.pdf").arg(capacity));
     const auto written = WriteHandoutPdf(path, handout, pageSize);
-    QVERIFY2(written, qPrintable(written.error()));
+    QVERIFY2(written, written ? "" : qPrintable(written.error()));
     constexpr int dpi = 150;
     const int margin = qRound(15.0 / 25.4 * dpi);
     // The columns' padding is 1.2 mm on each side, so two cells stand at

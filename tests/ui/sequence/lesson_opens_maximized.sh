@@ -10,27 +10,36 @@ lesson="$2"
 width=1280
 height=720
 
-run_once() { # display, window manager or "none"
-    local display="$1" manager="$2"
-    Xvfb "$display" -screen 0 ${width}x${height}x24 -nolisten tcp >/dev/null 2>&1 &
-    local server=$!
+run_once() { # window manager or "none"
+    local manager="$1"
     local config
     config=$(mktemp -d)
+    # The server takes a free display of its own and tells which.
+    Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp 3>"$config/display" >/dev/null 2>&1 &
+    local server=$!
     trap 'kill $server 2>/dev/null || true; rm -rf "$config"' RETURN
-    for _ in $(seq 50); do
-        DISPLAY="$display" xdpyinfo >/dev/null 2>&1 && break
+    local display=""
+    for _ in $(seq 200); do
+        display=$(cat "$config/display" 2>/dev/null || true)
+        [ -n "$display" ] && DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && break
+        display=""
         sleep 0.1
     done
+    if [ -z "$display" ]; then
+        echo "FAIL: no X server"
+        return 1
+    fi
+    display=":$display"
     local manager_pid=""
     if [ "$manager" != none ]; then
         DISPLAY="$display" "$manager" >/dev/null 2>&1 &
         manager_pid=$!
         sleep 0.5
     fi
-    DISPLAY="$display" XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb "$program" "$lesson" >/dev/null 2>&1 &
+    DISPLAY="$display" XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb "$program" "$lesson" >"$config/output" 2>&1 &
     local app=$!
     local window=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         window=$(DISPLAY="$display" xdotool search --onlyvisible --name 'Tallivo analysis' 2>/dev/null | head -n 1 || true)
         [ -n "$window" ] && break
         sleep 0.1
@@ -40,6 +49,7 @@ run_once() { # display, window manager or "none"
     local result=0
     if [ -z "$window" ]; then
         echo "FAIL ($manager): no main window"
+        cat "$config/output"
         result=1
     else
         local info X Y WIDTH HEIGHT
@@ -62,11 +72,9 @@ run_once() { # display, window manager or "none"
 failures=0
 managers=(none)
 command -v openbox >/dev/null && managers+=(openbox)
-display_number=$((200 + $$ % 300))
 for manager in "${managers[@]}"; do
     for attempt in 1 2 3 4 5; do
-        run_once ":$display_number" "$manager" || failures=$((failures + 1))
-        display_number=$((display_number + 1))
+        run_once "$manager" || failures=$((failures + 1))
     done
 done
 [ $failures -eq 0 ] && echo "the lesson's window took the screen in every run"
