@@ -2,20 +2,18 @@
 
 #include "model/number_reading.h"
 #include "model/number_text.h"
-#include "model/scaled_compare.h"
+#include "model/exact_decimal.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <string_view>
 
 namespace tallivo {
 
 namespace {
 
-using Wide = __int128;
+using Wide = WideInteger;
 
 QString Tr(const char* sentence)
 {
@@ -32,37 +30,6 @@ CheckResult Outcome(bool right, std::optional<double> readAs = std::nullopt)
     return {right ? CheckOutcome::Right : CheckOutcome::Wrong, readAs, {}};
 }
 
-// A finite double as D x 10^t from its shortest digits, which are the digits
-// typed whenever they were at most 15 significant ones.
-struct Decimal {
-    Wide digits = 0;
-    int exponent = 0;
-};
-
-Decimal DecimalOf(double value)
-{
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const std::string_view scientific(buffer, written.ptr);
-    const std::size_t e = scientific.find('e');
-    Decimal decimal;
-    int decimals = 0;
-    bool afterPoint = false;
-    for (const char c : scientific.substr(0, e)) {
-        if (c == '.') {
-            afterPoint = true;
-        } else if (c != '-') {
-            decimal.digits = decimal.digits * 10 + (c - '0');
-            decimals += afterPoint;
-        }
-    }
-    int exponent = 0;
-    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), scientific.data() + scientific.size(), exponent);
-    if (value < 0)
-        decimal.digits = -decimal.digits;
-    decimal.exponent = exponent - decimals;
-    return decimal;
-}
 
 
 // |typed - answer| <= 1 / (2 x 10^d), exactly. Over the denominator
@@ -74,7 +41,7 @@ bool WithinHalfUnit(double typed, const ExactValue& answer, int decimals)
     for (int i = d; i < 4; ++i)
         half *= 10;
     const Wide twice = Wide(2) * answer.numerator.count();
-    const Decimal decimal = DecimalOf(typed);
+    const ShortestDecimal decimal = ShortestDecimalOf(typed);
     // typed x 2 x 10^4 x divisor = D x 2 x divisor x 10^(t + 4).
     const Wide scaled = decimal.digits * 2 * answer.divisor;
     return CompareScaled(scaled, decimal.exponent + 4, twice - half) >= 0

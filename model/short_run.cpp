@@ -1,17 +1,14 @@
 #include "model/short_run.h"
 
-#include "model/scaled_compare.h"
+#include "model/exact_decimal.h"
 
 #include <QCoreApplication>
-
-#include <charconv>
-#include <string_view>
 
 namespace tallivo {
 
 namespace {
 
-using Wide = __int128;
+using Wide = WideInteger;
 
 } // namespace
 
@@ -71,26 +68,8 @@ std::strong_ordering CompareWithAverage(double price, Fixed4 total, int q)
 {
     // The price as D * 10^t from its shortest digits, against count / (10^4 q):
     // D * 10^4 * q * 10^t against the count.
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, price, std::chars_format::scientific);
-    const std::string_view scientific(buffer, written.ptr);
-    const std::size_t e = scientific.find('e');
-    std::int64_t digits = 0;
-    int decimals = 0;
-    bool afterPoint = false;
-    for (const char c : scientific.substr(0, e)) {
-        if (c == '.') {
-            afterPoint = true;
-        } else if (c != '-') {
-            digits = digits * 10 + (c - '0');
-            decimals += afterPoint;
-        }
-    }
-    int exponent = 0;
-    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), scientific.data() + scientific.size(),
-                    exponent);
-    const Wide scaledPrice = Wide(price < 0 ? -digits : digits) * 10000 * q;
-    return CompareScaled(scaledPrice, exponent - decimals, total.count());
+    const ShortestDecimal decimal = ShortestDecimalOf(price);
+    return CompareScaled(decimal.digits * 10000 * q, decimal.exponent, total.count());
 }
 
 std::optional<AveragePoint> LowestAverage(std::span<const Fixed4> totals)
