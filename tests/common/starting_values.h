@@ -31,20 +31,28 @@ inline CalculationInputs StartingInputs()
     return {.texts = StartingTexts(), .constantPrice = 500.0, .capacity = 20};
 }
 
-// The firm a class tries the handout with: F 1 x 200, X 0, Y 100 x q^0.5 x 1,
-// Z 1 x q^2 x 1 and a constant price of 60, with the profit shown: its
-// shutdown price is 40.7261 at q = 14, its break-even price 52.3456 at q = 21.
+// The costs of the firm a class tries the decision with: F 1 x 200, X 0,
+// Y 100 x q^0.5 x 1, Z 1 x q^2 x 1; at capacity 30 its shutdown price is
+// 40.7261 at q = 14 and its break-even price 52.3456 at q = 21. The fields in
+// the panel's order, the quantity of F as it starts.
+inline constexpr std::pair<Field, const char*> ClassFirmCosts[] = {
+    {Field::FPrice, "200"}, {Field::XQuantity, "0"},  {Field::YQuantity, "100"}, {Field::YExponent, "0.5"},
+    {Field::YPrice, "1"},   {Field::ZQuantity, "1"},  {Field::ZExponent, "2"},   {Field::ZPrice, "1"},
+};
+
+// The costs of that firm typed over the fields' texts.
+inline void SetClassFirmCosts(ParameterTexts& texts)
+{
+    for (const auto& [field, text] : ClassFirmCosts)
+        texts[field] = text;
+}
+
+// That firm with a constant price of 60 and the profit shown.
 inline CalculationInputs ClassFirmInputs(int capacity)
 {
-    return {.texts = TextsWith({{Field::FPrice, "200"},
-                                {Field::XQuantity, "0"},
-                                {Field::YQuantity, "100"},
-                                {Field::YExponent, "0.5"},
-                                {Field::YPrice, "1"},
-                                {Field::ZQuantity, "1"},
-                                {Field::ZExponent, "2"},
-                                {Field::ZPrice, "1"},
-                                {Field::ConstantPrice, "60"}}),
+    ParameterTexts texts = TextsWith({{Field::ConstantPrice, "60"}});
+    SetClassFirmCosts(texts);
+    return {.texts = texts,
             .constantPrice = 60.0,
             .capacity = static_cast<std::int16_t>(capacity),
             .profitMode = true};

@@ -6,6 +6,7 @@
 #include "calculation_records.h"
 #include "desktop_font.h"
 #include "chart_reading.h"
+#include "starting_values.h"
 #include "model/calculation.h"
 #include "ui/charts/chart_painter.h"
 #include "ui/charts/key_point_marks.h"
@@ -46,14 +47,7 @@ const Firm Firms[] = {
     // Shutdown 40.7261 at q = 14, break-even 52.3456 at q = 21.
     {"F 1 x 200, Y 100 q^0.5, Z q^2, capacity 30",
      [](CalculationInputs& in) {
-         in.texts[Field::FPrice] = "200";
-         in.texts[Field::XQuantity] = "0";
-         in.texts[Field::YQuantity] = "100";
-         in.texts[Field::YExponent] = "0.5";
-         in.texts[Field::YPrice] = "1";
-         in.texts[Field::ZQuantity] = "1";
-         in.texts[Field::ZExponent] = "2";
-         in.texts[Field::ZPrice] = "1";
+         SetClassFirmCosts(in.texts);
          in.capacity = 30;
      }},
     {"F, Y and Z quantities 0",

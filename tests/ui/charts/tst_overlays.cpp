@@ -32,14 +32,7 @@ const InputChange AConstantPrice = [](CalculationInputs& in) { in.profitMode = t
 // 40.7261 at q = 14, its break-even price 52.3456 at q = 21.
 const InputChange ShortRunLesson = [](CalculationInputs& in) {
     in.texts[Field::FQuantity] = "1";
-    in.texts[Field::FPrice] = "200";
-    in.texts[Field::XQuantity] = "0";
-    in.texts[Field::YQuantity] = "100";
-    in.texts[Field::YExponent] = "0.5";
-    in.texts[Field::YPrice] = "1";
-    in.texts[Field::ZQuantity] = "1";
-    in.texts[Field::ZExponent] = "2";
-    in.texts[Field::ZPrice] = "1";
+    SetClassFirmCosts(in.texts);
     in.texts[Field::ConstantPrice] = "60";
     in.constantPrice = 60.0;
     in.capacity = 30;

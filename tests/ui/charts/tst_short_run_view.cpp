@@ -3,6 +3,7 @@
 
 #include "calculation_records.h"
 #include "chart_reading.h"
+#include "starting_values.h"
 #include "desktop_font.h"
 #include "form_driving.h"
 #include "main_window_test.h"
@@ -499,14 +500,8 @@ void TestShortRunView::labelsKeepClearInTheWindow_data()
     // "break-even price 52.3456" once hid the supply for five quantities.
     QTest::addRow("shutdown 40.7261, break-even 52.3456")
         << priced("45", [](Form1& form) {
-               Type(form.Text1[1], "200");
-               Type(form.Text2[0], "0");
-               Type(form.Text2[2], "100");
-               Type(form.Text3, "0.5");
-               Type(form.Text2[3], "1");
-               Type(form.Text2[4], "1");
-               Type(form.Text4, "2");
-               Type(form.Text2[5], "1");
+               for (const auto& [field, text] : ClassFirmCosts)
+                   Type(FieldNamed(form, QLatin1String(InputOf(field).objectName)), QLatin1String(text));
                SetCapacity(form, "30");
            })
         << 9.0 << QSize(1280, 720) << false;

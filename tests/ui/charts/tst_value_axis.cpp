@@ -3,6 +3,7 @@
 
 #include "calculation_records.h"
 #include "chart_reading.h"
+#include "starting_values.h"
 #include "form_driving.h"
 #include "main_window_test.h"
 #include "model/lesson_file.h"
@@ -28,27 +29,14 @@ namespace {
 // 52.3456 at q = 21, AC(1) = 301.
 void TheFirm(CalculationInputs& in)
 {
-    in.texts[Field::FPrice] = "200";
-    in.texts[Field::XQuantity] = "0";
-    in.texts[Field::YQuantity] = "100";
-    in.texts[Field::YExponent] = "0.5";
-    in.texts[Field::YPrice] = "1";
-    in.texts[Field::ZQuantity] = "1";
-    in.texts[Field::ZExponent] = "2";
-    in.texts[Field::ZPrice] = "1";
+    SetClassFirmCosts(in.texts);
     in.capacity = 30;
 }
 
 void TypeTheFirm(Form1& form, int capacity)
 {
-    Type(form.Text1[1], "200");
-    Type(form.Text2[0], "0");
-    Type(form.Text2[2], "100");
-    Type(form.Text3, "0.5");
-    Type(form.Text2[3], "1");
-    Type(form.Text2[4], "1");
-    Type(form.Text4, "2");
-    Type(form.Text2[5], "1");
+    for (const auto& [field, text] : ClassFirmCosts)
+        Type(FieldNamed(form, QLatin1String(InputOf(field).objectName)), QLatin1String(text));
     form.mnuprofit->trigger();
     Type(form.Text5, "60");
     SetCapacity(form, QString::number(capacity));

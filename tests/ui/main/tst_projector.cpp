@@ -5,6 +5,7 @@
 // every part where it was.
 
 #include "chart_reading.h"
+#include "starting_values.h"
 #include "form_driving.h"
 #include "locale_run.h"
 #include "starting_lesson.h"
@@ -38,12 +39,11 @@ namespace {
 Lesson FirmLesson(bool large)
 {
     Lesson lesson = StartingLesson();
-    const std::pair<Field, const char*> texts[] = {
-        {Field::FQuantity, "1"}, {Field::FPrice, large ? "99999999" : "200"}, {Field::XQuantity, "0"},
-        {Field::YQuantity, "100"}, {Field::YExponent, "0.5"}, {Field::YPrice, "1"}, {Field::ZQuantity, "1"},
-        {Field::ZExponent, "2"}, {Field::ZPrice, "1"}, {Field::ConstantPrice, "60"}};
-    for (const auto& [field, text] : texts)
+    for (const auto& [field, text] : ClassFirmCosts)
         lesson.texts[field] = QString::fromLatin1(text);
+    if (large)
+        lesson.texts[Field::FPrice] = QStringLiteral("99999999");
+    lesson.texts[Field::ConstantPrice] = QStringLiteral("60");
     lesson.demandAndProfit = true;
     lesson.capacity = large ? 32767 : 30;
     lesson.view = {true, false, true, true, true};
