@@ -111,6 +111,26 @@ private slots:
 
 private:
     void calculate() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
+    // The firm at a capacity in a window of a size, in Presentation or not,
+    // calculated with the decision shown. Presentation is the program's, not
+    // the window's: turned off again when what this returns goes.
+    [[nodiscard]] auto showTheDecision(QSize window, int capacity, bool presentation, bool redrawWhileEditing)
+    {
+        form->resize(window);
+        TypeTheFirm(*form, capacity);
+        if (redrawWhileEditing)
+            form->mnuredraw->trigger();
+        if (presentation)
+            form->mnupresentation->trigger();
+        auto off = qScopeGuard([this] {
+            if (form->mnupresentation->isChecked())
+                form->mnupresentation->trigger();
+        });
+        calculate();
+        form->Charts->decisionAction->setChecked(true);
+        QTest::qWait(20);
+        return off;
+    }
 };
 
 void TestValueAxis::theDecisionTakesAQuarterOfThePlot_data()
@@ -234,19 +254,7 @@ void TestValueAxis::theDecisionInTheWindow()
     QFETCH(QSize, window);
     QFETCH(bool, presentation);
     QFETCH(bool, sixtyPixels);
-    form->resize(window);
-    TypeTheFirm(*form, 30);
-    form->mnuredraw->trigger();
-    // Presentation is the program's, not the window's: turned off again after.
-    if (presentation)
-        form->mnupresentation->trigger();
-    const auto off = qScopeGuard([&] {
-        if (form->mnupresentation->isChecked())
-            form->mnupresentation->trigger();
-    });
-    calculate();
-    form->Charts->decisionAction->setChecked(true);
-    QTest::qWait(20);
+    const auto off = showTheDecision(window, 30, presentation, true);
     CostChart* middle = form->MSChart2;
     const ChartPainter& chart = middle->painter();
     const auto [shutdown, breakEven] = DrawnThresholdRows(chart, middle->size());
@@ -297,18 +305,7 @@ void TestValueAxis::everyPriceLineIsLabelledAtTheLargestCapacity()
     // it, its text drawn there.
     QFETCH(QSize, window);
     QFETCH(bool, presentation);
-    form->resize(window);
-    TypeTheFirm(*form, 32767);
-    // Presentation is the program's, not the window's: turned off again after.
-    if (presentation)
-        form->mnupresentation->trigger();
-    const auto off = qScopeGuard([&] {
-        if (form->mnupresentation->isChecked())
-            form->mnupresentation->trigger();
-    });
-    calculate();
-    form->Charts->decisionAction->setChecked(true);
-    QTest::qWait(20);
+    const auto off = showTheDecision(window, 32767, presentation, false);
     CostChart* middle = form->MSChart2;
     const QImage picture = Picture(middle);
     const auto boxes = middle->painter().decisionLabelBoxes(middle->overlay());
