@@ -1181,7 +1181,6 @@ void ChartPainter::paint(QPainter& painter) const
     paintEdgeArrows(painter);
     paintSeriesNames(painter);
     paintMarks(painter);
-    paintSolution(painter);
 }
 
 void ChartPainter::paintBackground(QPainter& painter) const
@@ -1551,6 +1550,8 @@ void ChartPainter::paintOverlay(QPainter& painter, const ChartOverlay& overlay) 
     if (overlay.shade)
         paintShade(painter, *overlay.shade);
     paintGuides(painter, overlay.guides);
+    // Over the shade, whose edge may lie along a price line of the solution.
+    paintSolution(painter);
     // The texts in the plot make way for the marker, so they are drawn with it.
     paintDecisionLabels(painter, overlay);
     paintGuideLabels(painter, overlay);

@@ -111,8 +111,8 @@ struct ChartLook {
 // Draws one chart on any QPainter (a widget's, an image's, an SVG's), within
 // the rectangle (0, 0) to `size`, in named layers from the bottom up: the
 // background, the grid, the axis labels, the bands, the previous calculation,
-// the price lines of the decision, the series, the supply, the series' names,
-// the marks' dots and the solution. The overlay (shade, guides, the texts in
+// the price lines of the decision, the series, the supply, the series' names
+// and the marks' dots. The overlay (shade, guides, the solution, the texts in
 // the plot, the marker) is painted apart, over a picture of the rest. The value scale and
 // the plot area are worked out when the painter is made; the places of the
 // labels once for the scene and once for each overlay, when first asked for.
@@ -199,11 +199,11 @@ public:
     void paintEdgeArrows(QPainter& painter) const;
     void paintSeriesNames(QPainter& painter) const;
     void paintMarks(QPainter& painter) const;
-    void paintSolution(QPainter& painter) const;
 
     void paintOverlay(QPainter& painter, const ChartOverlay& overlay) const;
     void paintShade(QPainter& painter, const ProfitShade& shade) const;
     void paintGuides(QPainter& painter, const std::vector<SlopeGuide>& guides) const;
+    void paintSolution(QPainter& painter) const;
     void paintDecisionLabels(QPainter& painter, const ChartOverlay& overlay = {}) const;
     void paintGuideLabels(QPainter& painter, const ChartOverlay& overlay) const;
     void paintMarkLabels(QPainter& painter, const ChartOverlay& overlay) const;
