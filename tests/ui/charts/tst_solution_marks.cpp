@@ -360,6 +360,11 @@ void TestSolutionMarks::theInkStandsApartInColourAndInGrey()
         QVERIFY2(distance > apart, qPrintable(other.name()));
         QVERIFY2(std::abs(qGray(ink.rgb()) - qGray(other.rgb())) >= 35, qPrintable(other.name()));
     }
+    // On a dark palette the ink is pale, as far from the base as it is on a light one.
+    QPalette dark;
+    dark.setColor(QPalette::Base, Qt::black);
+    dark.setColor(QPalette::Text, Qt::white);
+    QVERIFY(qGray(ChartPainter::SolutionColour(dark).rgb()) >= 255 - qGray(ink.rgb()) - 20);
     // On the drawn chart in grey (each pixel's qGray): the price line's
     // pixels are darker than anything of the series drawn, which never
     // comes this dark.
