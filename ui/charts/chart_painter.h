@@ -50,9 +50,9 @@ struct ChartScene {
     // The value axis given rather than fitted: as the teacher zoomed it, or
     // held while the price line is dragged.
     std::optional<ValueScale> valueScale;
-    // A question's solution drawn on this chart, over everything else: lines
-    // at a value or a quantity and rings at points, each labelled. A fitted
-    // axis holds their values.
+    // A question's solution drawn on this chart, over the series and the
+    // shade: lines at a value or a quantity and rings at points, each
+    // labelled. A fitted axis holds their values.
     std::vector<SolutionMark> solution;
 };
 
@@ -113,9 +113,10 @@ struct ChartLook {
 // background, the grid, the axis labels, the bands, the previous calculation,
 // the price lines of the decision, the series, the supply, the series' names
 // and the marks' dots. The overlay (shade, guides, the solution, the texts in
-// the plot, the marker) is painted apart, over a picture of the rest. The value scale and
-// the plot area are worked out when the painter is made; the places of the
-// labels once for the scene and once for each overlay, when first asked for.
+// the plot, the marker) is painted apart, over a picture of the rest. The
+// value scale and the plot area are worked out when the painter is made; the
+// places of the labels once for the scene and once for each overlay, when
+// first asked for.
 class ChartPainter {
 public:
     ChartPainter(ChartScene scene, ChartLook look, QSizeF size);

@@ -224,6 +224,7 @@ private:
     bool m_profitTurnedOff = false;
     // The view options drawn now, to tell what a change of them needs.
     Lesson::View m_shownView;
+    // The solution drawn, the marks of every chart, as last set.
     std::vector<SolutionMark> m_solution;
 };
 
