@@ -228,8 +228,8 @@ void TestSolutionMarks::eachMarkIsDrawnWhereItsChartPutsIt()
     const Question question = Asked(plan);
     ShownStack shown(question);
     // Nothing of the charts is drawn in the ink before the solution is.
-    for (const CostChart* chart : {shown.stack.MSChart1, shown.stack.MSChart2, shown.stack.MSChart3})
-        QCOMPARE(InkPixelsIn(Picture(const_cast<CostChart*>(chart)), chart->rect(), Ink(chart)), 0);
+    for (CostChart* chart : {shown.stack.MSChart1, shown.stack.MSChart2, shown.stack.MSChart3})
+        QCOMPARE(InkPixelsIn(Picture(chart), chart->rect(), Ink(chart)), 0);
 
     shown.stack.setSolution(question.solution);
     for (const SolutionMark& mark : question.solution) {
@@ -368,8 +368,8 @@ void TestSolutionMarks::theInkStandsApartInColourAndInGrey()
     // On the drawn chart in grey (each pixel's qGray): the price line's
     // pixels are darker than anything of the series drawn, which never
     // comes this dark.
-    const CostChart* chart = shown.stack.MSChart2;
-    const QImage grey = Picture(const_cast<CostChart*>(chart));
+    CostChart* chart = shown.stack.MSChart2;
+    const QImage grey = Picture(chart);
     const int inkGrey = qGray(ink.rgb());
     const int y = int(std::lround(chart->painter().mapping().y(60)));
     const QRect area = chart->painter().plotArea().toAlignedRect();
@@ -399,8 +399,8 @@ void TestSolutionMarks::presentationDrawsTheSolutionThicker()
     shown.stack.setSolution(question.solution);
     // The thickest run of ink down a column of the line, at a dash.
     const auto thickness = [&] {
-        const CostChart* chart = shown.stack.MSChart2;
-        const QImage image = Picture(const_cast<CostChart*>(chart));
+        CostChart* chart = shown.stack.MSChart2;
+        const QImage image = Picture(chart);
         const int y = int(std::lround(chart->painter().mapping().y(question.solution[0].value)));
         const QRect area = chart->painter().plotArea().toAlignedRect();
         int thickest = 0;
