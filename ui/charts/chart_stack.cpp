@@ -480,10 +480,10 @@ void ChartStack::showRecord()
     Label7->show();
     MSChart2->show();
     Label9->show();
-    if (profitShown()) {
-        MSChart3->show();
-        Label11->show();
-    }
+    // A record made without the profit analysis (a practice question's may
+    // be, after one made with it) has no profit chart to show.
+    MSChart3->setVisible(profitShown());
+    Label11->setVisible(profitShown());
 }
 
 void ChartStack::showOptions()

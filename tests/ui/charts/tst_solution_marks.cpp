@@ -6,14 +6,18 @@
 #include "locale_run.h"
 #include "model/calculation.h"
 #include "model/practice_exercise.h"
+#include "pdf_reading.h"
 #include "starting_values.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/charts/key_point_marks.h"
+#include "ui/main/handout.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPageSize>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -205,7 +209,9 @@ private slots:
     void aZoomedAxisStaysAndPointsAtAMarkBeyond();
     void aNewCalculationKeepsTheSolutionAndNoneRemovesIt();
     void thePictureAndThePageShowTheSolution();
+    void theHandoutPdfShowsTheSolution();
     void theDescriptionNamesTheSolution();
+    void aQuestionWithoutProfitHidesTheProfitChart();
 };
 
 void TestSolutionMarks::eachMarkIsDrawnWhereItsChartPutsIt_data()
@@ -574,6 +580,40 @@ void TestSolutionMarks::thePictureAndThePageShowTheSolution()
     QVERIFY(InkPixelsIn(page(), QRect(0, 0, 794, 1123), ink) > area.width() / 2);
 }
 
+void TestSolutionMarks::theHandoutPdfShowsTheSolution()
+{
+    const Question question = Asked(ShutdownAsked);
+    ShownStack shown(question);
+    const QColor ink = Ink(shown.stack.MSChart2);
+    QTemporaryDir dir;
+    // Page 1 of a handout of the charts as the main window writes it, as a
+    // picture and as words.
+    const auto written = [&](const QString& name) {
+        Handout handout;
+        handout.title = QStringLiteral("Solution");
+        handout.chartsSize = QSizeF(10, 11);
+        handout.paintCharts = [&](QPainter& painter, const QRectF& area) { shown.stack.paintPage(painter, area); };
+        const QString path = dir.filePath(name);
+        const auto pages = WriteHandoutPdf(path, handout, QPageSize(QPageSize::A4));
+        if (!pages)
+            qFatal("unexpected failure: %s", qPrintable(pages.error()));
+        QStringList words;
+        for (const PdfWord& word : PdfWords(path, 1))
+            words << word.text;
+        return std::pair{PdfPageImage(path, 1, 96), words};
+    };
+    const auto [before, wordsBefore] = written(QStringLiteral("before.pdf"));
+    QVERIFY(!before.isNull());
+    QCOMPARE(InkPixelsIn(before, before.rect(), ink), 0);
+    QVERIFY(!wordsBefore.contains(QStringLiteral("40.7261")));
+
+    shown.stack.setSolution(question.solution);
+    const auto [after, wordsAfter] = written(QStringLiteral("after.pdf"));
+    QVERIFY(InkPixelsIn(after, after.rect(), ink) > after.width() / 4);
+    // The price line's label, as the chart writes it.
+    QVERIFY2(wordsAfter.contains(QStringLiteral("40.7261")), qPrintable(wordsAfter.join(' ')));
+}
+
 void TestSolutionMarks::theDescriptionNamesTheSolution()
 {
     const Question question = Asked(BestAsked);
@@ -595,6 +635,25 @@ void TestSolutionMarks::theDescriptionNamesTheSolution()
     const auto record = Calculate(question.inputs);
     QVERIFY(record);
     QVERIFY(ChartDescription(**record, std::nullopt, {}, question.solution).endsWith(question.solution.back().label + '.'));
+}
+
+void TestSolutionMarks::aQuestionWithoutProfitHidesTheProfitChart()
+{
+    // The best quantity's calculation has the profit, the shutdown price's
+    // has not: its profit chart goes, and with it the marks it had.
+    const Question best = Asked(BestAsked);
+    ShownStack shown(best);
+    shown.stack.setSolution(best.solution);
+    QVERIFY(shown.stack.MSChart3->isVisible() && shown.stack.Label11->isVisible());
+    const Question shutdown = Asked(ShutdownAsked);
+    QVERIFY(!shutdown.inputs.profitMode);
+    shown.show(shutdown.inputs);
+    shown.stack.setSolution(shutdown.solution);
+    QVERIFY(!shown.stack.MSChart3->isVisible());
+    QVERIFY(!shown.stack.Label11->isVisible());
+    // And back with the next question that has it.
+    shown.show(best.inputs);
+    QVERIFY(shown.stack.MSChart3->isVisible());
 }
 
 QTEST_MAIN(TestSolutionMarks)
