@@ -54,7 +54,7 @@ struct Layout {
 };
 
 QFont TitleFont() { return PointFont(16, true); }
-QFont CodeFont() { return PointFont(20, true); }
+QFont CodeFont() { return PointFont(18, true); }
 QFont BodyFont() { return PointFont(10); }
 QFont AnswerFont() { return PointFont(10, true); }
 QFont FooterFont() { return PointFont(9); }
@@ -70,8 +70,8 @@ std::vector<Piece> PiecesOf(const AnswerSheetEntry& entry, QPaintDevice* device,
     add(entry.heading, CodeFont(), 0, 0);
     add(entry.inputs.join(QLatin1Char('\n')), BodyFont(), 0, 1.5 * page.mm);
     for (std::size_t i = 0; i < entry.questions.size(); ++i) {
-        add(Tr("%1. %2").arg(i + 1).arg(entry.questions[i].question), BodyFont(), 0, 2.5 * page.mm);
-        add(Tr("Answer: %1").arg(entry.questions[i].answer), AnswerFont(), indent, 0.5 * page.mm);
+        add(Tr("%1. %2").arg(i + 1).arg(entry.questions[i].question), BodyFont(), 0, 1.5 * page.mm);
+        add(Tr("Answer: %1").arg(entry.questions[i].answer), AnswerFont(), indent, 0.3 * page.mm);
     }
     return pieces;
 }
