@@ -12,6 +12,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -161,6 +163,7 @@ class TestAnswerSheet : public MainWindowTest {
     Q_OBJECT
 
 private slots:
+    void theTeachersItemsEndThePracticeMenu();
     void classSheetAgreesWithASecondComputation();
     void theSameWordGivesTheSameCodes();
     void typedCodesWithABadOneAreRefused();
@@ -191,6 +194,20 @@ bool TestAnswerSheet::writeThroughTheMenu(const std::function<void(AnswerSheetDi
     });
     form->mnuanswersheet->trigger();
     return asked && QFileInfo::exists(path);
+}
+
+void TestAnswerSheet::theTeachersItemsEndThePracticeMenu()
+{
+    QCOMPARE(form->mnupractice->title(), QStringLiteral("P&ractice"));
+    const QList<QAction*> bar = form->menuBar()->actions();
+    QCOMPARE(bar.indexOf(form->mnupractice->menuAction()), bar.indexOf(form->mnuview->menuAction()) + 1);
+    const QList<QAction*> items = form->mnupractice->actions();
+    QVERIFY(items.size() >= 4);
+    QVERIFY(items[items.size() - 4]->isSeparator());
+    QCOMPARE(items.mid(items.size() - 3), (QList<QAction*>{form->mnuanswersheet, form->mnugrade, form->mnulessonexercise}));
+    QCOMPARE(form->mnuanswersheet->text(), QStringLiteral("&Answer sheet\u2026"));
+    QCOMPARE(form->mnugrade->text(), QStringLiteral("&Grade a result\u2026"));
+    QCOMPARE(form->mnulessonexercise->text(), QStringLiteral("Exercise of the &lesson\u2026"));
 }
 
 void TestAnswerSheet::classSheetAgreesWithASecondComputation()
