@@ -46,11 +46,12 @@ struct Placed {
 };
 
 struct Layout {
+    // The title, wrapped beside the date, at the top of page 1.
+    std::unique_ptr<WrappedText> title;
     std::vector<std::vector<Piece>> entries;
     // Per page, what is drawn on it; each entry after the first has a rule over it.
     std::vector<std::vector<Placed>> pages;
     std::vector<std::vector<double>> rules;
-    double titleHeight = 0;
 };
 
 QFont TitleFont() { return PointFont(16, true); }
@@ -58,6 +59,11 @@ QFont CodeFont() { return PointFont(18, true); }
 QFont BodyFont() { return PointFont(10); }
 QFont AnswerFont() { return PointFont(10, true); }
 QFont FooterFont() { return PointFont(9); }
+
+QString DateText(const AnswerSheet& sheet)
+{
+    return QLocale().toString(sheet.date, QLocale::LongFormat);
+}
 
 std::vector<Piece> PiecesOf(const AnswerSheetEntry& entry, QPaintDevice* device, const Page& page)
 {
@@ -91,12 +97,13 @@ Layout LayOut(const AnswerSheet& sheet, QPaintDevice* device, const Page& page)
 {
     Layout layout;
     const double gap = 2.5 * page.mm;
-    layout.titleHeight = QFontMetricsF(TitleFont(), device).height() + 2 * gap;
+    const double dateWidth = QFontMetricsF(BodyFont(), device).horizontalAdvance(DateText(sheet));
+    layout.title = std::make_unique<WrappedText>(sheet.title, TitleFont(), device, page.area.width() - dateWidth - 2 * gap);
     const double bottom = page.area.bottom() - QFontMetricsF(FooterFont(), device).height() - gap;
     const double entryGap = 6 * page.mm;
     layout.pages.emplace_back();
     layout.rules.emplace_back();
-    double y = page.area.top() + layout.titleHeight;
+    double y = page.area.top() + layout.title->height() + 2 * gap;
     bool pageEmpty = true;
     const auto newPage = [&] {
         layout.pages.emplace_back();
@@ -176,12 +183,11 @@ int PaintAnswerSheet(QPagedPaintDevice& device, const AnswerSheet& sheet)
         }
         painter.setPen(Qt::black);
         if (p == 0) {
-            const QRectF titleBox(page.area.left(), page.area.top(), page.area.width(),
-                                  QFontMetricsF(TitleFont(), painter.device()).height());
-            painter.setFont(TitleFont());
-            painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, sheet.title);
+            layout.title->draw(painter, page.area.topLeft(), 0, layout.title->lineCount());
             painter.setFont(BodyFont());
-            painter.drawText(titleBox, Qt::AlignRight | Qt::AlignVCenter, QLocale().toString(sheet.date, QLocale::LongFormat));
+            painter.drawText(QRectF(page.area.left(), page.area.top(), page.area.width(),
+                                    QFontMetricsF(TitleFont(), painter.device()).height()),
+                             Qt::AlignRight | Qt::AlignVCenter, DateText(sheet));
         }
         for (const Placed& placed : layout.pages[std::size_t(p)])
             placed.piece->text->draw(painter, QPointF(page.area.left() + placed.piece->indent, placed.y), placed.first,

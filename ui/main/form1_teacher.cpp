@@ -53,11 +53,12 @@ bool Form1::gradeResult(const QString& path)
         ShowMessage(this, result.error().message);
         return false;
     }
+    // The questions the code asks, to show beside the answers, and the grade.
     const auto exercise = GenerateExercise(result->code);
-    const auto regrade = exercise ? RegradeResult(*result) : std::unexpected(exercise.error());
-    if (!regrade) {
-        ShowMessage(this, tr("The result \"%1\" cannot be graded. %2")
-                              .arg(QDir::toNativeSeparators(file), regrade.error().message));
+    const auto regrade = RegradeResult(*result);
+    if (!exercise || !regrade) {
+        const QString why = exercise ? regrade.error().message : exercise.error().message;
+        ShowMessage(this, tr("The result \"%1\" cannot be graded. %2").arg(QDir::toNativeSeparators(file), why));
         return false;
     }
     GradeDialog dialog(file, GradeReportOf(*exercise, *result, *regrade), this);

@@ -292,8 +292,11 @@ void TestAnswerSheet::typedCodesWithABadOneAreRefused()
 
 void TestAnswerSheet::nothingIsCutAndNoCodeIsSplit()
 {
+    // A class word longer than the title's line beside the date.
+    const QString word = QStringLiteral("8a economics, the Tuesday afternoon group of the second term, 2026 to 2027");
     const QString path = m_dir.filePath(QStringLiteral("class.pdf"));
-    QVERIFY(writeThroughTheMenu([](AnswerSheetDialog* d) { ChooseClass(d, QStringLiteral("8a economics")); }, path));
+    QVERIFY(writeThroughTheMenu([word](AnswerSheetDialog* d) { ChooseClass(d, word); }, path));
+    QVERIFY(SheetText(path).startsWith(QStringLiteral("Answer sheet: ") + word));
     const int pages = PdfPages(path);
     QVERIFY(pages > 1);
     const QSizeF size = PageSize(path);
