@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 
 using namespace tallivo;
 using namespace tallivo::testing;
@@ -76,8 +77,31 @@ std::vector<QuestionRecord> Records(const Exercise& exercise)
     return records;
 }
 
+// While it lives, hands every dialog of type Dialog that opens to `answer`,
+// which closes it: a dialog where none should come fails the test rather
+// than waits, and nothing is left polling after the test.
+template <typename Dialog>
+class Catcher {
+public:
+    explicit Catcher(std::function<void(Dialog*)> answer)
+    {
+        m_poll.setInterval(5);
+        QObject::connect(&m_poll, &QTimer::timeout, [this, answer] {
+            if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+                ++count;
+                answer(dialog);
+            }
+        });
+        m_poll.start();
+    }
+    int count = 0;
+
+private:
+    QTimer m_poll;
+};
+
+// What the grading dialog showed.
 struct Shown {
-    bool seen = false;
     QString code;
     QString questions;
     QString score;
@@ -85,41 +109,29 @@ struct Shown {
     bool editedVisible = false;
 };
 
-// Closes the next grading dialog and keeps what it showed.
-std::shared_ptr<Shown> ReadNextGrading()
-{
-    auto shown = std::make_shared<Shown>();
-    AnswerNextModal<GradeDialog>([shown](GradeDialog* dialog) {
-        shown->seen = true;
-        shown->code = dialog->codeLabel->text();
-        shown->questions = dialog->questionsView->toPlainText();
-        shown->score = dialog->scoreLabel->text();
-        shown->edited = dialog->editedLabel->text();
-        shown->editedVisible = dialog->editedLabel->isVisible();
-        dialog->reject();
-    });
-    return shown;
-}
+class GradingReader : public Catcher<GradeDialog> {
+public:
+    GradingReader()
+        : Catcher<GradeDialog>([this](GradeDialog* dialog) {
+            shown = {dialog->codeLabel->text(), dialog->questionsView->toPlainText(), dialog->scoreLabel->text(),
+                     dialog->editedLabel->text(), dialog->editedLabel->isVisible()};
+            dialog->reject();
+        })
+    {
+    }
+    Shown shown;
+};
 
-// While it lives, closes every message box that opens and keeps what it
-// said: a message where none should come fails the test rather than waits.
-class MessageCatcher {
+class MessageCatcher : public Catcher<QMessageBox> {
 public:
     MessageCatcher()
+        : Catcher<QMessageBox>([this](QMessageBox* box) {
+            said << box->text();
+            box->button(QMessageBox::Ok)->click();
+        })
     {
-        m_poll.setInterval(5);
-        QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                said << box->text();
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        m_poll.start();
     }
     QStringList said;
-
-private:
-    QTimer m_poll;
 };
 
 void AnswerFileDialog(const QString& objectName, const QString& path)
@@ -191,15 +203,16 @@ void TestGradeResult::aResultIsGradedAsTheModelGradesIt()
     QVERIFY(!path.isEmpty());
     const Score model = RegradeResult(m_result).value().score;
     QCOMPARE(model, (Score{3, 2, 8}));
-    const auto shown = ReadNextGrading();
+    const GradingReader grading;
     AnswerFileDialog(QStringLiteral("GradeResultDialog"), path);
     form->mnugrade->trigger();
-    QVERIFY(shown->seen);
-    QCOMPARE(shown->code, QStringLiteral("Code 23AJQG"));
-    QVERIFY2(shown->score.contains(ScoreWords(model)), qPrintable(shown->score));
-    QVERIFY(!shown->editedVisible);
+    QCOMPARE(grading.count, 1);
+    const Shown& shown = grading.shown;
+    QCOMPARE(shown.code, QStringLiteral("Code 23AJQG"));
+    QVERIFY2(shown.score.contains(ScoreWords(model)), qPrintable(shown.score));
+    QVERIFY(!shown.editedVisible);
     // Each question with its tries, each right or wrong as the model checks it.
-    const QStringList blocks = shown->questions.split(QStringLiteral("\n\n"));
+    const QStringList blocks = shown.questions.split(QStringLiteral("\n\n"));
     QCOMPARE(blocks.size(), qsizetype(ExerciseQuestionCount));
     for (std::size_t i = 0; i < m_exercise.questions.size(); ++i) {
         const QString& block = blocks[qsizetype(i)];
@@ -230,15 +243,16 @@ void TestGradeResult::anEditedScoreIsCaughtAndSaid()
     const QString path = writeResult(QStringLiteral("ana.json"), bytes);
     QVERIFY(!path.isEmpty());
     const MessageCatcher messages;
-    const auto shown = ReadNextGrading();
+    const GradingReader grading;
     AnswerFileDialog(QStringLiteral("OpenDialog"), path);
     form->mnuopen->trigger();
     QCOMPARE(messages.said, QStringList());
-    QVERIFY(shown->seen);
-    QVERIFY2(shown->score.contains(ScoreWords({3, 2, 8})), qPrintable(shown->score));
-    QVERIFY(shown->editedVisible);
-    QVERIFY2(shown->edited.contains(QStringLiteral("(%1)").arg(ScoreWords({8, 2, 8}))), qPrintable(shown->edited));
-    QVERIFY2(shown->edited.contains(QStringLiteral("was changed")), qPrintable(shown->edited));
+    QCOMPARE(grading.count, 1);
+    const Shown& shown = grading.shown;
+    QVERIFY2(shown.score.contains(ScoreWords({3, 2, 8})), qPrintable(shown.score));
+    QVERIFY(shown.editedVisible);
+    QVERIFY2(shown.edited.contains(QStringLiteral("(%1)").arg(ScoreWords({8, 2, 8}))), qPrintable(shown.edited));
+    QVERIFY2(shown.edited.contains(QStringLiteral("was changed")), qPrintable(shown.edited));
     // Opening a result is no lesson opened.
     QCOMPARE(form->lesson(), before);
     QCOMPARE(form->lessonPath(), QFileInfo(m_lesson).absoluteFilePath());
@@ -257,13 +271,12 @@ void TestGradeResult::aBadResultIsNamedWithTheModelsSentence()
     const auto expected = ReadPracticeResultFile(path);
     QVERIFY(!expected);
     QVERIFY(expected.error().message.contains(QDir::toNativeSeparators(path)));
-    const auto message = AcceptNextMessage();
-    const auto shown = ReadNextGrading();
+    const MessageCatcher messages;
+    const GradingReader grading;
     AnswerFileDialog(QStringLiteral("OpenDialog"), path);
     form->mnuopen->trigger();
-    QVERIFY(message->seen);
-    QCOMPARE(message->text, expected.error().message);
-    QVERIFY(!shown->seen);
+    QCOMPARE(messages.said, QStringList{expected.error().message});
+    QCOMPARE(grading.count, 0);
     QCOMPARE(form->lesson(), before);
     QCOMPARE(form->lessonPath(), QFileInfo(m_lesson).absoluteFilePath());
 }
@@ -276,13 +289,13 @@ void TestGradeResult::openStillOpensALesson()
     const QString path = m_dir.filePath(QStringLiteral("other.tallivo"));
     QVERIFY(WriteLessonFile(path, other));
     const MessageCatcher messages;
-    const auto shown = ReadNextGrading();
+    const GradingReader grading;
     AnswerFileDialog(QStringLiteral("OpenDialog"), path);
     form->mnuopen->trigger();
     QCOMPARE(messages.said, QStringList());
     QCOMPARE(form->lessonPath(), QFileInfo(path).absoluteFilePath());
     QCOMPARE(form->lessonNote(), other.note);
-    QVERIFY(!shown->seen);
+    QCOMPARE(grading.count, 0);
 }
 
 QTEST_MAIN(TestGradeResult)
