@@ -77,29 +77,6 @@ std::vector<QuestionRecord> Records(const Exercise& exercise)
     return records;
 }
 
-// While it lives, hands every dialog of type Dialog that opens to `answer`,
-// which closes it: a dialog where none should come fails the test rather
-// than waits, and nothing is left polling after the test.
-template <typename Dialog>
-class Catcher {
-public:
-    explicit Catcher(std::function<void(Dialog*)> answer)
-    {
-        m_poll.setInterval(5);
-        QObject::connect(&m_poll, &QTimer::timeout, [this, answer] {
-            if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-                ++count;
-                answer(dialog);
-            }
-        });
-        m_poll.start();
-    }
-    int count = 0;
-
-private:
-    QTimer m_poll;
-};
-
 // What the grading dialog showed.
 struct Shown {
     QString code;
@@ -109,10 +86,10 @@ struct Shown {
     bool editedVisible = false;
 };
 
-class GradingReader : public Catcher<GradeDialog> {
+class GradingReader : public ModalCatcher<GradeDialog> {
 public:
     GradingReader()
-        : Catcher<GradeDialog>([this](GradeDialog* dialog) {
+        : ModalCatcher<GradeDialog>([this](GradeDialog* dialog) {
             shown = {dialog->codeLabel->text(), dialog->questionsView->toPlainText(), dialog->scoreLabel->text(),
                      dialog->editedLabel->text(), dialog->editedLabel->isVisible()};
             dialog->reject();
@@ -120,18 +97,6 @@ public:
     {
     }
     Shown shown;
-};
-
-class MessageCatcher : public Catcher<QMessageBox> {
-public:
-    MessageCatcher()
-        : Catcher<QMessageBox>([this](QMessageBox* box) {
-            said << box->text();
-            box->button(QMessageBox::Ok)->click();
-        })
-    {
-    }
-    QStringList said;
 };
 
 void AnswerFileDialog(const QString& objectName, const QString& path)

@@ -87,6 +87,7 @@ void TestLessonExercise::questionsAreSavedAndReopened()
     for (const QuestionPlan& plan : Plans)
         expected << MakeQuestion(firm, plan).value().text;
     QStringList listed;
+    const MessageCatcher messages;
     inTheDialog([&](LessonExerciseDialog* dialog) {
         dialog->questionsButton->setChecked(true);
         for (const QuestionPlan& plan : Plans) {
@@ -101,6 +102,7 @@ void TestLessonExercise::questionsAreSavedAndReopened()
         listed = Listed(dialog);
         dialog->buttons->button(QDialogButtonBox::Ok)->click();
     });
+    QCOMPARE(messages.said, QStringList());
     // The list shows each question as the student will read it.
     QCOMPARE(listed, expected);
     QVERIFY(form->document()->isModified());
