@@ -167,6 +167,7 @@ private slots:
     void classSheetAgreesWithASecondComputation();
     void theSameWordGivesTheSameCodes();
     void typedCodesWithABadOneAreRefused();
+    void aClassWordIsAskedFor();
     void nothingIsCutAndNoCodeIsSplit();
     void aLongEntryGoesOnOverPages();
     void theLessonsExercise();
@@ -288,6 +289,22 @@ void TestAnswerSheet::typedCodesWithABadOneAreRefused()
     for (const auto& entry : Entries(SheetText(path)))
         codes << entry.first;
     QCOMPARE(codes, (QStringList{"23AJQG", "2JYTQN", "22EV99"}));
+}
+
+void TestAnswerSheet::aClassWordIsAskedFor()
+{
+    const MessageCatcher messages;
+    bool stayedOpen = false;
+    AnswerNextModal<AnswerSheetDialog>([&stayedOpen](AnswerSheetDialog* dialog) {
+        ChooseClass(dialog, QStringLiteral("   "));
+        dialog->buttons->button(QDialogButtonBox::Ok)->click();
+        stayedOpen = dialog->isVisible();
+        dialog->reject();
+    });
+    form->mnuanswersheet->trigger();
+    QCOMPARE(messages.count, 1);
+    QVERIFY2(messages.said.value(0).contains(QStringLiteral("class word")), qPrintable(messages.said.value(0)));
+    QVERIFY(stayedOpen);
 }
 
 void TestAnswerSheet::nothingIsCutAndNoCodeIsSplit()
