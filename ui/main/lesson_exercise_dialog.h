@@ -10,7 +10,6 @@
 
 class QComboBox;
 class QDialogButtonBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -32,7 +31,6 @@ public:
 
     // The exercise chosen, once accepted: none, a code, or the questions.
     const std::optional<LessonExercise>& exercise() const { return m_exercise; }
-    const std::vector<QuestionPlan>& plans() const { return m_plans; }
     void accept() override;
 
     QRadioButton* noneButton;
@@ -50,10 +48,9 @@ public:
     QPushButton* removeButton;
     QDialogButtonBox* buttons;
 
+private:
     // The question the editors describe now.
     QuestionPlan editedPlan() const;
-
-private:
     void addButtonClick();
     void removeButtonClick();
     void kindBoxChange();
