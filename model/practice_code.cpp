@@ -1,6 +1,9 @@
 #include "model/practice_code.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace tallivo {
 
@@ -111,6 +114,44 @@ std::expected<PracticeCode, CodeFailure> ParsePracticeCode(const QString& text)
 std::uint64_t PracticeSeed(const PracticeCode& code)
 {
     return (std::uint64_t(code.version) << 32) | code.seed;
+}
+
+std::vector<PracticeCode> ClassCodes(QStringView word, int n)
+{
+    const QByteArray bytes = word.toString().simplified().toCaseFolded().toUtf8();
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (const char byte : bytes) {
+        hash ^= std::uint8_t(byte);
+        hash *= 0x100000001B3ull;
+    }
+    PracticeRandom random(hash);
+    std::vector<PracticeCode> codes;
+    codes.reserve(std::size_t(std::max(n, 0)));
+    while (int(codes.size()) < n) {
+        const PracticeCode code = PracticeCodeFromNumber(random.below(PracticeSeedCount));
+        if (std::ranges::find(codes, code) == codes.end())
+            codes.push_back(code);
+    }
+    return codes;
+}
+
+std::expected<std::vector<PracticeCode>, CodeListFailure> ParsePracticeCodeList(QStringView text)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
+    const QStringList typed = text.toString().split(separators, Qt::SkipEmptyParts);
+    if (typed.isEmpty())
+        return std::unexpected(CodeListFailure{Tr("Type at least one code."), {}, 0});
+    std::vector<PracticeCode> codes;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const auto code = ParsePracticeCode(typed[i]);
+        if (!code)
+            return std::unexpected(CodeListFailure{
+                Tr("The code \"%1\", number %2 in the list, cannot be used. %3").arg(typed[i]).arg(i + 1).arg(code.error().message),
+                typed[i], int(i + 1)});
+        if (std::ranges::find(codes, *code) == codes.end())
+            codes.push_back(*code);
+    }
+    return codes;
 }
 
 } // namespace tallivo

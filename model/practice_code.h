@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <expected>
 #include <string_view>
+#include <vector>
 
 namespace tallivo {
 
@@ -83,5 +85,24 @@ std::expected<PracticeCode, CodeFailure> ParsePracticeCode(const QString& text);
 // The seed of the generator for a code: the version keeps the sequences of
 // two versions apart.
 std::uint64_t PracticeSeed(const PracticeCode& code);
+
+// A class's codes, to hand out: `n` distinct codes of the current version
+// drawn from a class word ("7b maths"), the same on every machine and build.
+// The word is hashed by FNV-1a over its UTF-8 bytes (no Qt hash, whose seed
+// varies per run) after its blank space is trimmed and run together and its
+// case folded, so that "7B  Maths" names the same class; the hash seeds
+// PracticeRandom. `n` is at most PracticeSeedCount.
+std::vector<PracticeCode> ClassCodes(QStringView word, int n);
+
+// Codes as a teacher types them: separated by blank space, commas or
+// semicolons, one a line or many. Each is read by ParsePracticeCode, and a
+// code that comes again is kept once. The first that cannot be read fails
+// the list, named with its place; a list without a code fails too.
+struct CodeListFailure {
+    QString message;
+    QString code;     // as typed; empty for a list without a code
+    int place = 0;    // from 1 in the list
+};
+std::expected<std::vector<PracticeCode>, CodeListFailure> ParsePracticeCodeList(QStringView text);
 
 } // namespace tallivo

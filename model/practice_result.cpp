@@ -163,6 +163,15 @@ std::expected<PracticeResult, PracticeResultFailure> ReadPracticeResult(QByteArr
     return result;
 }
 
+bool HasPracticeResultFormat(QByteArrayView bytes)
+{
+    if (bytes.size() > PracticeResultMaxBytes)
+        return false;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray());
+    return document.isObject()
+        && document.object().value(QLatin1String("format")).toString() == QLatin1String(PracticeResultFormatName);
+}
+
 std::expected<PracticeResult, PracticeResultFailure> ReadPracticeResultFile(const QString& path)
 {
     const QString name = QDir::toNativeSeparators(path);

@@ -42,6 +42,11 @@ struct PracticeResultFailure {
     QString part = {};
 };
 std::expected<PracticeResult, PracticeResultFailure> ReadPracticeResult(QByteArrayView bytes);
+
+// Whether the bytes are a JSON object whose "format" names a practice
+// result, whatever else is wrong with them: how Open tells a result from a
+// lesson, by what the file holds rather than by its name.
+bool HasPracticeResultFormat(QByteArrayView bytes);
 std::expected<PracticeResult, PracticeResultFailure> ReadPracticeResultFile(const QString& path);
 std::expected<void, PracticeResultFailure> WritePracticeResultFile(const QString& path, const PracticeResult& result);
 

@@ -30,6 +30,7 @@ private slots:
     void aMarkerBeyondALoweredCapacityIsNotSaved();
     void changesMarkTheLessonModified();
     void comparingTurnedOffDropsTheDashedLines();
+    void theExerciseIsTheLessonsAndKeptWithIt();
 };
 
 namespace {
@@ -321,4 +322,29 @@ void TestLessonDocument::comparingTurnedOffDropsTheDashedLines()
 }
 
 QTEST_GUILESS_MAIN(TestLessonDocument)
+void TestLessonDocument::theExerciseIsTheLessonsAndKeptWithIt()
+{
+    LessonDocument document;
+    document.setFilePath(QStringLiteral("/tmp/lesson.tallivo"));
+    QSignalSpy changed(&document, &LessonDocument::exerciseChanged);
+    document.setExercise(std::nullopt);
+    QVERIFY2(!document.isModified(), "no exercise is no change to a lesson without one");
+    const LessonExercise exercise{std::nullopt,
+                                  {{.kind = QuestionKind::ValueAt, .measure = PracticeMeasure::AverageCost, .quantity = 10},
+                                   {.kind = QuestionKind::Verdict, .price = std::string("120")}}};
+    document.setExercise(exercise);
+    QVERIFY(document.isModified());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(document.lesson().exercise, std::optional(exercise));
+    // What a file keeps of it reads back the same, and a lesson opened brings its own.
+    const auto reopened = ReadLesson(WriteLesson(document.lesson()).value());
+    QVERIFY(reopened.has_value());
+    QCOMPARE(reopened->exercise, std::optional(exercise));
+    QVERIFY(document.setLesson(testing::StartingLesson()).has_value());
+    QCOMPARE(document.exercise(), std::nullopt);
+    QVERIFY(document.setLesson(*reopened).has_value());
+    QCOMPARE(document.exercise(), std::optional(exercise));
+    QVERIFY(!document.isModified());
+}
+
 #include "tst_lesson_document.moc"

@@ -124,6 +124,66 @@ private slots:
         }
     }
 
+    // A class word names its codes on every machine and build: the first
+    // ones are fixed here, so that a change of the hash or the draws is seen.
+    void classWordGivesItsCodes()
+    {
+        const std::vector<PracticeCode> codes = ClassCodes(u"7b maths", 30);
+        QCOMPARE(codes.size(), std::size_t(30));
+        std::set<std::uint32_t> seeds;
+        for (const PracticeCode& code : codes) {
+            QCOMPARE(code.version, PracticeGeneratorVersion);
+            seeds.insert(code.seed);
+        }
+        QCOMPARE(seeds.size(), std::size_t(30));
+        QCOMPARE(PracticeCodeText(codes[0]), QStringLiteral("23AJQG"));
+        QCOMPARE(PracticeCodeText(codes[1]), QStringLiteral("2JYTQN"));
+        QCOMPARE(ClassCodes(u"7b maths", 30), codes);
+        // Blank space and case do not make another class.
+        QCOMPARE(ClassCodes(u"  7B   Maths ", 30), codes);
+        // Fewer codes are the first of more.
+        QCOMPARE(ClassCodes(u"7b maths", 5), std::vector<PracticeCode>(codes.begin(), codes.begin() + 5));
+        QVERIFY(ClassCodes(u"7c maths", 30) != codes);
+        QVERIFY(ClassCodes(u"", 0).empty());
+    }
+
+    void typedCodeLists_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QString>("bad");
+        QTest::addColumn<int>("place");
+        QTest::newRow("one a line") << QStringLiteral("222222\n22223U\n") << QStringList{"222222", "22223U"} << QString() << 0;
+        QTest::newRow("commas and blanks") << QStringLiteral(" 22ev99, 222222 ;2ZZZZS")
+                                           << QStringList{"22EV99", "222222", "2ZZZZS"} << QString() << 0;
+        QTest::newRow("a code again") << QStringLiteral("222222 222222") << QStringList{"222222"} << QString() << 0;
+        QTest::newRow("mistyped") << QStringLiteral("222222\n22223V\n22EV99") << QStringList() << QStringLiteral("22223V") << 2;
+        QTest::newRow("too short") << QStringLiteral("22EV9") << QStringList() << QStringLiteral("22EV9") << 1;
+        QTest::newRow("nothing") << QStringLiteral(" ,\n ") << QStringList() << QString() << 0;
+    }
+    void typedCodeLists()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, codes);
+        QFETCH(QString, bad);
+        QFETCH(int, place);
+        const auto list = ParsePracticeCodeList(text);
+        if (!codes.isEmpty()) {
+            QVERIFY(list);
+            QStringList read;
+            for (const PracticeCode& code : *list)
+                read << PracticeCodeText(code);
+            QCOMPARE(read, codes);
+            return;
+        }
+        QVERIFY(!list);
+        QCOMPARE(list.error().code, bad);
+        QCOMPARE(list.error().place, place);
+        QVERIFY(!list.error().message.isEmpty());
+        if (!bad.isEmpty())
+            QVERIFY2(list.error().message.contains(QLatin1Char('"') + bad + QLatin1Char('"')), qPrintable(list.error().message));
+    }
+
     void alphabetLeavesOutLookAlikes()
     {
         QCOMPARE(PracticeAlphabet.size(), std::size_t(31));

@@ -131,6 +131,28 @@ private slots:
         QVERIFY(!read.error().message.isEmpty());
     }
 
+    // Open tells a result from a lesson by its format, whatever its name or its faults.
+    void aResultIsKnownByItsFormat_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("result");
+        const Exercise exercise = CodeExercise("22EV99");
+        const QByteArray good = WritePracticeResult(ResultOf(exercise, {}));
+        QTest::newRow("a result") << good << true;
+        QTest::newRow("a result with a bad code") << QByteArray(good).replace("22EV99", "22EV98") << true;
+        QTest::newRow("a lesson") << QByteArray("{\"format\": \"tallivo-lesson\", \"version\": 1}") << false;
+        QTest::newRow("format not a text") << QByteArray("{\"format\": 3}") << false;
+        QTest::newRow("a list") << QByteArray("[\"tallivo-practice-result\"]") << false;
+        QTest::newRow("not JSON") << QByteArray("tallivo-practice-result") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void aResultIsKnownByItsFormat()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, result);
+        QCOMPARE(HasPracticeResultFormat(bytes), result);
+    }
+
     void resultFilesNameThemselves()
     {
         QTemporaryDir folder;

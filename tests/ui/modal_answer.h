@@ -6,9 +6,11 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace tallivo::testing {
 
@@ -50,5 +52,41 @@ inline std::shared_ptr<MessageRecord> AcceptNextMessage()
     });
     return record;
 }
+
+// While it lives, hands every dialog of type Dialog that opens to `answer`,
+// which must close it, and counts them: a dialog where none should come
+// fails the test rather than waits, and nothing polls after the test.
+template <typename Dialog>
+class ModalCatcher {
+public:
+    explicit ModalCatcher(std::function<void(Dialog*)> answer)
+    {
+        m_poll.setInterval(5);
+        QObject::connect(&m_poll, &QTimer::timeout, [this, answer] {
+            if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+                ++count;
+                answer(dialog);
+            }
+        });
+        m_poll.start();
+    }
+    int count = 0;
+
+private:
+    QTimer m_poll;
+};
+
+// Closes every message box with its OK button while it lives, keeping what each said.
+class MessageCatcher : public ModalCatcher<QMessageBox> {
+public:
+    MessageCatcher()
+        : ModalCatcher<QMessageBox>([this](QMessageBox* box) {
+            said << box->text();
+            box->button(QMessageBox::Ok)->click();
+        })
+    {
+    }
+    QStringList said;
+};
 
 } // namespace tallivo::testing

@@ -185,6 +185,15 @@ void LessonDocument::setNote(const QString& note)
     changed();
 }
 
+void LessonDocument::setExercise(const std::optional<LessonExercise>& exercise)
+{
+    if (exercise == m_lesson.exercise)
+        return;
+    m_lesson.exercise = exercise;
+    emit exerciseChanged();
+    changed();
+}
+
 void LessonDocument::setFilePath(const QString& path)
 {
     const bool renamed = path != m_filePath;

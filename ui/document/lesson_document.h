@@ -68,6 +68,10 @@ public:
     const QString& note() const { return m_lesson.note; }
     void setNote(const QString& note);
 
+    // The exercise the lesson carries, or none; a change marks the lesson modified.
+    const std::optional<LessonExercise>& exercise() const { return m_lesson.exercise; }
+    void setExercise(const std::optional<LessonExercise>& exercise);
+
     // The lesson file open, or empty; whether the lesson has changed since it
     // was opened or saved.
     const QString& filePath() const { return m_filePath; }
@@ -113,6 +117,7 @@ signals:
     void viewChanged();
     void markerChanged();
     void noteChanged();
+    void exerciseChanged();
     void valueAxesChanged();
     // A lesson replaced the one before: every field, option and view anew,
     // the fields in the order a lesson is put in them.

@@ -149,6 +149,7 @@ Form1::Form1(std::function<void()> showFarewell, QWidget* parent)
     Form1Load();
     setUpLiveRedraw();
     setUpLessons();
+    setUpPractice();
 }
 
 void Form1::buildPanel(QWidget* panel)
@@ -383,6 +384,11 @@ void Form1::buildMenus()
     mnuview->addSeparator();
     mnufitaxes = addItem(mnuview, "mnufitaxes", tr("&Fit the value axes"));
     mnupresentation = addItem(mnuview, "mnupresentation", tr("&Presentation"));
+    mnupractice = addMenu("mnupractice", tr("P&ractice"));
+    mnupractice->addSeparator();
+    mnuanswersheet = addItem(mnupractice, "mnuanswersheet", tr("&Answer sheet\u2026"));
+    mnugrade = addItem(mnupractice, "mnugrade", tr("&Grade a result\u2026"));
+    mnulessonexercise = addItem(mnupractice, "mnulessonexercise", tr("Exercise of the &lesson\u2026"));
     mnuhelp = addMenu("mnuhelp", tr("&Help"));
     mnusymbols = addItem(mnuhelp, "mnusymbols", tr("&Symbols in formulae"));
     mnuglossary = addItem(mnuhelp, "mnuglossary", tr("&Glossary"));
@@ -403,7 +409,7 @@ void Form1::buildMenus()
     // Ctrl+0, as a browser or a viewer returns to its own zoom.
     mnufitaxes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     menuBar()->setFont(SansFont(8.25, false));
-    for (QMenu* menu : {mnufile, mnurecent, mnuparametres, issuesmnu, mnuexamples, mnuview, mnuhelp})
+    for (QMenu* menu : {mnufile, mnurecent, mnuparametres, issuesmnu, mnuexamples, mnuview, mnupractice, mnuhelp})
         menu->setFont(SansFont(8.25, false));
 }
 

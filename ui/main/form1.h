@@ -2,6 +2,8 @@
 
 #include "model/calculation.h"
 #include "model/calculation_inputs.h"
+#include "ui/main/answer_sheet.h"
+#include "ui/main/answer_sheet_dialog.h"
 #include "ui/main/formula_caption.h"
 #include "ui/main/handout.h"
 #include "model/lesson_file.h"
@@ -126,6 +128,12 @@ public:
     // The value axes that Ctrl and the wheel zoomed, fitted again.
     QAction* mnufitaxes;
     QAction* mnupresentation;
+    QMenu* mnupractice;
+    // The teacher's items: an answer sheet for a class, a student's result
+    // graded again, the exercise the lesson carries.
+    QAction* mnuanswersheet;
+    QAction* mnugrade;
+    QAction* mnulessonexercise;
     QMenu* mnuhelp;
     QAction* mnusymbols;
     QAction* mnuglossary;
@@ -139,6 +147,18 @@ public:
     bool openLesson(const QString& path);
     // Saves the window as a lesson and makes it the open one; a failure is told.
     bool saveLesson(const QString& path);
+    // What File, Open does with a file: a practice result (known by its
+    // format, whatever its name) is graded, anything else opened as a lesson.
+    bool openFile(const QString& path);
+    // Grades a student's result file again from its code and shows the
+    // grading; the open lesson stays as it is. A file that cannot be read or
+    // graded is told, naming the file.
+    bool gradeResult(const QString& path);
+    // The answer sheet of what the teacher chose: every exercise made by the
+    // model, or the model's sentence of the one that cannot be.
+    std::expected<AnswerSheet, QString> answerSheetOf(const AnswerSheetChoice& choice) const;
+    // Writes the sheet as a PDF; a failure is told and leaves no file.
+    bool writeAnswerSheet(const QString& path, const AnswerSheet& sheet);
     // The open lesson's file, or empty while none is open.
     QString lessonPath() const { return m_document->filePath(); }
     QString lessonNote() const { return m_document->note(); }
@@ -225,6 +245,10 @@ private:
     void mnupresentationClick();
     void mnufitaxesClick();
     void mnuexitClick();
+    void setUpPractice();
+    void mnuanswersheetClick();
+    void mnugradeClick();
+    void mnulessonexerciseClick();
     void mnuquantityClick();
     void mnuprofitClick(bool checked);
     void mnufixClick();

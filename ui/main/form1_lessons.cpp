@@ -46,6 +46,14 @@ QString LessonFilter()
     return Form1::tr("Tallivo lessons (*.tallivo)");
 }
 
+// Open takes a lesson or a student's result; a file of either is known by
+// what it holds, so any name is offered too.
+QStringList OpenFilters()
+{
+    return {Form1::tr("Tallivo lessons and results (*.tallivo *.tallivo-result)"), LessonFilter(),
+            Form1::tr("Practice results (*.tallivo-result)"), Form1::tr("All files (*)")};
+}
+
 // What the recent list calls a lesson: its file name, and where another of
 // the list has the same name, its folder too, as desktop programs tell them
 // apart: the folder's name where that differs from the others', else its path.
@@ -259,10 +267,13 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 
 void Form1::mnuopenClick()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open lesson"), RememberedLessonFolder(), LessonFilter(),
-                                                      nullptr, QFileDialog::DontUseNativeDialog);
-    if (!path.isEmpty())
-        openLesson(path);
+    QFileDialog dialog(this, tr("Open lesson or result"), RememberedLessonFolder());
+    dialog.setObjectName(QStringLiteral("OpenDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(OpenFilters());
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        openFile(dialog.selectedFiles().first());
 }
 
 void Form1::mnurecentlessonClick(int index)

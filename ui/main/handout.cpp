@@ -1,5 +1,7 @@
 #include "ui/main/handout.h"
 
+#include "ui/main/page_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -9,7 +11,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QTextLayout>
 
 #include <algorithm>
 
@@ -21,87 +22,6 @@ QString Tr(const char* sentence)
 {
     return QCoreApplication::translate("Handout", sentence);
 }
-
-// Page geometry in the device's own units, from its resolution, so that one
-// layout serves a 1,200 dpi printer and a 300 dpi PDF alike.
-struct Page {
-    QRectF area;      // inside the margins
-    double mm = 1.0;  // device units in a millimetre
-};
-
-Page PageOf(const QPagedPaintDevice& device)
-{
-    Page page;
-    page.mm = device.logicalDpiY() / 25.4;
-    const double margin = 15.0 * page.mm;
-    page.area = QRectF(margin, margin, device.width() - 2 * margin, device.height() - 2 * margin);
-    return page;
-}
-
-QFont PointFont(double points, bool bold = false, bool italic = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-// A text wrapped in a width at its word boundaries, and within a word too
-// long for the width, so that no word is cut at the edge: drawn whole or a
-// line range at a time, so that a long text can go on over pages.
-class WrappedText {
-public:
-    WrappedText(QString text, const QFont& font, QPaintDevice* device, double width)
-        : m_layout(text.replace(QLatin1Char('\n'), QChar::LineSeparator), font, device)
-    {
-        QTextOption option(Qt::AlignLeft);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        m_layout.setTextOption(option);
-        m_layout.beginLayout();
-        double y = 0;
-        for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
-            line.setLeadingIncluded(true);
-            line.setLineWidth(width);
-            line.setPosition(QPointF(0, y));
-            y += line.height();
-        }
-        m_layout.endLayout();
-    }
-
-    int lineCount() const { return m_layout.lineCount(); }
-
-    // The height of lines first .. last - 1.
-    double height(int first, int last) const
-    {
-        if (first >= last)
-            return 0;
-        const QTextLine end = m_layout.lineAt(last - 1);
-        return end.y() + end.height() - m_layout.lineAt(first).y();
-    }
-    double height() const { return height(0, lineCount()); }
-
-    // How many lines from `first` on fit in the height.
-    int linesWithin(int first, double room) const
-    {
-        int last = first;
-        while (last < lineCount() && height(first, last + 1) <= room)
-            ++last;
-        return last - first;
-    }
-
-    // Draws lines first .. last - 1 with the first one's top at `topLeft`.
-    void draw(QPainter& painter, const QPointF& topLeft, int first, int last) const
-    {
-        const QPointF origin = topLeft - QPointF(0, m_layout.lineAt(first).y());
-        for (int i = first; i < last; ++i)
-            m_layout.lineAt(i).draw(&painter, origin);
-    }
-
-private:
-    QTextLayout m_layout;
-};
 
 // Writes wrapped text from the top of the box and returns the height it took.
 double WriteBlock(QPainter& painter, const QRectF& box, const QString& text, const QFont& font)
