@@ -274,8 +274,10 @@ QString QuestionBar::typedAnswer() const
 
 std::optional<int> QuestionBar::chosenOption() const
 {
-    const int chosen = m_optionGroup->checkedId();
-    return chosen >= 0 ? std::optional(chosen) : std::nullopt;
+    for (std::size_t i = 0; i < options.size(); ++i)
+        if (options[i]->isChecked())
+            return int(i);
+    return std::nullopt;
 }
 
 void QuestionBar::clearTypedAnswer()
