@@ -340,9 +340,9 @@ void QuestionBar::sessionFeedbackChanged()
     const QString& feedback = m_session->feedback();
     if (m_session->finished())
         feedbackText->setText(m_session->canSaveResult()
-                                  ? tr("Practice, Save my result keeps your answers for your teacher; "
+                                  ? tr("Save my result, in the Practice menu, keeps your answers for your teacher; "
                                        "Stop practising brings the lesson back.")
-                                  : tr("Practice, Stop practising brings the lesson back."));
+                                  : tr("Stop practising, in the Practice menu, brings the lesson back."));
     else
         feedbackText->setText(feedback.isEmpty() ? m_session->instruction() : feedback);
     showButtons();

@@ -59,6 +59,7 @@ private slots:
     void checkTakesTheTypedAnswerBeforeTheMarker();
     void checkWithoutAnAnswerSaysWhatToDo();
     void stopPractisingPutsTheLessonBack();
+    void theCaptionsReadAsBeforePractising();
     void leavingWhilePractisingAsksAboutTheLessonSetAside();
     void saveMyResultWritesAFileGradedToTheSameScore();
     void aResultThatCannotBeWrittenNamesTheFile();
@@ -300,6 +301,8 @@ void TestPractice::checkWithoutAnAnswerSaysWhatToDo()
     QStringList told;
     for (int i = 0; i < 8; ++i) {
         QCOMPARE(bar->feedbackText->text(), session()->instruction());
+        QTest::mouseClick(bar->hintButton, Qt::LeftButton);
+        QCOMPARE(bar->feedbackText->text(), "Hint: " + session()->question()->hint);
         QTest::mouseClick(bar->checkButton, Qt::LeftButton);
         QCOMPARE(bar->feedbackText->text(), session()->instruction());
         QCOMPARE(session()->stage(), QuestionStage::FirstTry);
@@ -353,6 +356,23 @@ void TestPractice::stopPractisingPutsTheLessonBack()
     QCOMPARE(form->Charts->readoutValues(), readout);
     QVERIFY(form->Note->isVisible());
     QVERIFY(!form->Quiz->isVisible());
+}
+
+void TestPractice::theCaptionsReadAsBeforePractising()
+{
+    // As the window opened: the wordings of a fresh start, not those of a lesson put in it.
+    const auto captions = [this] {
+        QStringList texts;
+        for (FormulaCaption* caption : {form->Label8, form->Label20, form->Label21, form->Label22})
+            texts << caption->caption();
+        return texts;
+    };
+    const QStringList before = captions();
+    EnterCode(*form, EveryWayCode);
+    QVERIFY(captions() != before);
+    form->mnustop->trigger();
+    QCOMPARE(captions(), before);
+    QVERIFY(!form->Charts->calculation());
 }
 
 void TestPractice::leavingWhilePractisingAsksAboutTheLessonSetAside()
