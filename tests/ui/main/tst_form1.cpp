@@ -913,7 +913,7 @@ void TestForm1::menuBarOrderAndCaptions()
     QStringList menus;
     for (QAction* action : form->menuBar()->actions())
         menus << action->text();
-    QCOMPARE(menus, (QStringList{"&File", "&Parametres", "&Issues", "&Examples", "&View", "&Help"}));
+    QCOMPARE(menus, (QStringList{"&File", "&Parametres", "&Issues", "&Examples", "&View", "P&ractice", "&Help"}));
     QStringList examples;
     for (QAction* action : form->mnuexamples->actions()) {
         examples << action->text();
