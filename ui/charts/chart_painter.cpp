@@ -298,12 +298,21 @@ ChartPainter::ChartPainter(ChartScene scene, ChartLook look, QSizeF size)
     const auto decisionRange = m_scene.kind == ChartKind::UnitCost && (m_scene.averages || m_scene.decision)
                                  ? DecisionValueRange(calculation, {lowest, highest})
                                  : std::nullopt;
+    // A fitted axis holds the solution's values too, so that a mark far from
+    // the curves is seen; an axis given keeps it beyond, pointed at by an arrow.
+    double markLowest = std::numeric_limits<double>::infinity();
+    double markHighest = -markLowest;
+    for (const SolutionMark& mark : m_scene.solution)
+        if (mark.shape != SolutionMark::Shape::QuantityLine) {
+            markLowest = std::min(markLowest, mark.value);
+            markHighest = std::max(markHighest, mark.value);
+        }
     if (m_scene.valueScale)
         m_scale = *m_scene.valueScale;
     else if (decisionRange)
-        m_scale = FitValueRange(decisionRange->first, decisionRange->second);
+        m_scale = FitValueRange(std::min(decisionRange->first, markLowest), std::max(decisionRange->second, markHighest));
     else
-        m_scale = FitValueScale(lowest, highest);
+        m_scale = FitValueScale(std::min(lowest, markLowest), std::max(highest, markHighest));
     m_clipped = lowest < m_scale.low || highest > m_scale.high;
 
     const QFontMetrics metrics(m_look.font);
@@ -344,6 +353,16 @@ double ChartPainter::lineWidth() const
 double ChartPainter::dotRadius() const
 {
     return std::max(3.5, Scaled(3.2)) * m_look.lineScale;
+}
+
+double ChartPainter::solutionWidth() const
+{
+    return lineWidth() * 1.5;
+}
+
+double ChartPainter::ringRadius() const
+{
+    return dotRadius() * 2.2;
 }
 
 double ChartPainter::markerWidth() const
@@ -395,6 +414,13 @@ QString ChartPainter::GuideName(Series series)
 {
     return series == Series::AverageCost ? QCoreApplication::translate("ChartPainter", "slope = AC")
                                          : QCoreApplication::translate("ChartPainter", "slope = MC");
+}
+
+QColor ChartPainter::SolutionColour(const QPalette& palette)
+{
+    // A dark teal ink on a light base (grey 31, where the series lie between
+    // 67 and 135), a pale one on a dark base; no series is near either hue.
+    return Blend(palette.color(QPalette::Text), QColor(0, 150, 190), 0.3);
 }
 
 QColor ChartPainter::PriceLineColour(const PriceLine& line)
@@ -538,6 +564,14 @@ const ChartPainter::SceneObstacles& ChartPainter::sceneObstacles() const
     for (const ChartMark& mark : m_scene.marks)
         if (const auto value = ValueAt(calculation.tables, mark.series, mark.q))
             obstacles.points.push_back(DotBox(QPointF(m_mapping.x(mark.q), m_mapping.y(*value)), dotRadius() * 1.3 + 1));
+    for (const SolutionMark& mark : m_scene.solution) {
+        if (const auto drawn = solutionLine(mark)) {
+            ++line;
+            cut(drawn->p1(), drawn->p2(), solutionWidth() / 2 + 1);
+        } else if (const auto at = solutionPoint(mark)) {
+            obstacles.points.push_back(DotBox(*at, ringRadius() + solutionWidth() / 2 + 1));
+        }
+    }
     for (const EdgeArrow& arrow : edgeArrows()) {
         const double size = arrowSize();
         obstacles.points.push_back(QRectF(arrow.tip.x() - size, arrow.up ? arrow.tip.y() : arrow.tip.y() - 1.5 * size,
@@ -713,12 +747,48 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
         }
     };
 
-    // The decision's first: each price's name beside its line, at the
+    // The solution's first, as what the student is to see now: a value
+    // line's name at its right-hand end, else further along it; a quantity
+    // line's beside it from the top down; a ring's around it. A mark beyond
+    // the axis is left out, as a label without room is.
+    std::vector<WantedLabel> wanted;
+    const double solutionClear = solutionWidth() / 2 + 2;
+    for (std::size_t i = 0; i < m_scene.solution.size(); ++i) {
+        const SolutionMark& mark = m_scene.solution[i];
+        if (mark.label.isEmpty())
+            continue;
+        labels.push_back({Kind::Solution, int(i), mark.label, SolutionColour(m_look.palette), std::nullopt});
+        const QSizeF size(metrics.horizontalAdvance(mark.label) + 6, height);
+        const auto drawn = solutionLine(mark);
+        const auto point = solutionPoint(mark);
+        WantedLabel name{.anchor = QPointF(-1e9, -1e9), .size = size, .priority = -int(i), .mayHide = crossing};
+        if (drawn && mark.shape == SolutionMark::Shape::ValueLine) {
+            name.anchor = QPointF(area.right() - Padding(m_look.font), drawn->y1());
+            name.gap = solutionClear;
+            name.sides = {LabelSide::AboveLeft, LabelSide::BelowLeft};
+            name.slides = int(area.width() / size.width()) + 1;
+            name.mostSteps = 0;
+        } else if (drawn) {
+            name.anchor = QPointF(drawn->x1(), area.top() + height / 2 + 2);
+            name.gap = solutionClear;
+            name.sides = {LabelSide::Right, LabelSide::Left};
+            name.slides = int(area.height() / height) + 1;
+            name.mostSteps = 0;
+        } else if (point) {
+            name.anchor = *point;
+            name.gap = ringRadius() + solutionWidth() / 2 + 1;
+        }
+        wanted.push_back(name);
+    }
+    place(wanted, labels.size() - wanted.size());
+
+    // The decision's next: each price's name beside its line, at the
     // right-hand end where that is free, else further along it, the higher
     // line's first; just clear of the line, or clear of a series drawn along
     // it too (an average that is constant) where that is all that hides it.
     // Then S beside the supply's end.
-    std::vector<WantedLabel> wanted;
+    wanted.clear();
+    const std::size_t firstPrice = labels.size();
     if (drawsDecision()) {
         const double pen = priceLineWidth();
         const std::vector<PriceLine> lines = ShortRunPriceLines(calculation);
@@ -738,9 +808,10 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
                                        .mayHide = crossing,
                                        .slides = int(area.width() / width) + 1,
                                        .mostSteps = 0};
-                labels[i].box = PlaceLabels(std::vector{name}, obstacles, inner)[0];
-                if (labels[i].box) {
-                    obstacles.boxes.push_back(*labels[i].box);
+                std::optional<QRectF>& box = labels[firstPrice + i].box;
+                box = PlaceLabels(std::vector{name}, obstacles, inner)[0];
+                if (box) {
+                    obstacles.boxes.push_back(*box);
                     break;
                 }
             }
@@ -796,7 +867,7 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
                 name.mayHide = crossing;
                 name.mostSteps = 3;
                 wanted.push_back(name);
-                place(wanted, lines.size());
+                place(wanted, labels.size() - 1);
             }
         }
     }
@@ -991,6 +1062,15 @@ std::vector<QRectF> ChartPainter::markLabelBoxes(const ChartOverlay& overlay) co
     return boxes;
 }
 
+std::vector<QRectF> ChartPainter::solutionLabelBoxes(const ChartOverlay& overlay) const
+{
+    std::vector<QRectF> boxes(m_scene.solution.size());
+    for (const ChartLabel& label : plotLabels(overlay))
+        if (label.kind == ChartLabel::Kind::Solution)
+            boxes[std::size_t(label.index)] = label.box.value_or(QRectF());
+    return boxes;
+}
+
 std::vector<QRectF> ChartPainter::guideTextBoxes(const ChartOverlay& overlay) const
 {
     std::vector<QRectF> boxes;
@@ -1063,6 +1143,11 @@ void ChartPainter::paintGuideLabels(QPainter& painter, const ChartOverlay& overl
 void ChartPainter::paintMarkLabels(QPainter& painter, const ChartOverlay& overlay) const
 {
     paintLabels(painter, plotLabels(overlay), {ChartLabel::Kind::Mark});
+}
+
+void ChartPainter::paintSolutionLabels(QPainter& painter, const ChartOverlay& overlay) const
+{
+    paintLabels(painter, plotLabels(overlay), {ChartLabel::Kind::Solution});
 }
 
 int ChartPainter::drawnPointCount(Series series) const
@@ -1274,6 +1359,53 @@ void ChartPainter::paintMarks(QPainter& painter) const
     painter.restore();
 }
 
+std::optional<QPointF> ChartPainter::solutionPoint(const SolutionMark& mark) const
+{
+    if (mark.shape != SolutionMark::Shape::Point)
+        return std::nullopt;
+    const QPointF at(m_mapping.x(mark.quantity), m_mapping.y(mark.value));
+    return plotArea().contains(at) ? std::optional(at) : std::nullopt;
+}
+
+std::optional<QLineF> ChartPainter::solutionLine(const SolutionMark& mark) const
+{
+    const QRectF area = plotArea();
+    if (mark.shape == SolutionMark::Shape::ValueLine) {
+        const double y = m_mapping.y(mark.value);
+        if (y >= area.top() && y <= area.bottom())
+            return QLineF(area.left(), y, area.right(), y);
+    } else if (mark.shape == SolutionMark::Shape::QuantityLine) {
+        const double x = m_mapping.x(mark.quantity);
+        if (x >= area.left() && x <= area.right())
+            return QLineF(x, area.top(), x, area.bottom());
+    }
+    return std::nullopt;
+}
+
+void ChartPainter::paintSolution(QPainter& painter) const
+{
+    if (isEmpty() || m_scene.solution.empty())
+        return;
+    const QColor colour = SolutionColour(m_look.palette);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    for (const SolutionMark& mark : m_scene.solution) {
+        if (const auto drawn = solutionLine(mark)) {
+            painter.setClipRect(plotArea());
+            painter.setPen(QPen(colour, solutionWidth(), SolutionLine, Qt::FlatCap));
+            painter.drawLine(*drawn);
+        } else if (const auto at = solutionPoint(mark)) {
+            // Hollow, so that the point it rings shows; whole at an end of
+            // an axis, as a series' dot is.
+            painter.setClipRect(seriesClip(ringRadius() + solutionWidth()));
+            painter.setPen(QPen(colour, solutionWidth()));
+            painter.drawEllipse(*at, ringRadius(), ringRadius());
+        }
+    }
+    painter.restore();
+}
+
 void ChartPainter::paintPriceLines(QPainter& painter) const
 {
     if (!drawsDecision())
@@ -1330,10 +1462,26 @@ double ChartPainter::arrowSize() const
 std::vector<EdgeArrow> ChartPainter::edgeArrows() const
 {
     std::vector<EdgeArrow> arrows;
-    if (isEmpty() || !m_clipped)
+    if (isEmpty())
         return arrows;
     const QRectF area = plotArea();
     const double size = arrowSize();
+    // The solution's marks beyond the axis, after the series'.
+    const auto solutionArrows = [&] {
+        for (const SolutionMark& mark : m_scene.solution) {
+            if (mark.shape == SolutionMark::Shape::QuantityLine || solutionLine(mark) || solutionPoint(mark))
+                continue;
+            const bool up = m_mapping.y(mark.value) < area.top();
+            const double x = mark.shape == SolutionMark::Shape::Point ? m_mapping.x(mark.quantity) : area.right();
+            arrows.push_back({std::nullopt, QPointF(std::clamp(x, area.left() + size, area.right() - size),
+                                                    up ? area.top() : area.bottom()),
+                              up});
+        }
+    };
+    if (!m_clipped) {
+        solutionArrows();
+        return arrows;
+    }
     // Above the plot -1, in it 0, below it 1.
     const auto side = [&](const QPointF& at) { return at.y() < area.top() ? -1 : at.y() > area.bottom() ? 1 : 0; };
     for (std::size_t i = 0; i < m_series.size(); ++i) {
@@ -1370,6 +1518,7 @@ std::vector<EdgeArrow> ChartPainter::edgeArrows() const
         if (start && !inside)
             add(start->x(), side(*start) < 0);
     }
+    solutionArrows();
     return arrows;
 }
 
@@ -1385,7 +1534,7 @@ void ChartPainter::paintEdgeArrows(QPainter& painter) const
     for (const EdgeArrow& arrow : arrows) {
         const double base = arrow.tip.y() + (arrow.up ? 1.5 : -1.5) * size;
         painter.setPen(QPen(colours.base, 1));
-        painter.setBrush(InfoOf(arrow.series).colour);
+        painter.setBrush(arrow.series ? InfoOf(*arrow.series).colour : SolutionColour(m_look.palette));
         painter.drawPolygon(QPolygonF{arrow.tip, QPointF(arrow.tip.x() + size, base), QPointF(arrow.tip.x() - size, base)});
     }
     painter.restore();
@@ -1401,10 +1550,13 @@ void ChartPainter::paintOverlay(QPainter& painter, const ChartOverlay& overlay) 
     if (overlay.shade)
         paintShade(painter, *overlay.shade);
     paintGuides(painter, overlay.guides);
+    // Over the shade, whose edge may lie along a price line of the solution.
+    paintSolution(painter);
     // The texts in the plot make way for the marker, so they are drawn with it.
     paintDecisionLabels(painter, overlay);
     paintGuideLabels(painter, overlay);
     paintMarkLabels(painter, overlay);
+    paintSolutionLabels(painter, overlay);
     painter.restore();
     if (overlay.marker)
         paintMarker(painter, *overlay.marker, overlay.pinned);

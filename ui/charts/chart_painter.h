@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/calculation.h"
+#include "model/practice_exercise.h"
 #include "ui/charts/chart_scales.h"
 #include "ui/charts/label_placement.h"
 #include "ui/charts/overlays.h"
@@ -49,12 +50,17 @@ struct ChartScene {
     // The value axis given rather than fitted: as the teacher zoomed it, or
     // held while the price line is dragged.
     std::optional<ValueScale> valueScale;
+    // A question's solution drawn on this chart, over the series and the
+    // shade: lines at a value or a quantity and rings at points, each
+    // labelled. A fitted axis holds their values.
+    std::vector<SolutionMark> solution;
 };
 
 // Where a series leaves the plot at its top or bottom edge: an arrowhead in
 // its colour, its tip on the edge, pointing the way the series goes on.
 struct EdgeArrow {
-    Series series = Series::AverageCost;
+    // None for a mark of the solution, drawn in the solution's colour.
+    std::optional<Series> series = Series::AverageCost;
     QPointF tip;
     bool up = true;
 };
@@ -75,10 +81,11 @@ struct ChartOverlay {
 // names in the right-hand margin once for the scene, the texts in the plot
 // once for each overlay, as they make way for the marker.
 struct ChartLabel {
-    enum class Kind { SeriesName, BandName, PriceLine, Supply, GuideValue, ShadeValue, GuideName, Mark };
+    enum class Kind { SeriesName, BandName, PriceLine, Supply, GuideValue, ShadeValue, GuideName, Mark, Solution };
     Kind kind = Kind::SeriesName;
     // Which one of its kind: the series, the part (1 to 4: F, X, Y, Z), or
-    // the place of the price line, the guide or the mark in its list.
+    // the place of the price line, the guide, the mark or the solution's mark
+    // in its list.
     int index = 0;
     QString text;
     QColor colour;
@@ -105,10 +112,11 @@ struct ChartLook {
 // the rectangle (0, 0) to `size`, in named layers from the bottom up: the
 // background, the grid, the axis labels, the bands, the previous calculation,
 // the price lines of the decision, the series, the supply, the series' names
-// and the marks' dots. The overlay (shade, guides, the texts in the plot, the
-// marker) is painted apart, over a picture of the rest. The value scale and
-// the plot area are worked out when the painter is made; the places of the
-// labels once for the scene and once for each overlay, when first asked for.
+// and the marks' dots. The overlay (shade, guides, the solution, the texts in
+// the plot, the marker) is painted apart, over a picture of the rest. The
+// value scale and the plot area are worked out when the painter is made; the
+// places of the labels once for the scene and once for each overlay, when
+// first asked for.
 class ChartPainter {
 public:
     ChartPainter(ChartScene scene, ChartLook look, QSizeF size);
@@ -126,7 +134,9 @@ public:
     // teacher zoomed to.
     bool clipsValues() const { return m_clipped; }
     // Where the series leave the plot, while some do; at most one arrow an
-    // arrow's width along an edge for each series.
+    // arrow's width along an edge for each series. Then one for each mark of
+    // the solution beyond the axis: above or below its point, or at the
+    // right-hand end of its line.
     std::vector<EdgeArrow> edgeArrows() const;
     // The room the value labels need on the left, and the series' names and
     // the last quantity on the right.
@@ -162,6 +172,8 @@ public:
     // of the marks; an empty box for a mark without a label, or whose label
     // has no room.
     std::vector<QRectF> markLabelBoxes(const ChartOverlay& overlay = {}) const;
+    // The same for the marks of the solution, in their order.
+    std::vector<QRectF> solutionLabelBoxes(const ChartOverlay& overlay = {}) const;
     // Where the overlay's texts are written: the slopes' and the shade's
     // values, one a line, in a corner of the plot, and the slopes' names at
     // their ends (an empty box where one has no room).
@@ -192,9 +204,11 @@ public:
     void paintOverlay(QPainter& painter, const ChartOverlay& overlay) const;
     void paintShade(QPainter& painter, const ProfitShade& shade) const;
     void paintGuides(QPainter& painter, const std::vector<SlopeGuide>& guides) const;
+    void paintSolution(QPainter& painter) const;
     void paintDecisionLabels(QPainter& painter, const ChartOverlay& overlay = {}) const;
     void paintGuideLabels(QPainter& painter, const ChartOverlay& overlay) const;
     void paintMarkLabels(QPainter& painter, const ChartOverlay& overlay) const;
+    void paintSolutionLabels(QPainter& painter, const ChartOverlay& overlay) const;
     void paintMarker(QPainter& painter, int q, bool pinned = false) const;
 
     // The strip a marker at q covers, for repainting only that.
@@ -203,6 +217,9 @@ public:
     double dotRadius() const;
     // The width of a series' line.
     double lineWidth() const;
+    // The width of the solution's lines and rings, and a ring's radius.
+    double solutionWidth() const;
+    double ringRadius() const;
 
     // The fills of the bands of F, X, Y and Z (parts 1 to 4), apart in
     // lightness as well as in hue; their names; a gain's and a loss's colour
@@ -217,6 +234,11 @@ public:
     static QString GuideName(Series series);
     // The colour of a price line of the decision: its average's.
     static QColor PriceLineColour(const PriceLine& line);
+    // The solution's colour: near the text's, tinted, so that it stands
+    // apart from every series in colour and in grey, on a light palette or a
+    // dark one; drawn dash-dot, with hollow rings.
+    static QColor SolutionColour(const QPalette& palette);
+    static constexpr Qt::PenStyle SolutionLine = Qt::DashDotLine;
     // How much thicker than marginal cost the supply is drawn.
     static constexpr double SupplyWidthFactor = 2.2;
 
@@ -234,13 +256,17 @@ private:
     // What the plot's texts keep clear of whatever the overlay: the drawn
     // lines in small pieces, sorted by their left edges (the series, the
     // previous calculation's, the decision's price lines), and the points
-    // (the marks' dots, the points drawn alone).
+    // (the marks' dots, the points drawn alone), the solution's lines and rings.
     struct SceneObstacles {
         std::vector<LinePiece> lines;
         std::vector<QRectF> points;
     };
     const SceneObstacles& sceneObstacles() const;
     bool drawsDecision() const;
+    // Where a mark of the solution stands in pixels: its point, or its line
+    // across the plot; none for a value beyond the axis.
+    std::optional<QPointF> solutionPoint(const SolutionMark& mark) const;
+    std::optional<QLineF> solutionLine(const SolutionMark& mark) const;
     double priceLineWidth() const;
     // Where the series and the supply are cut: at the plot's top and bottom
     // while values lie beyond the axis, else `reach` beyond every edge, so

@@ -34,6 +34,7 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <cmath>
 
@@ -479,10 +480,10 @@ void ChartStack::showRecord()
     Label7->show();
     MSChart2->show();
     Label9->show();
-    if (profitShown()) {
-        MSChart3->show();
-        Label11->show();
-    }
+    // A record made without the profit analysis (a practice question's may
+    // be, after one made with it) has no profit chart to show.
+    MSChart3->setVisible(profitShown());
+    Label11->setVisible(profitShown());
 }
 
 void ChartStack::showOptions()
@@ -555,14 +556,39 @@ void ChartStack::updateScenes()
         const auto& range = m_document->valueAxis(std::size_t(kind));
         return range ? std::optional(ValueScaleWithin(range->low, range->high)) : std::nullopt;
     };
-    MSChart1->setScene({ChartKind::TotalCost, calculation(), compared(), bands, {}, false, false, axis(ChartKind::TotalCost)});
+    MSChart1->setScene({ChartKind::TotalCost, calculation(), compared(), bands, {}, false, false, axis(ChartKind::TotalCost),
+                        solutionOn(ChartKind::TotalCost)});
     MSChart2->setScene({ChartKind::UnitCost, calculation(), compared(), false,
                         KeyPointMarks(*calculation(), ChartKind::UnitCost), view.averageVariableAndFixedCost,
-                        view.shortRunDecision, axis(ChartKind::UnitCost)});
+                        view.shortRunDecision, axis(ChartKind::UnitCost), solutionOn(ChartKind::UnitCost)});
     MSChart3->setScene({ChartKind::Profit, calculation(), compared(), false,
-                        KeyPointMarks(*calculation(), ChartKind::Profit), false, false, axis(ChartKind::Profit)});
+                        KeyPointMarks(*calculation(), ChartKind::Profit), false, false, axis(ChartKind::Profit),
+                        solutionOn(ChartKind::Profit)});
     alignPlotAreas();
     updatePartsNote();
+}
+
+std::vector<SolutionMark> ChartStack::solutionOn(ChartKind kind) const
+{
+    const PracticeChart chart = kind == ChartKind::TotalCost ? PracticeChart::TotalCost
+                              : kind == ChartKind::UnitCost  ? PracticeChart::UnitCost
+                                                             : PracticeChart::Profit;
+    std::vector<SolutionMark> marks;
+    std::copy_if(m_solution.begin(), m_solution.end(), std::back_inserter(marks),
+                 [chart](const SolutionMark& mark) { return mark.chart == chart; });
+    return marks;
+}
+
+void ChartStack::setSolution(std::vector<SolutionMark> marks)
+{
+    if (marks == m_solution)
+        return;
+    m_solution = std::move(marks);
+    beginBatch();
+    updateScenes();
+    // Told whether or not a chart's layout changed: the description names the marks.
+    chartsChanged();
+    endBatch();
 }
 
 void ChartStack::updatePartsNote()
@@ -864,9 +890,13 @@ void ChartStack::describeCharts()
                       : QString();
     for (const auto& [chart, caption] : charts) {
         chart->setAccessibleName(caption->text());
+        // A chart with a solution drawn names its marks too.
+        const std::vector<SolutionMark> marks = solutionOn(chart->kind());
+        QString description = calculation() && !marks.empty()
+                                ? ChartDescription(*calculation(), marker(), m_document->view(), marks)
+                                : readout;
         // The overlay's texts that have no room on the chart are heard here:
         // under the charts they would change with every move of the marker.
-        QString description = readout;
         if (calculation())
             if (const QStringList left = chart->painter().leftOutOverlayTexts(chart->overlay()); !left.isEmpty())
                 description += QLatin1Char(' ') + tr("Not drawn for want of room: %1.").arg(left.join(tr("; ")));

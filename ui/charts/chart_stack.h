@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/calculation.h"
+#include "model/practice_exercise.h"
+#include "ui/charts/series.h"
 #include "ui/document/lesson_document.h"
 
 #include <QWidget>
@@ -70,6 +72,10 @@ public:
     void setPresentation(bool on);
     // Whether the price line of the middle chart can be taken with the mouse.
     void setLinesDraggable(bool on);
+    // A question's solution, each mark on its chart over whatever it shows,
+    // until another is set; none when empty. A calculation shown keeps it.
+    void setSolution(std::vector<SolutionMark> marks);
+    const std::vector<SolutionMark>& solution() const { return m_solution; }
 
     QMenu* contextMenu() const { return m_menu; }
     QAction* copyTableAction;
@@ -132,6 +138,8 @@ private:
     void showView();
     void showOptions();
     void updateScenes();
+    // The marks of the solution drawn on the chart of this kind.
+    std::vector<SolutionMark> solutionOn(ChartKind kind) const;
     void updateOverlays();
     void alignPlotAreas();
     QStringList readoutLine(int line) const;
@@ -216,6 +224,8 @@ private:
     bool m_profitTurnedOff = false;
     // The view options drawn now, to tell what a change of them needs.
     Lesson::View m_shownView;
+    // The solution drawn, the marks of every chart, as last set.
+    std::vector<SolutionMark> m_solution;
 };
 
 } // namespace tallivo

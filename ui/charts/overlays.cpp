@@ -134,7 +134,8 @@ QString PartText(const Calculation& calculation, int part, int q)
     return value ? NumberText(*value) : BlankText();
 }
 
-QString ChartDescription(const Calculation& calculation, std::optional<int> q, const Lesson::View& view)
+QString ChartDescription(const Calculation& calculation, std::optional<int> q, const Lesson::View& view,
+                         std::span<const SolutionMark> solution)
 {
     // The key points are named whether or not their labels found room.
     const QStringList points = KeyPointTexts(calculation);
@@ -151,8 +152,14 @@ QString ChartDescription(const Calculation& calculation, std::optional<int> q, c
                          .arg(SupplyName(), GroupedInteger(supply->first), GroupedInteger(supply->last));
         decision = Tr(" The short-run decision: %1.").arg(drawn.join(Tr("; ")));
     }
+    QStringList marks;
+    for (const SolutionMark& mark : solution)
+        if (!mark.label.isEmpty())
+            marks << mark.label;
+    const QString drawnSolution = marks.isEmpty() ? QString() : Tr(" The solution drawn: %1.").arg(marks.join(Tr("; ")));
     if (!q)
-        return Tr("No quantity is marked: use Left, Right, Home and End to move the marker.") + keyPoints + decision;
+        return Tr("No quantity is marked: use Left, Right, Home and End to move the marker.") + keyPoints + decision
+             + drawnSolution;
     QStringList values;
     for (const SeriesInfo& info : AllSeries()) {
         if ((IsShortRunAverage(info.series) && !view.averageVariableAndFixedCost)
@@ -162,7 +169,7 @@ QString ChartDescription(const Calculation& calculation, std::optional<int> q, c
         values << QCoreApplication::translate("Series", info.spokenValue)
                       .arg(blank ? Tr("no value") : ValueText(calculation, info.series, *q));
     }
-    return Tr("At q = %1: %2.").arg(GroupedInteger(*q), values.join(Tr(", "))) + keyPoints + decision;
+    return Tr("At q = %1: %2.").arg(GroupedInteger(*q), values.join(Tr(", "))) + keyPoints + decision + drawnSolution;
 }
 
 } // namespace tallivo

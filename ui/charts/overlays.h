@@ -5,6 +5,7 @@
 
 #include "model/calculation.h"
 #include "model/lesson_file.h"
+#include "model/practice_exercise.h"
 #include "ui/charts/series.h"
 
 #include <QPointF>
@@ -12,6 +13,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tallivo {
@@ -60,8 +62,10 @@ QString PartName(int part);
 
 // What a screen reader hears of the charts: the value at the marked quantity
 // of every series drawn, the short run's averages among them while they are
-// shown; every key point; and while the decision is shown, its two prices
-// and the supply, as drawn.
-QString ChartDescription(const Calculation& calculation, std::optional<int> q, const Lesson::View& view = {});
+// shown; every key point; while the decision is shown, its two prices and
+// the supply, as drawn; and the marks of a solution drawn on the chart, by
+// their labels.
+QString ChartDescription(const Calculation& calculation, std::optional<int> q, const Lesson::View& view = {},
+                         std::span<const SolutionMark> solution = {});
 
 } // namespace tallivo

@@ -22,7 +22,7 @@ bool SameSeries(ChartKind kind, const Calculation* a, const Calculation* b)
 
 bool DrawTheSame(const ChartScene& a, const ChartScene& b)
 {
-    if (a.kind != b.kind || a.bands != b.bands || a.marks != b.marks
+    if (a.kind != b.kind || a.bands != b.bands || a.marks != b.marks || a.solution != b.solution
         || !SameSeries(a.kind, a.calculation.get(), b.calculation.get())
         || !SameSeries(a.kind, a.previous.get(), b.previous.get()))
         return false;
