@@ -171,8 +171,6 @@ public:
 
 signals:
     void presentationChanged(bool on);
-    // The marks of a question's solution to draw on the charts, or none.
-    void solutionChanged(const std::vector<tallivo::SolutionMark>& marks);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -59,7 +59,8 @@ void Form1::setUpPractice()
                         &PracticeSession::stopped})
         connect(m_practice, signal, this, &Form1::showPractice);
     connect(m_practice, &PracticeSession::stopped, this, &Form1::practiceStopped);
-    connect(m_practice, &PracticeSession::solutionChanged, this, [this] { emit solutionChanged(m_practice->solution()); });
+    // The solution is drawn on the charts while it is shown, and only then.
+    connect(m_practice, &PracticeSession::solutionChanged, this, [this] { Charts->setSolution(m_practice->solution()); });
     for (CostChart* chart : {MSChart1, MSChart2, MSChart3})
         connect(chart, &CostChart::markerRequested, this, &Form1::chartMarkerRequested);
     connect(m_document, &LessonDocument::markerChanged, this, &Form1::documentMarkerChanged);

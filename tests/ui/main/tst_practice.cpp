@@ -222,9 +222,6 @@ void TestPractice::theWholeExerciseWithTheMouse()
 
 void TestPractice::aWrongAnswerGetsTheHintAndTwoTheSolution()
 {
-    QList<std::vector<SolutionMark>> drawn;
-    connect(form.get(), &Form1::solutionChanged, this,
-            [&drawn](const std::vector<SolutionMark>& marks) { drawn << marks; });
     EnterCode(*form, EveryWayCode);
     const Question question = *session()->question();
     QuestionBar* bar = form->Quiz;
@@ -233,25 +230,23 @@ void TestPractice::aWrongAnswerGetsTheHintAndTwoTheSolution()
     QCOMPARE(bar->feedbackText->text(), "Not right yet. Hint: " + question.hint);
     QVERIFY(!bar->hintButton->isEnabled());
     QVERIFY(!form->mnuhint->isEnabled());
-    QVERIFY(drawn.isEmpty());
+    QVERIFY(form->Charts->solution().empty());
     Type(bar->answerField, "2");
     QTest::mouseClick(bar->checkButton, Qt::LeftButton);
     QCOMPARE(bar->feedbackText->text(),
              QString("Not right. The answer is %1. %2").arg(AnswerText(question), question.why));
-    // Drawn on the charts, once.
-    QCOMPARE(drawn.size(), 1);
-    QCOMPARE(drawn.back(), question.solution);
+    // Drawn on the charts.
+    QCOMPARE(form->Charts->solution(), question.solution);
     QVERIFY(!bar->checkButton->isEnabled());
     QVERIFY(!bar->solutionButton->isEnabled());
     QVERIFY(bar->nextButton->isEnabled());
-    // Gone with the next question, and when practice stops.
+    // Gone with the next question; asked for, drawn again; gone when practice stops.
     QTest::mouseClick(bar->nextButton, Qt::LeftButton);
-    QCOMPARE(drawn.size(), 2);
-    QVERIFY(drawn.back().empty());
+    QVERIFY(form->Charts->solution().empty());
     QTest::mouseClick(bar->solutionButton, Qt::LeftButton);
-    QCOMPARE(drawn.back(), session()->question()->solution);
+    QCOMPARE(form->Charts->solution(), session()->question()->solution);
     form->mnustop->trigger();
-    QVERIFY(drawn.back().empty());
+    QVERIFY(form->Charts->solution().empty());
     QVERIFY(!bar->isVisible());
 }
 
