@@ -140,6 +140,11 @@ std::optional<DraggedValue> DragLine(const LineDrag& drag, QPointF to)
     return DraggedValue{field, *text, text->toDouble()};
 }
 
+double DragStep(const PlotMapping& mapping)
+{
+    return StepNear(PixelWorth(mapping), FinestExponent).value();
+}
+
 LineDrag Reanchored(const LineDrag& drag, QPointF at, bool turning)
 {
     LineDrag next = drag;

@@ -69,6 +69,9 @@ struct DraggedValue {
 
 std::optional<DraggedValue> DragLine(const LineDrag& drag, QPointF to);
 
+// The price that one step of a drag of the constant price moves on `mapping`.
+double DragStep(const PlotMapping& mapping);
+
 // The same drag carried on from `at` (where the last move left it) with
 // `turning`, so that holding or releasing Shift midway starts from the line
 // as it then stands.

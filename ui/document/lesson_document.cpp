@@ -253,6 +253,34 @@ std::expected<void, CostFailure> LessonDocument::setLesson(const Lesson& lesson)
     return calculated;
 }
 
+LessonDocument::Snapshot LessonDocument::snapshot() const
+{
+    return {m_lesson, m_constprice, m_pinned, m_filePath, m_modified, m_shown, m_compared, m_shownIsCurrent};
+}
+
+void LessonDocument::restore(const Snapshot& snapshot)
+{
+    m_liveTimer->stop();
+    m_lesson = snapshot.lesson;
+    m_constprice = snapshot.constprice;
+    m_pinned = snapshot.pinned;
+    m_liveRun = false;
+    setLiveFailure(std::nullopt);
+    m_shown = snapshot.shown;
+    m_compared = snapshot.compared;
+    m_shownIsCurrent = snapshot.shownIsCurrent;
+    emit lessonReplaced();
+    emit calculationChanged();
+    emit viewChanged();
+    emit valueAxesChanged();
+    emit markerChanged();
+    if (snapshot.filePath != m_filePath) {
+        m_filePath = snapshot.filePath;
+        emit filePathChanged(m_filePath);
+    }
+    setModified(snapshot.modified);
+}
+
 Lesson LessonDocument::lesson() const
 {
     Lesson lesson = m_lesson;

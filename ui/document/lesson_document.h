@@ -87,6 +87,23 @@ public:
     // lesson before; a new comparison run. Its marker is kept either way.
     std::expected<void, CostFailure> setLesson(const Lesson& lesson);
 
+    // Everything the window shows of the lesson, exactly: set aside while
+    // other firms are shown (practising), and put back as it was, with its
+    // file, its unsaved changes, its pinned marker and the very calculations
+    // it showed, none made anew.
+    struct Snapshot {
+        Lesson lesson;
+        FieldNumber constprice = 0.0;
+        bool pinned = false;
+        QString filePath;
+        bool modified = false;
+        std::shared_ptr<const Calculation> shown;
+        std::shared_ptr<const Calculation> compared;
+        bool shownIsCurrent = false;
+    };
+    Snapshot snapshot() const;
+    void restore(const Snapshot& snapshot);
+
     // What a calculation reads from the lesson.
     CalculationInputs inputs() const;
     // Calculate: the lesson through the model; shown when it succeeds, and

@@ -6,10 +6,12 @@
 #include "ui/charts/cost_chart.h"
 #include "ui/main/formula_caption.h"
 #include "ui/main/note_bar.h"
+#include "ui/main/question_bar.h"
 #include "ui/main/status_line.h"
 #include "ui/common/design_scale.h"
 #include "ui/common/message_box.h"
 #include "ui/common/number_stepper.h"
+#include "ui/document/practice_session.h"
 #include "ui/document/vector_state.h"
 
 #include <QCheckBox>
@@ -123,6 +125,7 @@ Form1::Form1(std::function<void()> showFarewell, QWidget* parent)
     : QMainWindow(parent)
     , m_showFarewell(std::move(showFarewell))
     , m_document(new LessonDocument(this))
+    , m_practice(new PracticeSession(m_document, this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Tallivo analysis"));
@@ -150,6 +153,7 @@ Form1::Form1(std::function<void()> showFarewell, QWidget* parent)
     setUpLiveRedraw();
     setUpLessons();
     setUpPractice();
+    setUpTeacherItems();
 }
 
 void Form1::buildPanel(QWidget* panel)
@@ -317,12 +321,15 @@ void Form1::fitPanel()
 void Form1::buildCharts(QWidget* area)
 {
     Note = new NoteBar(m_document, area);
+    Quiz = new QuestionBar(m_practice, area);
     Charts = new ChartStack(m_document, area);
     Charts->setObjectName(QStringLiteral("Charts"));
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(Note);
-    column->addWidget(Charts);
+    column->addWidget(Quiz);
+    // The charts take the room that the bars above them leave.
+    column->addWidget(Charts, 1);
     Status = new StatusLine(area);
     Status->setObjectName(QStringLiteral("Status"));
     Status->setFont(SansFont(8.25, true));
@@ -334,7 +341,12 @@ void Form1::buildCharts(QWidget* area)
     MSChart2 = Charts->MSChart2;
     MSChart3 = Charts->MSChart3;
     setTabOrder(Text7, Note->noteToggle);
-    setTabOrder(Note->noteToggle, MSChart1);
+    setTabOrder(Note->noteToggle, Quiz->answerField);
+    setTabOrder(Quiz->answerField, Quiz->checkButton);
+    setTabOrder(Quiz->checkButton, Quiz->hintButton);
+    setTabOrder(Quiz->hintButton, Quiz->solutionButton);
+    setTabOrder(Quiz->solutionButton, Quiz->nextButton);
+    setTabOrder(Quiz->nextButton, MSChart1);
     setTabOrder(MSChart1, MSChart2);
     setTabOrder(MSChart2, MSChart3);
 }
@@ -385,6 +397,16 @@ void Form1::buildMenus()
     mnufitaxes = addItem(mnuview, "mnufitaxes", tr("&Fit the value axes"));
     mnupresentation = addItem(mnuview, "mnupresentation", tr("&Presentation"));
     mnupractice = addMenu("mnupractice", tr("P&ractice"));
+    mnunewexercise = addItem(mnupractice, "mnunewexercise", tr("&New exercise\u2026"));
+    mnuentercode = addItem(mnupractice, "mnuentercode", tr("&Enter a code\u2026"));
+    mnupractice->addSeparator();
+    mnucheck = addItem(mnupractice, "mnucheck", tr("&Check"));
+    mnuhint = addItem(mnupractice, "mnuhint", tr("&Hint"));
+    mnusolution = addItem(mnupractice, "mnusolution", tr("Show the &solution"));
+    mnunext = addItem(mnupractice, "mnunext", tr("Ne&xt question"));
+    mnupractice->addSeparator();
+    mnustop = addItem(mnupractice, "mnustop", tr("Sto&p practising"));
+    mnuresult = addItem(mnupractice, "mnuresult", tr("Save my &result\u2026"));
     mnupractice->addSeparator();
     mnuanswersheet = addItem(mnupractice, "mnuanswersheet", tr("&Answer sheet\u2026"));
     mnugrade = addItem(mnupractice, "mnugrade", tr("&Grade a result\u2026"));

@@ -7,6 +7,7 @@
 #include "ui/main/formula_caption.h"
 #include "ui/main/handout.h"
 #include "model/lesson_file.h"
+#include "model/practice_exercise.h"
 #include "ui/document/lesson_document.h"
 
 #include <QMainWindow>
@@ -38,6 +39,8 @@ namespace tallivo {
 class ChartStack;
 class CostChart;
 class NoteBar;
+class PracticeSession;
+class QuestionBar;
 class StatusLine;
 
 // The main window, "Tallivo analysis": the parameter panel with its formula
@@ -98,6 +101,8 @@ public:
     CostChart* MSChart3;
     // Above the charts: the lesson's note, for the class.
     NoteBar* Note;
+    // Under the note while practising: the question asked.
+    QuestionBar* Quiz;
     // The three charts with their captions, marker, readout and context menu.
     ChartStack* Charts;
     // Under the charts while redraw is on: why the last live change could not be drawn.
@@ -129,6 +134,14 @@ public:
     QAction* mnufitaxes;
     QAction* mnupresentation;
     QMenu* mnupractice;
+    QAction* mnunewexercise;
+    QAction* mnuentercode;
+    QAction* mnucheck;
+    QAction* mnuhint;
+    QAction* mnusolution;
+    QAction* mnunext;
+    QAction* mnustop;
+    QAction* mnuresult;
     // The teacher's items: an answer sheet for a class, a student's result
     // graded again, the exercise the lesson carries.
     QAction* mnuanswersheet;
@@ -166,6 +179,14 @@ public:
     // Presentation, for a projector: larger fonts here; the charts may draw
     // thicker lines and a stronger grid.
     bool presentation() const;
+
+    // The exercise the student practises on the charts, while there is one.
+    PracticeSession* practice() const { return m_practice; }
+    // Practises `exercise`, the lesson set aside until practice stops; one
+    // that has no question is told and not started.
+    bool startPractice(Exercise exercise);
+    // Writes the result of the exercise of a code; a failure is told, naming the file.
+    bool saveResult(const QString& path);
 
 signals:
     void presentationChanged(bool on);
@@ -245,7 +266,7 @@ private:
     void mnupresentationClick();
     void mnufitaxesClick();
     void mnuexitClick();
-    void setUpPractice();
+    void setUpTeacherItems();
     void mnuanswersheetClick();
     void mnugradeClick();
     void mnulessonexerciseClick();
@@ -255,6 +276,20 @@ private:
     void mnupropClick();
     void mnunormalClick();
     void mnueconomiesClick();
+    void setUpPractice();
+    void showPractice();
+    void practiceStopped();
+    void chartMarkerRequested();
+    void documentMarkerChanged();
+    void documentTextChanged(Field field);
+    void mnunewexerciseClick();
+    void mnuentercodeClick();
+    void mnucheckClick();
+    void mnuhintClick();
+    void mnusolutionClick();
+    void mnunextClick();
+    void mnustopClick();
+    void mnuresultClick();
     void mnusymbolsClick();
     void mnuglossaryClick();
     void mnuaboutClick();
@@ -262,6 +297,10 @@ private:
     std::function<void()> m_showFarewell;
 
     LessonDocument* m_document;
+    PracticeSession* m_practice;
+    // The captions' wordings of the lesson set aside while practising.
+    CaptionWordings m_setAsideWordings;
+    CaptionWordings m_setAsideShownWordings;
     QWidget* m_panel = nullptr;
     QGridLayout* m_panelGrid = nullptr;
     QGridLayout* m_frameGrid = nullptr;

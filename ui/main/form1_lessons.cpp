@@ -8,6 +8,7 @@
 #include "ui/common/message_box.h"
 #include "ui/common/presentation.h"
 #include "ui/common/settings.h"
+#include "ui/document/practice_session.h"
 #include "ui/main/note_dialog.h"
 #include "ui/main/status_line.h"
 
@@ -166,6 +167,8 @@ void Form1::showTitle()
 
 bool Form1::lessonMayBeLeft()
 {
+    // Practice ends first: the lesson that may have changes is the one set aside.
+    m_practice->stop();
     const QString& path = m_document->filePath();
     if (path.isEmpty() || !m_document->isModified())
         return true;

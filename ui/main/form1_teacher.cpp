@@ -28,7 +28,7 @@ QStringList ResultFilters()
 
 } // namespace
 
-void Form1::setUpPractice()
+void Form1::setUpTeacherItems()
 {
     connect(mnuanswersheet, &QAction::triggered, this, &Form1::mnuanswersheetClick);
     connect(mnugrade, &QAction::triggered, this, &Form1::mnugradeClick);
