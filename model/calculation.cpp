@@ -51,12 +51,19 @@ std::expected<std::shared_ptr<const Calculation>, CostFailure> Calculate(const C
         .costByInput = std::move(made->parts),
         .shortRun = std::unexpected(ShortRunFailure{}),
         .verdict = {},
+        .untaxed = {},
     });
     AddShortRun(*calculation, *made);
     // The short run's break-even point is the lowest average cost: found once for both.
     calculation->keyPoints = calculation->shortRun
         ? FindKeyPoints(calculation->shortRun->breakEven, made->profit)
         : FindKeyPoints(made->totalCost, made->profit);
+    if (calculation->parameters.taxed()) {
+        CalculationInputs untaxed = inputs;
+        untaxed.taxes = false;
+        if (auto without = Calculate(untaxed))
+            calculation->untaxed = std::move(*without);
+    }
     return std::shared_ptr<const Calculation>(std::move(calculation));
 }
 

@@ -36,6 +36,9 @@ struct Calculation {
     std::expected<ShortRun, ShortRunFailure> shortRun;
     // The decision in words (ShortRunVerdict), or the failure's sentence.
     QString verdict;
+    // While a tax is not 0: the same firm without the taxes, which the charts
+    // draw beside it and the verdict compares it with; none otherwise.
+    std::shared_ptr<const Calculation> untaxed;
 
     int capacity() const { return parameters.Q; }
     // A constant price is a double; a price on the linear demand is exact.
