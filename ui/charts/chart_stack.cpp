@@ -284,6 +284,13 @@ const std::shared_ptr<const Calculation>& ChartStack::compared() const
     return m_document->compared();
 }
 
+std::shared_ptr<const Calculation> ChartStack::dashed() const
+{
+    if (calculation() && calculation()->untaxed)
+        return calculation()->untaxed;
+    return compared();
+}
+
 std::optional<int> ChartStack::marker() const
 {
     return m_document->marker();
@@ -555,11 +562,11 @@ void ChartStack::updateScenes()
         const auto& range = m_document->valueAxis(std::size_t(kind));
         return range ? std::optional(ValueScaleWithin(range->low, range->high)) : std::nullopt;
     };
-    MSChart1->setScene({ChartKind::TotalCost, calculation(), compared(), bands, {}, false, false, axis(ChartKind::TotalCost)});
-    MSChart2->setScene({ChartKind::UnitCost, calculation(), compared(), false,
+    MSChart1->setScene({ChartKind::TotalCost, calculation(), dashed(), bands, {}, false, false, axis(ChartKind::TotalCost)});
+    MSChart2->setScene({ChartKind::UnitCost, calculation(), dashed(), false,
                         KeyPointMarks(*calculation(), ChartKind::UnitCost), view.averageVariableAndFixedCost,
                         view.shortRunDecision, axis(ChartKind::UnitCost)});
-    MSChart3->setScene({ChartKind::Profit, calculation(), compared(), false,
+    MSChart3->setScene({ChartKind::Profit, calculation(), dashed(), false,
                         KeyPointMarks(*calculation(), ChartKind::Profit), false, false, axis(ChartKind::Profit)});
     alignPlotAreas();
     updatePartsNote();
@@ -730,7 +737,7 @@ std::vector<int> ChartStack::readoutShown() const
     std::vector<int> shown;
     if (!calculation())
         return {0};
-    for (const ReadoutEntry& entry : ReadoutEntries(*calculation(), compared().get(), m_document->view(), marker()))
+    for (const ReadoutEntry& entry : ReadoutEntries(*calculation(), dashed().get(), m_document->view(), marker()))
         shown.push_back(entry.column);
     return shown;
 }
@@ -748,7 +755,7 @@ void ChartStack::measureReadout()
     if (!calculation())
         return;
     const Calculation* earlier =
-        compared() ? compared().get() : m_document->view().compare ? calculation().get() : nullptr;
+        dashed() ? dashed().get() : m_document->view().compare ? calculation().get() : nullptr;
     const int capacity = calculation()->capacity();
     const auto widest = [](const QFontMetrics& metrics, const QStringList& texts) {
         int width = 0;
@@ -837,7 +844,7 @@ void ChartStack::updateReadout()
     // may draw taller.
     const QString number = GroupedDouble(-1000);
     const QString twoLines = number + tr("\nwas %1 (%2)").arg(number, QStringLiteral("+") + number);
-    const bool comparing = m_document->view().compare && calculation();
+    const bool comparing = (m_document->view().compare && calculation()) || dashed();
     for (const auto& pair : m_readout) {
         QLabel* value = pair[1];
         value->setMinimumHeight(comparing ? value->fontMetrics().size(0, twoLines).height() : 0);
@@ -848,7 +855,7 @@ void ChartStack::updateReadout()
     m_readout[0][1]->setText(marker() ? GroupedInteger(*marker()) : BlankText());
     if (calculation())
         for (const ReadoutEntry& entry :
-             ReadoutEntries(*calculation(), compared().get(), m_document->view(), marker()))
+             ReadoutEntries(*calculation(), dashed().get(), m_document->view(), marker()))
             m_readout[std::size_t(entry.column)][1]->setText(entry.value);
     fitReadout();
     updateOverlays();
