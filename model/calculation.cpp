@@ -61,8 +61,14 @@ std::expected<std::shared_ptr<const Calculation>, CostFailure> Calculate(const C
     if (calculation->parameters.taxed()) {
         CalculationInputs untaxed = inputs;
         untaxed.taxes = false;
-        if (auto without = Calculate(untaxed))
+        if (auto without = Calculate(untaxed)) {
             calculation->untaxed = std::move(*without);
+            // The verdict says what the taxes did, where both short runs stand.
+            if (calculation->shortRun && calculation->untaxed->shortRun)
+                calculation->verdict += QLatin1Char('\n')
+                                      + TaxesVerdict(*calculation->shortRun, *calculation->untaxed->shortRun,
+                                                     calculation->parameters.T, calculation->parameters.t);
+        }
     }
     return std::shared_ptr<const Calculation>(std::move(calculation));
 }

@@ -201,6 +201,7 @@ class TestTaxes : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void tablesFollowTheRule_data();
     void tablesFollowTheRule();
     void tablesFollowTheRuleNearTheLimits();
@@ -217,6 +218,9 @@ private slots:
     void rulesOfThePerUnitTax();
     void rulesOverARandomSweep();
     void untaxedRecordBeside();
+    void verdictSaysWhatTheTaxesDid_data();
+    void verdictSaysWhatTheTaxesDid();
+    void verdictWithoutProfitAnalysis();
 };
 
 void TestTaxes::tablesFollowTheRule_data()
@@ -530,6 +534,63 @@ void TestTaxes::untaxedRecordBeside()
     QVERIFY(with->untaxed->tables.costgrid == without->tables.costgrid);
     QVERIFY(!with->untaxed->untaxed);
     QVERIFY(!without->untaxed);
+}
+
+void TestTaxes::verdictSaysWhatTheTaxesDid_data()
+{
+    // The class's firm at a price of 60: shutdown price 40.7261 at q = 14,
+    // break-even price 52.3456 at q = 21, best quantity 25.
+    QTest::addColumn<QString>("lumpSum");
+    QTest::addColumn<QString>("perUnit");
+    QTest::addColumn<QString>("sentence");
+    QTest::addRow("lump-sum only")
+        << "100" << "0"
+        << "With the taxes, the break-even price goes from 52.3456 to 56.8949, the shutdown price stays at 40.7261 "
+           "and the best quantity stays at q = 25; the tax paid at the best quantity is 100.0000 + 0.0000 \u00d7 25 = "
+           "100.0000.";
+    QTest::addRow("per-unit only")
+        << "0" << "5"
+        << "With the taxes, the break-even price goes from 52.3456 to 57.3456, the shutdown price goes from 40.7261 "
+           "to 45.7261 and the best quantity goes from q = 25 to q = 22; the tax paid at the best quantity is 0.0000 + "
+           "5.0000 \u00d7 22 = 110.0000.";
+    QTest::addRow("both")
+        << "100" << "5"
+        << "With the taxes, the break-even price goes from 52.3456 to 61.8949, the shutdown price goes from 40.7261 "
+           "to 45.7261 and the best quantity goes from q = 25 to q = 22; the tax paid at the best quantity is 100.0000 "
+           "+ 5.0000 \u00d7 22 = 210.0000.";
+    QTest::addRow("a subsidy")
+        << "0" << "-5"
+        << "With the taxes, the break-even price goes from 52.3456 to 47.3456, the shutdown price goes from 40.7261 "
+           "to 35.7261 and the best quantity goes from q = 25 to q = 28; the tax paid at the best quantity is 0.0000 "
+           "\u2212 5.0000 \u00d7 28 = -140.0000.";
+    QTest::addRow("a tax that shuts the firm down")
+        << "0" << "25"
+        << "With the taxes, the break-even price goes from 52.3456 to 77.3456, the shutdown price goes from 40.7261 "
+           "to 65.7261 and the best quantity goes from q = 25 to q = 0; the tax paid at the best quantity is 0.0000 + "
+           "25.0000 \u00d7 0 = 0.0000.";
+}
+
+void TestTaxes::verdictSaysWhatTheTaxesDid()
+{
+    QFETCH(QString, lumpSum);
+    QFETCH(QString, perUnit);
+    QFETCH(QString, sentence);
+    const auto [with, without] = Both(ClassFirmInputs(30), lumpSum.toStdString(), perUnit.toStdString());
+    // The decision of the taxed firm, and one sentence after it.
+    const QStringList lines = with->verdict.split('\n');
+    QCOMPARE(lines.size(), without->verdict.split('\n').size() + 1);
+    QCOMPARE(lines.back(), sentence);
+    QVERIFY(!without->verdict.contains("With the taxes"));
+}
+
+void TestTaxes::verdictWithoutProfitAnalysis()
+{
+    CalculationInputs firm = ClassFirmInputs(30);
+    firm.profitMode = false;
+    const auto [with, without] = Both(firm, "0", "5");
+    QCOMPARE(with->verdict.split('\n').back(),
+             "With the taxes, the break-even price goes from 52.3456 to 57.3456 and the shutdown price goes from "
+             "40.7261 to 45.7261.");
 }
 
 QTEST_GUILESS_MAIN(TestTaxes)
