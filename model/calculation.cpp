@@ -33,6 +33,23 @@ void AddShortRun(Calculation& calculation, const TablesAndParts& made)
     calculation.tables.shortrungrid = std::move(averages);
 }
 
+// The total without the taxes and the tax paid, the difference of the two
+// totals: T + t x q exactly, and within the range wherever both totals are.
+CostGrid TaxGrid(const CostGrid& taxed, const CostGrid& untaxed)
+{
+    CostGrid grid(taxed.rowCount(), 2, 0b11);
+    for (int q = 0; q < taxed.rowCount(); ++q) {
+        const auto with = taxed.exact(q, 1);
+        const auto without = untaxed.exact(q, 1);
+        if (!with || !without)
+            continue;
+        grid.set(q, 1, *without);
+        if (const auto paid = subtract(*with, *without))
+            grid.set(q, 2, *paid);
+    }
+    return grid;
+}
+
 } // namespace
 
 std::expected<std::shared_ptr<const Calculation>, CostFailure> Calculate(const CalculationInputs& inputs)
@@ -63,6 +80,7 @@ std::expected<std::shared_ptr<const Calculation>, CostFailure> Calculate(const C
         untaxed.taxes = false;
         if (auto without = Calculate(untaxed)) {
             calculation->untaxed = std::move(*without);
+            calculation->tables.taxgrid = TaxGrid(calculation->tables.costgrid, calculation->untaxed->tables.costgrid);
             // The verdict says what the taxes did, where both short runs stand.
             if (calculation->shortRun && calculation->untaxed->shortRun)
                 calculation->verdict += QLatin1Char('\n')

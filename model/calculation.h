@@ -17,6 +17,9 @@ struct CalculationTables : CostTables {
     // 1: average variable cost, 2: average fixed cost, rows 0 .. Q+1 like the
     // other grids and blank at 0 and Q+1; no series without the short run.
     CostGrid shortrungrid;
+    // While a tax is not 0: 1: the total cost without the taxes, 2: the tax
+    // paid, T + t x q, both exact, rows as the other grids; no series otherwise.
+    CostGrid taxgrid;
 };
 
 // One calculation, whole and immutable: what it was made from, its tables,

@@ -914,7 +914,7 @@ QString ChartStack::tableText() const
         return QString();
     const CostGrid* averages =
         m_document->view().averageVariableAndFixedCost ? &calculation()->tables.shortrungrid : nullptr;
-    return QString::fromStdString(TableText(calculation()->tables, averages));
+    return QString::fromStdString(TableText(calculation()->tables, averages, &calculation()->tables.taxgrid));
 }
 
 QRect ChartStack::pictureRegion() const

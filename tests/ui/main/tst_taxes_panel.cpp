@@ -5,12 +5,14 @@
 #include "chart_reading.h"
 #include "main_window_test.h"
 #include "modal_answer.h"
+#include "pdf_reading.h"
 
 #include "ui/charts/chart_stack.h"
 #include "ui/main/formula_caption.h"
 
 #include <QGroupBox>
 #include <QMenu>
+#include <QTemporaryDir>
 
 using namespace tallivo;
 using namespace tallivo::testing;
@@ -28,6 +30,8 @@ private slots:
     void taxesRaiseTheDrawnTotal();
     void fieldsStepAndRedrawLive();
     void aLessonWithTaxesShowsThem();
+    void copiedTableHasTheTaxColumns();
+    void handoutPrintsTheTaxesAndTheirSentence();
 };
 
 void TestTaxesPanel::itemShowsTheGroupUnderTheInputs()
@@ -209,6 +213,48 @@ void TestTaxesPanel::aLessonWithTaxesShowsThem()
     QVERIFY(!form->mnutaxes->isChecked());
     QTRY_VERIFY(!form->Frame2->isVisible());
     QCOMPARE(form->Label25->caption(), "Lump-sum tax = 0");
+}
+
+void TestTaxesPanel::copiedTableHasTheTaxColumns()
+{
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QVERIFY(!form->Charts->tableText().contains("Tax paid"));
+    form->mnutaxes->trigger();
+    Type(form->Text8, "100");
+    Type(form->Text9, "5");
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    const QStringList lines = form->Charts->tableText().split('\n');
+    QCOMPARE(lines[0].section('\t', 0, 3), "q\tTotal cost\tTotal cost without taxes\tTax paid");
+    QCOMPARE(lines[1].section('\t', 0, 3), "0\t600.0000\t500.0000\t100.0000");
+    QCOMPARE(lines[11].section('\t', 0, 3), "10\t3509.2052\t3359.2052\t150.0000");
+    // Both taxes at 0 again: the table as it was.
+    Type(form->Text8, "0");
+    Type(form->Text9, "0");
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QCOMPARE(form->Charts->tableText().split('\n')[0].section('\t', 0, 2), "q\tTotal cost\tAverage cost");
+}
+
+void TestTaxesPanel::handoutPrintsTheTaxesAndTheirSentence()
+{
+    QTemporaryDir dir;
+    form->mnuprofit->trigger();
+    form->mnutaxes->trigger();
+    Type(form->Text8, "100");
+    Type(form->Text9, "5");
+    form->Charts->decisionAction->trigger();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    const QString path = dir.filePath("taxes.pdf");
+    QVERIFY(form->exportHandout(path));
+    const QString text = Run("pdftotext", {path, "-"}).simplified();
+    for (const char* expected : {"Lump-sum tax = 100", "Per-unit tax = q*5", "With the taxes, the break-even price goes from",
+                                 "Total cost without taxes", "Tax paid"})
+        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    // Off, the taxes are not printed.
+    form->mnutaxes->trigger();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QVERIFY(form->exportHandout(path));
+    const QString without = Run("pdftotext", {path, "-"}).simplified();
+    QVERIFY(!without.contains("Lump-sum tax") && !without.contains("With the taxes"));
 }
 
 QTEST_MAIN(TestTaxesPanel)
