@@ -63,7 +63,7 @@ std::expected<std::shared_ptr<const Calculation>, CostFailure> Calculate(const C
     auto calculation = std::make_shared<Calculation>(Calculation{
         .inputs = inputs,
         .parameters = made->parameters,
-        .tables = {std::move(made->tables), {}},
+        .tables = {std::move(made->tables), {}, {}},
         .keyPoints = {},
         .costByInput = std::move(made->parts),
         .shortRun = std::unexpected(ShortRunFailure{}),

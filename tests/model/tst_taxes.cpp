@@ -3,9 +3,12 @@
 // rules of what each tax does to the decision, as exact equalities.
 
 #include "model/calculation.h"
+#include "model/practice_check.h"
+#include "model/practice_lesson.h"
 #include "model_printing.h"
 #include "starting_values.h"
 
+#include <QJsonArray>
 #include <QTest>
 
 #include <bit>
@@ -221,6 +224,10 @@ private slots:
     void verdictSaysWhatTheTaxesDid_data();
     void verdictSaysWhatTheTaxesDid();
     void verdictWithoutProfitAnalysis();
+    void shutdownPriceRiseQuestion_data();
+    void shutdownPriceRiseQuestion();
+    void lumpSumTaxQuestion();
+    void taxQuestionsInALessonsExercise();
 };
 
 void TestTaxes::tablesFollowTheRule_data()
@@ -591,6 +598,108 @@ void TestTaxes::verdictWithoutProfitAnalysis()
     QCOMPARE(with->verdict.split('\n').back(),
              "With the taxes, the break-even price goes from 52.3456 to 57.3456 and the shutdown price goes from "
              "40.7261 to 45.7261.");
+}
+
+namespace {
+
+// The class's firm as a lesson's exercise takes it: its fields, capacity 30,
+// a constant price of 60.
+PracticeFirm ClassPracticeFirm()
+{
+    const CalculationInputs inputs = ClassFirmInputs(30);
+    return {inputs.texts, inputs.capacity, false};
+}
+
+} // namespace
+
+void TestTaxes::shutdownPriceRiseQuestion_data()
+{
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addRow("a tax of 5") << "5" << "5.0000" << "40.7261" << "45.7261";
+    QTest::addRow("four decimals") << "2.3456" << "2.3456" << "40.7261" << "43.0717";
+    QTest::addRow("a subsidy") << "-3" << "-3.0000" << "40.7261" << "37.7261";
+}
+
+void TestTaxes::shutdownPriceRiseQuestion()
+{
+    QFETCH(QString, tax);
+    QFETCH(QString, answer);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    const QuestionPlan plan{.kind = QuestionKind::ShutdownPriceRiseWithTax, .changedTo = tax.toStdString()};
+    const auto question = MakeQuestion(ClassPracticeFirm(), plan);
+    QVERIFY2(question, question ? "" : qPrintable(question.error().message));
+    QCOMPARE(question->text, QStringLiteral("By how much does the shutdown price rise with a per-unit tax of %1? "
+                                            "Give it to two decimals. Type a fall as a negative number.")
+                                 .arg(tax));
+    // Exactly the tax: the lowest average variable cost rises by t at the same quantity.
+    const ExactValue exactTax{TaxOf(tax.toStdString()), 1};
+    QVERIFY((std::get<ExactValue>(question->answer) <=> exactTax) == std::strong_ordering::equal);
+    QCOMPARE(AnswerText(*question), answer);
+    QCOMPARE(question->ways, AnswerWay::TypedNumber);
+    QCOMPARE(CheckAnswer(*question, TypedAnswer{answer.toStdString()}).outcome, CheckOutcome::Right);
+    QCOMPARE(CheckAnswer(*question, TypedAnswer{"0"}).outcome, CheckOutcome::Wrong);
+    QVERIFY(!question->hint.isEmpty());
+    QVERIFY(question->why.contains(from) && question->why.contains(to) && question->why.contains(answer));
+    // The solution: the shutdown price line without the tax and with it.
+    QCOMPARE(question->solution.size(), std::size_t(2));
+    QCOMPARE(question->solution[0].shape, SolutionMark::Shape::ValueLine);
+    QCOMPARE(question->solution[0].label, "shutdown price " + from);
+    QCOMPARE(question->solution[1].label, "with the tax " + to);
+    QVERIFY(question->changedInputs && question->changedInputs->taxes);
+}
+
+void TestTaxes::lumpSumTaxQuestion()
+{
+    const QuestionPlan plan{.kind = QuestionKind::LumpSumTaxBestQuantity, .changedTo = "300"};
+    const auto question = MakeQuestion(ClassPracticeFirm(), plan);
+    QVERIFY2(question, question ? "" : qPrintable(question.error().message));
+    QCOMPARE(question->text, "The firm sells at a constant price of 60. Does a lump-sum tax of 300 change the best "
+                             "quantity?");
+    QCOMPARE(question->ways, AnswerWay::Choice);
+    QCOMPARE(question->options, (QStringList{"Yes, it changes", "No, it stays the same"}));
+    QCOMPARE(AnswerText(*question), "No, it stays the same");
+    QCOMPARE(CheckAnswer(*question, ChosenOption{1}).outcome, CheckOutcome::Right);
+    QCOMPARE(CheckAnswer(*question, ChosenOption{0}).outcome, CheckOutcome::Wrong);
+    QVERIFY(!question->hint.isEmpty());
+    // The profit at q = 25 falls by the tax: from 175 to -125.
+    QCOMPARE(question->why, "A lump-sum tax of 300 is a fixed cost: the marginal cost does not move, so the best "
+                            "quantity stays at q = 25, and the profit there falls from 175.0000 to -125.0000.");
+    QCOMPARE(question->solution.size(), std::size_t(3));
+    QCOMPARE(question->solution[0].shape, SolutionMark::Shape::QuantityLine);
+    QCOMPARE(question->solution[0].quantity, 25);
+    QCOMPARE(question->solution[2].value, -125.0);
+}
+
+void TestTaxes::taxQuestionsInALessonsExercise()
+{
+    const LessonExercise exercise{std::nullopt,
+                                  {{.kind = QuestionKind::ShutdownPriceRiseWithTax, .changed = Field::PerUnitTax, .changedTo = "5"},
+                                   {.kind = QuestionKind::LumpSumTaxBestQuantity, .changed = Field::LumpSumTax, .changedTo = "300"}}};
+    const QJsonObject json = LessonExerciseJson(exercise);
+    const QJsonArray questions = json["questions"].toArray();
+    QCOMPARE(questions[0].toObject()["kind"].toString(), "shutdownPriceRiseWithTax");
+    QCOMPARE(questions[0].toObject()["tax"].toString(), "5");
+    QCOMPARE(questions[1].toObject()["kind"].toString(), "lumpSumTaxBestQuantity");
+    QCOMPARE(questions[1].toObject()["tax"].toString(), "300");
+    const auto read = ReadLessonExercise(json);
+    QVERIFY2(read, read ? "" : qPrintable(read.error().message));
+    QCOMPARE(*read, exercise);
+    // Its exercise is made whole from the lesson's firm.
+    QVERIFY(MakeExercise(ClassPracticeFirm(), read->questions));
+
+    QJsonObject withoutTax = json;
+    QJsonArray broken = questions;
+    QJsonObject first = broken[0].toObject();
+    first.remove("tax");
+    broken[0] = first;
+    withoutTax["questions"] = broken;
+    const auto refused = ReadLessonExercise(withoutTax);
+    QVERIFY(!refused);
+    QCOMPARE(refused.error().part, "exercise.questions[0].tax");
 }
 
 QTEST_GUILESS_MAIN(TestTaxes)
