@@ -40,6 +40,7 @@ private slots:
     void untaxedFirmIsDrawnDashed();
     void readoutGivesEachValueWithAndWithoutTaxes();
     void bothThresholdLinesWithTheDecision();
+    void valueAxisHoldsBothThresholds();
 };
 
 void TestTaxCharts::untaxedFirmIsDrawnDashed_data()
@@ -124,6 +125,28 @@ void TestTaxCharts::bothThresholdLinesWithTheDecision()
         QVERIFY2(dashed > area.width() / 6, qPrintable(QString::number(dashed)));
         QVERIFY2(dashedGaps > 5, qPrintable(QString::number(dashedGaps)));
     }
+}
+
+void TestTaxCharts::valueAxisHoldsBothThresholds()
+{
+    // The class's firm with a per-unit tax of 10: the shutdown price goes
+    // from 40.7261 to 50.7261, and the middle chart's axis holds both.
+    const QList<std::pair<const char*, const char*>> firm{
+        {"Text1_1", "200"}, {"Text2_0", "0"}, {"Text2_2", "100"}, {"Text3", "0.5"},
+        {"Text2_3", "1"},   {"Text2_4", "1"}, {"Text4", "2"},     {"Text2_5", "1"}};
+    for (const auto& [field, text] : firm)
+        Type(FieldNamed(*form, QString::fromLatin1(field)), QString::fromLatin1(text));
+    SetCapacity(*form, "30");
+    form->mnuprofit->trigger();
+    Type(form->Text5, "60");
+    form->Charts->decisionAction->trigger();
+    taxes("0", "10");
+    const Calculation& shown = *form->Charts->calculation();
+    QCOMPARE(shown.untaxed->shortRun->shutdown.q, 14);
+    QVERIFY(std::fabs(shown.untaxed->shortRun->shutdown.average - 40.7261) < 0.00005);
+    const ValueScale scale = form->MSChart2->painter().valueScale();
+    for (const PriceLine& line : ShortRunPriceLines(*shown.untaxed))
+        QVERIFY2(line.price > scale.low && line.price < scale.high, qPrintable(line.label));
 }
 
 QTEST_MAIN(TestTaxCharts)
