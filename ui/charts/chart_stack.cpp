@@ -478,7 +478,10 @@ void ChartStack::showRecord()
     }
     Label9->setText(MiddleChartCaption(calculation->inputs, m_document->view().averageVariableAndFixedCost));
     updateScenes();
-    compareNote->setVisible(m_document->compared() != nullptr);
+    // The dashed lines are the firm without its taxes while a tax is not 0.
+    compareNote->setText(calculation->untaxed ? tr("Dashed lines: the firm without the taxes.")
+                                              : tr("Dashed lines: the calculation before this one."));
+    compareNote->setVisible(calculation->untaxed || m_document->compared());
     updateVerdict();
     measureReadout();
     updateReadout();

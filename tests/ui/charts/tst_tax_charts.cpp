@@ -60,6 +60,9 @@ void TestTaxCharts::untaxedFirmIsDrawnDashed()
     // The dashed lines are those of the firm without the taxes.
     QCOMPARE(form->MSChart1->scene().previous, shown.untaxed);
     QCOMPARE(form->MSChart2->scene().previous, shown.untaxed);
+    // And said so under the charts.
+    QVERIFY(form->Charts->compareNote->isVisible());
+    QCOMPARE(form->Charts->compareNote->text(), "Dashed lines: the firm without the taxes.");
     int drawn = 0;
     for (int q = 12; q <= 18; ++q)
         drawn += untaxedTotalPixels(q);
@@ -71,6 +74,7 @@ void TestTaxCharts::untaxedFirmIsDrawnDashed()
     taxes("0", "0");
     QVERIFY(!form->Charts->calculation()->untaxed);
     QVERIFY(!form->MSChart1->scene().previous);
+    QVERIFY(!form->Charts->compareNote->isVisible());
     QCOMPARE(ColouredPixelsNear(Picture(form->MSChart1), untaxedAt15, 1, ColourOf(Series::TotalCost), 100), 0);
 }
 
