@@ -33,6 +33,23 @@ void AddShortRun(Calculation& calculation, const TablesAndParts& made)
     calculation.tables.shortrungrid = std::move(averages);
 }
 
+// The total without the taxes and the tax paid, the difference of the two
+// totals: T + t x q exactly, and within the range wherever both totals are.
+CostGrid TaxGrid(const CostGrid& taxed, const CostGrid& untaxed)
+{
+    CostGrid grid(taxed.rowCount(), 2, 0b11);
+    for (int q = 0; q < taxed.rowCount(); ++q) {
+        const auto with = taxed.exact(q, 1);
+        const auto without = untaxed.exact(q, 1);
+        if (!with || !without)
+            continue;
+        grid.set(q, 1, *without);
+        if (const auto paid = subtract(*with, *without))
+            grid.set(q, 2, *paid);
+    }
+    return grid;
+}
+
 } // namespace
 
 std::expected<std::shared_ptr<const Calculation>, CostFailure> Calculate(const CalculationInputs& inputs)
@@ -46,17 +63,31 @@ std::expected<std::shared_ptr<const Calculation>, CostFailure> Calculate(const C
     auto calculation = std::make_shared<Calculation>(Calculation{
         .inputs = inputs,
         .parameters = made->parameters,
-        .tables = {std::move(made->tables), {}},
+        .tables = {std::move(made->tables), {}, {}},
         .keyPoints = {},
         .costByInput = std::move(made->parts),
         .shortRun = std::unexpected(ShortRunFailure{}),
         .verdict = {},
+        .untaxed = {},
     });
     AddShortRun(*calculation, *made);
     // The short run's break-even point is the lowest average cost: found once for both.
     calculation->keyPoints = calculation->shortRun
         ? FindKeyPoints(calculation->shortRun->breakEven, made->profit)
         : FindKeyPoints(made->totalCost, made->profit);
+    if (calculation->parameters.taxed()) {
+        CalculationInputs untaxed = inputs;
+        untaxed.taxes = false;
+        if (auto without = Calculate(untaxed)) {
+            calculation->untaxed = std::move(*without);
+            calculation->tables.taxgrid = TaxGrid(calculation->tables.costgrid, calculation->untaxed->tables.costgrid);
+            // The verdict says what the taxes did, where both short runs stand.
+            if (calculation->shortRun && calculation->untaxed->shortRun)
+                calculation->verdict += QLatin1Char('\n')
+                                      + TaxesVerdict(*calculation->shortRun, *calculation->untaxed->shortRun,
+                                                     calculation->parameters.T, calculation->parameters.t);
+        }
+    }
     return std::shared_ptr<const Calculation>(std::move(calculation));
 }
 

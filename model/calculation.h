@@ -17,6 +17,9 @@ struct CalculationTables : CostTables {
     // 1: average variable cost, 2: average fixed cost, rows 0 .. Q+1 like the
     // other grids and blank at 0 and Q+1; no series without the short run.
     CostGrid shortrungrid;
+    // While a tax is not 0: 1: the total cost without the taxes, 2: the tax
+    // paid, T + t x q, both exact, rows as the other grids; no series otherwise.
+    CostGrid taxgrid;
 };
 
 // One calculation, whole and immutable: what it was made from, its tables,
@@ -36,6 +39,9 @@ struct Calculation {
     std::expected<ShortRun, ShortRunFailure> shortRun;
     // The decision in words (ShortRunVerdict), or the failure's sentence.
     QString verdict;
+    // While a tax is not 0: the same firm without the taxes, which the charts
+    // draw beside it and the verdict compares it with; none otherwise.
+    std::shared_ptr<const Calculation> untaxed;
 
     int capacity() const { return parameters.Q; }
     // A constant price is a double; a price on the linear demand is exact.

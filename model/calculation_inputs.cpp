@@ -52,7 +52,7 @@ std::expected<FieldValues, CostFailure> ReadFields(const CalculationInputs& inpu
     FieldValues values;
     for (const InputRow& row : Inputs) {
         const bool used = row.use == FieldUse::Always || (row.use == FieldUse::ConstantPrice && constantPrice)
-            || (row.use == FieldUse::LinearDemand && linearDemand);
+            || (row.use == FieldUse::LinearDemand && linearDemand) || (row.use == FieldUse::Taxes && inputs.taxes);
         if (!used)
             continue;
         // The constant price is the shared value read from its field.
@@ -73,6 +73,12 @@ std::expected<CostParameters, CostFailure> ParametersFrom(const FieldValues& v, 
     const auto j = Fixed4::fromDouble(v[Field::Slope]);
     if (!j)
         return Fail(QT_TRANSLATE_NOOP("CostFailure", "The slope j is too large to compute"), Field::Slope);
+    const auto lumpSum = Fixed4::fromDouble(v[Field::LumpSumTax]);
+    if (!lumpSum)
+        return Fail(QT_TRANSLATE_NOOP("CostFailure", "The lump-sum tax is too large to compute"), Field::LumpSumTax);
+    const auto perUnit = Fixed4::fromDouble(v[Field::PerUnitTax]);
+    if (!perUnit)
+        return Fail(QT_TRANSLATE_NOOP("CostFailure", "The per-unit tax is too large to compute"), Field::PerUnitTax);
     CostParameters parameters;
     parameters.F = v[Field::FQuantity] * v[Field::FPrice];
     parameters.Xc = v[Field::XQuantity] * v[Field::XPrice];
@@ -83,6 +89,8 @@ std::expected<CostParameters, CostFailure> ParametersFrom(const FieldValues& v, 
     parameters.I = v[Field::Intercept];
     parameters.J = *j;
     parameters.P = v[Field::ConstantPrice];
+    parameters.T = *lumpSum;
+    parameters.t = *perUnit;
     parameters.Q = inputs.capacity;
     parameters.profitMode = inputs.profitMode;
     parameters.linear = inputs.linear;

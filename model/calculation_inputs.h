@@ -29,11 +29,14 @@ struct CalculationInputs {
     bool profitMode = false;
     bool linear = false;
     bool showMR = false;
+    // The taxes on the firm (their item in the Issues menu): read only while on.
+    bool taxes = false;
 };
 
 // The record of one calculation. A field that this calculation does not use
-// (the constant price under linear demand, i and j under a constant price)
-// is not read, so its text cannot stop the calculation.
+// (the constant price under linear demand, i and j under a constant price,
+// the taxes while they are off) is not read, so its text cannot stop the
+// calculation.
 std::expected<CostParameters, CostFailure> ReadCostParameters(const CalculationInputs& inputs);
 
 // A product of a quantity and its price too large to compute: the larger of

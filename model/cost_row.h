@@ -12,16 +12,19 @@
 namespace tallivo {
 
 // ((F + X) + Z) + Y: F + X is a double rounded to four decimals when Z is
-// added, and Y is rounded when it is added.
+// added, and Y is rounded when it is added. The taxes come on top, exactly:
+// (((F + X) + Z) + Y) + T + t*q.
 struct CostRow {
     Fixed4 fixedAndX; // F + X, rounded
     Fixed4 z;
     Fixed4 y; // rounded
-    Fixed4 total;
+    Fixed4 total; // with the taxes
 };
 
-// Which step of a row could not be formed.
-enum class CostRowStep { Y, Z, Total };
+// Which step of a row could not be formed: a cost, the total before the
+// taxes, the total with the lump-sum tax, the per-unit tax paid (t*q) or the
+// total with it.
+enum class CostRowStep { Y, Z, Total, WithLumpSumTax, PerUnitTaxPaid, WithPerUnitTax };
 
 // The sentence for a row at quantity q that failed at `step`.
 [[gnu::cold]] CostFailure CostRowFailure(const CostParameters& p, int q, CostRowStep step, double yPower,
@@ -49,7 +52,18 @@ inline std::expected<CostRow, CostRowStep> CostRowAt(const CostParameters& p, st
     const auto total = withZ ? add(*withZ, *rounded) : withZ;
     if (!total) [[unlikely]]
         return std::unexpected(CostRowStep::Total);
-    return CostRow{*fixedAndX, *z, *rounded, *total};
+    if (!p.taxed()) [[likely]]
+        return CostRow{*fixedAndX, *z, *rounded, *total};
+    const auto withLumpSum = add(*total, p.T);
+    if (!withLumpSum) [[unlikely]]
+        return std::unexpected(CostRowStep::WithLumpSumTax);
+    const auto perUnitPaid = multiply(p.t, q);
+    if (!perUnitPaid) [[unlikely]]
+        return std::unexpected(CostRowStep::PerUnitTaxPaid);
+    const auto taxed = add(*withLumpSum, *perUnitPaid);
+    if (!taxed) [[unlikely]]
+        return std::unexpected(CostRowStep::WithPerUnitTax);
+    return CostRow{*fixedAndX, *z, *rounded, *taxed};
 }
 
 } // namespace tallivo

@@ -103,6 +103,20 @@ std::unexpected<CostFailure> ZeroToNegativePower(double exponent, Field field)
     return std::unexpected(CostFailure{Tr(sentence).arg(NumberText(exponent)), field});
 }
 
+// A marginal cost or a profit too large with the taxes on: the tax that
+// weighs more at q is the one to look at (T cancels out of a marginal cost).
+std::optional<Field> TaxAtFault(const CostParameters& p, int q, bool marginal)
+{
+    if (!p.taxed())
+        return std::nullopt;
+    if (marginal)
+        return p.t != Fixed4() ? std::optional(Field::PerUnitTax) : std::nullopt;
+    const __int128 perUnit = __int128(p.t.count()) * q;
+    const __int128 lumpSum = p.T.count();
+    return (perUnit < 0 ? -perUnit : perUnit) > (lumpSum < 0 ? -lumpSum : lumpSum) ? Field::PerUnitTax
+                                                                                   : Field::LumpSumTax;
+}
+
 // The bits of the exact series of each grid: every series but the average
 // cost, and the price only on the linear demand.
 constexpr unsigned AllExact = 0b1;
@@ -260,7 +274,7 @@ std::expected<CostTables, CostFailure> Build(const CostParameters& p, TablesAndP
             const auto marginal = subtract(total, previousTotal);
             if (!marginal)
                 return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The marginal cost is too large to compute (at q = %1)"),
-                              row);
+                              row, TaxAtFault(p, row, true));
             tables.unitgrid.set(row, 2, *marginal);
         }
         previousTotal = total;
@@ -275,7 +289,8 @@ std::expected<CostTables, CostFailure> Build(const CostParameters& p, TablesAndP
                                                     "The revenue at the constant selling price is too large to compute "
                                                     "(at q = %1)"),
                                   row, Field::ConstantPrice);
-                return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The profit is too large to compute (at q = %1)"), row);
+                return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The profit is too large to compute (at q = %1)"), row,
+                              TaxAtFault(p, row, false));
             }
             tables.profitgrid.set(row, 1, *profit);
             if constexpr (Split)
@@ -291,7 +306,7 @@ std::expected<CostTables, CostFailure> Build(const CostParameters& p, TablesAndP
                 const auto profit = subtract(demand->revenue, total);
                 if (!profit)
                     return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The profit is too large to compute (at q = %1)"),
-                                  row);
+                                  row, TaxAtFault(p, row, false));
                 tables.profitgrid.set(row, 1, *profit);
                 if constexpr (Split) {
                     profits[row] = *profit;
@@ -341,6 +356,20 @@ CostFailure CostRowFailure(const CostParameters& p, int q, CostRowStep step, dou
             .error();
     case CostRowStep::Total:
         break;
+    case CostRowStep::WithLumpSumTax:
+        return FailAt(QT_TRANSLATE_NOOP("CostFailure",
+                                        "The total cost with the lump-sum tax is too large to compute (at q = %1)"),
+                      q, Field::LumpSumTax)
+            .error();
+    case CostRowStep::PerUnitTaxPaid:
+        return FailAt(QT_TRANSLATE_NOOP("CostFailure", "The per-unit tax paid is too large to compute (at q = %1)"), q,
+                      Field::PerUnitTax)
+            .error();
+    case CostRowStep::WithPerUnitTax:
+        return FailAt(QT_TRANSLATE_NOOP("CostFailure",
+                                        "The total cost with the per-unit tax is too large to compute (at q = %1)"),
+                      q, Field::PerUnitTax)
+            .error();
     }
     return TotalCostFailure(p, q, x, y, yPower).error();
 }

@@ -23,10 +23,14 @@ struct CostParameters {
     double I = 0.0;          // intercept of the linear demand P = I - Jq
     Fixed4 J;                // slope of the linear demand, to four decimals
     double P = 0.0;          // constant selling price
+    Fixed4 T;                // lump-sum tax, to four decimals: a fixed cost, paid at q = 0 too
+    Fixed4 t;                // per-unit tax, to four decimals; negative for a subsidy
     std::int16_t Q = 20;     // largest quantity, at least 1
     bool profitMode = false; // compute demand and profit
     bool linear = false;     // linear demand rather than a constant price
     bool showMR = false;     // compute marginal revenue
+
+    bool taxed() const { return T != Fixed4() || t != Fixed4(); }
 };
 
 struct CostTables {

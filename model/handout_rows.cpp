@@ -36,9 +36,9 @@ std::vector<int> HandoutQuantities(int capacity, std::span<const int> keyQuantit
 }
 
 TableCells HandoutTable(const CostTables& tables, const CostGrid* shortRunAverages, std::span<const int> quantities,
-                        const QString& blank, const QLocale& locale)
+                        const QString& blank, const QLocale& locale, const CostGrid* taxes)
 {
-    const std::vector<TableColumn> columns = TableColumns(tables, shortRunAverages);
+    const std::vector<TableColumn> columns = TableColumns(tables, shortRunAverages, taxes);
     TableCells table;
     table.header << QStringLiteral("q");
     for (const TableColumn& column : columns)

@@ -36,6 +36,6 @@ struct TableCells {
     std::vector<QStringList> rows;
 };
 TableCells HandoutTable(const CostTables& tables, const CostGrid* shortRunAverages, std::span<const int> quantities,
-                        const QString& blank, const QLocale& locale = QLocale());
+                        const QString& blank, const QLocale& locale = QLocale(), const CostGrid* taxes = nullptr);
 
 } // namespace tallivo

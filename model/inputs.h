@@ -18,12 +18,14 @@ enum class Field {
     YQuantity, YExponent, YPrice,
     ZQuantity, ZExponent, ZPrice,
     ConstantPrice, Intercept, Slope,
+    LumpSumTax, PerUnitTax,
 };
-inline constexpr std::size_t FieldCount = std::size_t(Field::Slope) + 1;
+inline constexpr std::size_t FieldCount = std::size_t(Field::PerUnitTax) + 1;
 
-// When a calculation reads a field: always, or only under the price model
-// that uses it, so that a field of the other model cannot stop it.
-enum class FieldUse { Always, ConstantPrice, LinearDemand };
+// When a calculation reads a field: always, only under the price model that
+// uses it, or only while the taxes are on, so that a field not in use cannot
+// stop it.
+enum class FieldUse { Always, ConstantPrice, LinearDemand, Taxes };
 
 // One input of the firm or of its selling price: everything the program
 // knows of a field besides its place in the formulas.
@@ -48,6 +50,9 @@ struct InputRow {
     // For a quantity, the price it is multiplied by: a product too large to
     // compute names the larger of the two.
     std::optional<Field> price;
+    // The first lesson version that keeps it: an earlier lesson opens with
+    // its starting text, and a lesson that needs it says this version.
+    int firstLessonVersion = 1;
 };
 
 inline constexpr std::array<InputRow, FieldCount> Inputs{{
@@ -77,6 +82,11 @@ inline constexpr std::array<InputRow, FieldCount> Inputs{{
      QT_TRANSLATE_NOOP("CostFailure", "i"), StepStop::None, "600", 615, "999.9999", FieldUse::LinearDemand, {}},
     {Field::Slope, "slopeJ", "Text7", QT_TRANSLATE_NOOP("Inputs", "Selling price, linear, slope j"),
      QT_TRANSLATE_NOOP("CostFailure", "j"), StepStop::None, "10", 615, "99.9999", FieldUse::LinearDemand, {}},
+    {Field::LumpSumTax, "lumpSumTax", "Text8", QT_TRANSLATE_NOOP("Inputs", "Taxes, lump-sum tax"),
+     QT_TRANSLATE_NOOP("CostFailure", "the lump-sum tax"), StepStop::AtZero, "0", 675, "999.9999", FieldUse::Taxes, {}, 2},
+    // Negative for a subsidy.
+    {Field::PerUnitTax, "perUnitTax", "Text9", QT_TRANSLATE_NOOP("Inputs", "Taxes, per-unit tax"),
+     QT_TRANSLATE_NOOP("CostFailure", "the per-unit tax"), StepStop::None, "0", 675, "999.9999", FieldUse::Taxes, {}, 2},
 }};
 
 constexpr bool InputsInFieldOrder()

@@ -174,7 +174,11 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
     if (!inputs)
         return std::unexpected(inputs.error());
     const PartReader inputReader(*inputs, QStringLiteral("inputs"));
+    // A field that came after the lesson's version keeps its starting text.
+    lesson.texts = StartingInputTexts<QString>();
     for (const InputRow& input : Inputs) {
+        if (input.firstLessonVersion > *version)
+            continue;
         auto text = inputReader.text(input.lessonName, LessonMaxFieldLength);
         if (!text)
             return std::unexpected(text.error());
@@ -199,6 +203,12 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
     if (!demandAndProfit)
         return std::unexpected(demandAndProfit.error());
     lesson.demandAndProfit = *demandAndProfit;
+    if (*version >= TaxesLessonVersion) {
+        const auto taxes = reader.flag("taxes");
+        if (!taxes)
+            return std::unexpected(taxes.error());
+        lesson.taxes = *taxes;
+    }
 
     const auto capacity = reader.wholeNumber("capacity");
     if (!capacity)
@@ -278,6 +288,19 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
     return lesson;
 }
 
+} // namespace
+
+int LessonVersionOf(const Lesson& lesson)
+{
+    int version = lesson.taxes ? TaxesLessonVersion : 1;
+    for (const InputRow& input : Inputs)
+        if (lesson.texts[input.field] != QLatin1String(input.startingText))
+            version = std::max(version, input.firstLessonVersion);
+    return version;
+}
+
+namespace {
+
 QString FileName(const QString& path)
 {
     return QDir::toNativeSeparators(path);
@@ -285,9 +308,11 @@ QString FileName(const QString& path)
 
 QJsonObject JsonOf(const Lesson& lesson)
 {
+    const int version = LessonVersionOf(lesson);
     QJsonObject inputs;
     for (const InputRow& input : Inputs)
-        inputs.insert(QLatin1String(input.lessonName), lesson.texts[input.field]);
+        if (input.firstLessonVersion <= version)
+            inputs.insert(QLatin1String(input.lessonName), lesson.texts[input.field]);
     QJsonObject view;
     for (const ViewPart& part : ViewParts)
         view.insert(QLatin1String(part.name), lesson.view.*part.option);
@@ -300,7 +325,7 @@ QJsonObject JsonOf(const Lesson& lesson)
     }
     QJsonObject top{
         {QStringLiteral("format"), QLatin1String(LessonFormatName)},
-        {QStringLiteral("version"), LessonVersion},
+        {QStringLiteral("version"), version},
         {QStringLiteral("inputs"), inputs},
         {QStringLiteral("priceModel"), lesson.priceModel == Lesson::PriceModel::Linear ? Linear : Constant},
         {QStringLiteral("showMarginalRevenue"), lesson.showMarginalRevenue},
@@ -311,6 +336,8 @@ QJsonObject JsonOf(const Lesson& lesson)
         {QStringLiteral("note"), lesson.note},
         {QStringLiteral("valueAxes"), axes},
     };
+    if (version >= TaxesLessonVersion)
+        top.insert(QStringLiteral("taxes"), lesson.taxes);
     if (lesson.exercise)
         top.insert(QStringLiteral("exercise"), LessonExerciseJson(*lesson.exercise));
     return top;
@@ -363,6 +390,8 @@ qsizetype LessonMaxNoteBytes()
         // there are, full of six-byte characters.
         Lesson longest;
         longest.capacity = 32767;
+        // Its fields are empty, not at their starting texts, so it is
+        // written with every field, as the latest version writes it.
         longest.markerQuantity = 32767;
         // The longest an axis is written: ends of seventeen digits with a
         // sign, one with a three-digit exponent and one with four zeros.

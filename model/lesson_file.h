@@ -54,6 +54,7 @@ struct Lesson {
     PriceModel priceModel = PriceModel::Constant;
     bool showMarginalRevenue = false;
     bool demandAndProfit = false; // the profit item of the Issues menu
+    bool taxes = false;           // the taxes item of the Issues menu
     std::int16_t capacity = 20;   // 1 to 32,767
     View view;
     std::optional<int> markerQuantity; // 0 to the capacity
@@ -70,7 +71,13 @@ struct Lesson {
 };
 
 inline constexpr char LessonFormatName[] = "tallivo-lesson";
-inline constexpr int LessonVersion = 1;
+// The latest version this Tallivo reads and writes. A lesson is written with
+// the earliest version that keeps all it holds (LessonVersionOf), so that a
+// lesson without taxes still opens in a Tallivo that knows only version 1.
+inline constexpr int LessonVersion = 2;
+// The taxes on the firm came with version 2: their item and their fields.
+inline constexpr int TaxesLessonVersion = 2;
+int LessonVersionOf(const Lesson& lesson);
 inline constexpr qsizetype LessonMaxBytes = 1024 * 1024;
 // A field holds at most this many characters, so a longer text could not
 // reopen as written.

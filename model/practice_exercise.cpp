@@ -221,10 +221,22 @@ bool NeedsProfit(QuestionKind kind)
     case QuestionKind::Verdict:
     case QuestionKind::BestQuantityChange:
     case QuestionKind::QuantitySupplied:
+    case QuestionKind::LumpSumTaxBestQuantity:
         return true;
     default:
         return false;
     }
+}
+
+bool AboutATax(QuestionKind kind)
+{
+    return kind == QuestionKind::ShutdownPriceRiseWithTax || kind == QuestionKind::LumpSumTaxBestQuantity;
+}
+
+// The tax a tax kind asks about.
+Field TaxOf(QuestionKind kind)
+{
+    return kind == QuestionKind::ShutdownPriceRiseWithTax ? Field::PerUnitTax : Field::LumpSumTax;
 }
 
 bool NeedsGivenPrice(QuestionKind kind)
@@ -438,6 +450,64 @@ void MarginalChangeQuestion(Question& question, const Facts& before, const Facts
                          Point(PracticeChart::UnitCost, q, mcAfter.toDouble(), Tr("MC after %1").arg(FixedText(mcAfter)))};
 }
 
+// b / r - a / p exactly, as one four-decimal numerator over one divisor; none
+// beyond their range.
+std::optional<ExactValue> Difference(const ExactValue& a, const ExactValue& b)
+{
+    if (a.divisor == b.divisor)
+        if (const auto difference = subtract(b.numerator, a.numerator))
+            return ExactValue{*difference, a.divisor};
+    const Wide numerator = Wide(b.numerator.count()) * a.divisor - Wide(a.numerator.count()) * b.divisor;
+    const Wide divisor = Wide(a.divisor) * b.divisor;
+    if (numerator < std::numeric_limits<std::int64_t>::min() || numerator > std::numeric_limits<std::int64_t>::max()
+        || divisor > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return ExactValue{Fixed4::fromCount(std::int64_t(numerator)), int(divisor)};
+}
+
+void ShutdownTaxQuestion(Question& question, const Facts& before, const Facts& after, const ExactValue& rise)
+{
+    const ExactValue from = before.shutdownPrice();
+    const ExactValue to = after.shutdownPrice();
+    const QString tax = TypedText(question.plan.changedTo);
+    question.answer = rise;
+    question.needsAverageVariableCost = true;
+    question.text = Sentences({Tr("By how much does the shutdown price rise with a per-unit tax of %1?").arg(tax),
+                               DecimalsSentence(question.decimals), Tr("Type a fall as a negative number.")});
+    question.hint = Tr("A per-unit tax is paid on every unit: it adds the same amount to the average variable cost at every quantity.");
+    question.why = Tr("The lowest average variable cost goes from %1 at q = %2 to %3 at q = %4: the shutdown price rises by %5, the tax.")
+                       .arg(ValueText(from), GroupedInteger(before.shortRun().shutdown.q), ValueText(to),
+                            GroupedInteger(after.shortRun().shutdown.q), ValueText(rise));
+    question.solution = {ValueLine(PracticeChart::UnitCost, from.toDouble(), Tr("shutdown price %1").arg(ValueText(from))),
+                         ValueLine(PracticeChart::UnitCost, to.toDouble(), Tr("with the tax %1").arg(ValueText(to)))};
+}
+
+enum YesNo { Yes, No };
+
+void LumpSumTaxQuestion(Question& question, const Facts& before, const Facts& after)
+{
+    const int from = before.bestQuantities().front();
+    const int to = after.bestQuantities().front();
+    const QString tax = TypedText(question.plan.changedTo);
+    question.ways = AnswerWay::Choice;
+    question.decimals = 0;
+    question.answer = ChoiceAnswer{{from == to ? No : Yes}};
+    question.options = {Tr("Yes, it changes"), Tr("No, it stays the same")};
+    question.text = Sentences({PriceSentence(question.inputs),
+                               Tr("Does a lump-sum tax of %1 change the best quantity?").arg(tax)});
+    question.hint = Tr("A lump-sum tax is paid whatever the quantity: ask whether it changes the marginal cost.");
+    const ExactValue profitBefore{before.profit(from), 1};
+    const ExactValue profitAfter{after.profit(to), 1};
+    question.why = from == to
+        ? Tr("A lump-sum tax of %1 is a fixed cost: the marginal cost does not move, so the best quantity stays at q = %2, and the profit there falls from %3 to %4.")
+              .arg(tax, GroupedInteger(from), ValueText(profitBefore), ValueText(profitAfter))
+        : Tr("With a lump-sum tax of %1 the best quantity goes from q = %2 to q = %3.")
+              .arg(tax, GroupedInteger(from), GroupedInteger(to));
+    question.solution = {QuantityLine(PracticeChart::UnitCost, from, Tr("q = %1").arg(GroupedInteger(from))),
+                         Point(PracticeChart::Profit, from, profitBefore.toDouble(), Tr("profit %1").arg(ValueText(profitBefore))),
+                         Point(PracticeChart::Profit, to, profitAfter.toDouble(), Tr("with the tax %1").arg(ValueText(profitAfter)))};
+}
+
 void SupplyQuestion(Question& question, const Facts& facts)
 {
     const std::vector<int> best = facts.bestQuantities();
@@ -514,6 +584,20 @@ std::expected<Question, PracticeFailure> MakeQuestion(const PracticeFirm& firm, 
         return std::unexpected(facts.error());
 
     std::optional<Facts> after;
+    if (AboutATax(plan.kind)) {
+        // The firm without taxes, then with this one tax alone.
+        if (!ReadFieldNumber(plan.changedTo) || plan.changedTo.size() > std::size_t(NumberFieldLength))
+            return Fail(Tr("The tax \"%1\" of a question is not a number.").arg(QString::fromStdString(plan.changedTo)));
+        CalculationInputs taxed = question.inputs;
+        taxed.taxes = true;
+        taxed.texts[Field::LumpSumTax] = taxed.texts[Field::PerUnitTax] = "0";
+        taxed.texts[TaxOf(plan.kind)] = plan.changedTo;
+        auto made = Calculated(taxed);
+        if (!made)
+            return std::unexpected(made.error());
+        after = std::move(*made);
+        question.changedInputs = taxed;
+    }
     if (plan.kind == QuestionKind::BestQuantityChange || plan.kind == QuestionKind::MarginalCostChange) {
         if (!ReadFieldNumber(plan.changedTo) || plan.changedTo.size() > std::size_t(NumberFieldLength))
             return Fail(Tr("The new text \"%1\" of a question's change is not a number.").arg(QString::fromStdString(plan.changedTo)));
@@ -547,6 +631,14 @@ std::expected<Question, PracticeFailure> MakeQuestion(const PracticeFirm& firm, 
     case QuestionKind::BestQuantityChange: BestChangeQuestion(question, *facts, *after); break;
     case QuestionKind::MarginalCostChange: MarginalChangeQuestion(question, *facts, *after); break;
     case QuestionKind::QuantitySupplied: SupplyQuestion(question, *facts); break;
+    case QuestionKind::ShutdownPriceRiseWithTax: {
+        const auto rise = Difference(facts->shutdownPrice(), after->shutdownPrice());
+        if (!rise)
+            return Fail(Tr("The tax \"%1\" of a question is too large to compute.").arg(QString::fromStdString(plan.changedTo)));
+        ShutdownTaxQuestion(question, *facts, *after, *rise);
+        break;
+    }
+    case QuestionKind::LumpSumTaxBestQuantity: LumpSumTaxQuestion(question, *facts, *after); break;
     }
     return question;
 }

@@ -44,6 +44,10 @@ enum class QuestionKind {
     MarginalCostChange,        // at the quantity, when the changed field takes its new text, typed
     QuantitySupplied,          // at the price, by the marker or typed
     LowestSupplyPrice,         // typed, or by the price line
+    // The taxes, for a lesson's own questions (the codes' generator draws
+    // neither): `changedTo` is the tax, as typed.
+    ShutdownPriceRiseWithTax,  // with a per-unit tax: the rise, typed
+    LumpSumTaxBestQuantity,    // with a lump-sum tax: whether it changes, a choice of two
 };
 
 // What a question asks, as data: drawn by the generator or chosen by a
@@ -56,7 +60,7 @@ struct QuestionPlan {
     // firm's own price model (its constant price or its demand).
     std::optional<std::string> price = {};
     Field changed = Field::FPrice; // the change kinds
-    std::string changedTo = {};    // the changed field's new text
+    std::string changedTo = {};    // the changed field's new text; the tax of the tax kinds
     friend bool operator==(const QuestionPlan&, const QuestionPlan&) = default;
 };
 

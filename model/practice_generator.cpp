@@ -228,6 +228,10 @@ bool QuestionFits(const Question& question, const PracticeFirm& firm, std::optio
     }
     case QuestionKind::MarginalCostChange:
         return true;
+    // Never drawn: a lesson's own questions.
+    case QuestionKind::ShutdownPriceRiseWithTax:
+    case QuestionKind::LumpSumTaxBestQuantity:
+        return false;
     }
     return false;
 }

@@ -20,8 +20,14 @@ const char* const KindNames[] = {
     "valueAt",        "lowestAverageCost",  "lowestAverageVariableCost", "shutdownPrice",
     "breakEvenPrice", "bestQuantity",       "bestProfit",                "verdict",
     "bestQuantityChange", "marginalCostChange", "quantitySupplied",     "lowestSupplyPrice",
+    "shutdownPriceRiseWithTax", "lumpSumTaxBestQuantity",
 };
-static_assert(std::size(KindNames) == std::size_t(QuestionKind::LowestSupplyPrice) + 1);
+static_assert(std::size(KindNames) == std::size_t(QuestionKind::LumpSumTaxBestQuantity) + 1);
+
+bool AboutATax(QuestionKind kind)
+{
+    return kind == QuestionKind::ShutdownPriceRiseWithTax || kind == QuestionKind::LumpSumTaxBestQuantity;
+}
 const char* const MeasureNames[] = {"totalCost", "averageCost", "marginalCost", "averageVariableCost", "averageFixedCost",
                                     "profit"};
 
@@ -58,6 +64,8 @@ QJsonObject LessonExerciseJson(const LessonExercise& exercise)
             question.insert(QStringLiteral("changed"), QLatin1String(InputOf(plan.changed).lessonName));
             question.insert(QStringLiteral("changedTo"), QString::fromStdString(plan.changedTo));
         }
+        if (AboutATax(plan.kind))
+            question.insert(QStringLiteral("tax"), QString::fromStdString(plan.changedTo));
         questions.append(question);
     }
     return {{QStringLiteral("questions"), questions}};
@@ -122,6 +130,13 @@ std::expected<LessonExercise, LessonExerciseFault> ReadLessonExercise(const QJso
             if (!to.isString() || to.toString().size() > LessonExerciseMaxTextLength)
                 return Fault(path + QStringLiteral(".changedTo"), Tr("a number as typed in a field"));
             plan.changedTo = to.toString().toStdString();
+        }
+        if (AboutATax(plan.kind)) {
+            const QJsonValue tax = question.value(QLatin1String("tax"));
+            if (!tax.isString() || tax.toString().size() > LessonExerciseMaxTextLength)
+                return Fault(path + QStringLiteral(".tax"), Tr("a tax as typed in a field"));
+            plan.changed = plan.kind == QuestionKind::ShutdownPriceRiseWithTax ? Field::PerUnitTax : Field::LumpSumTax;
+            plan.changedTo = tax.toString().toStdString();
         }
         exercise.questions.push_back(std::move(plan));
     }

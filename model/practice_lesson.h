@@ -29,7 +29,8 @@ inline constexpr qsizetype LessonExerciseMaxTextLength = 24;
 // The "exercise" part of a lesson file: {"code": "2ABCD7"}, or
 // {"questions": [{"kind": "valueAt", "measure": "averageCost", "quantity": 10}, ...]}
 // with "price", "changed" (a field's name in the lesson file) and
-// "changedTo" where a kind uses them. A lesson without it has no exercise.
+// "changedTo" where a kind uses them, and "tax" (as typed) for the kinds about
+// a tax. A lesson without it has no exercise.
 QJsonObject LessonExerciseJson(const LessonExercise& exercise);
 
 // What is wrong with the part, as a sentence, and the part by its path

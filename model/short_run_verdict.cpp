@@ -167,4 +167,45 @@ QString ShortRunVerdict(const ShortRunInputs& inputs, const ShortRun& run)
     return lines.join(QLatin1Char('\n'));
 }
 
+namespace {
+
+// A price from its value without the taxes to its value with them; unchanged
+// only where the two averages are exactly equal.
+QString PriceChange(const char* moved, const char* unchanged, const AveragePoint& with, const AveragePoint& without)
+{
+    if (CompareAverages(with.total, with.q, without.total, without.q) == std::strong_ordering::equal)
+        return Tr(unchanged).arg(GroupedDouble(with.average));
+    return Tr(moved).arg(GroupedDouble(without.average), GroupedDouble(with.average));
+}
+
+} // namespace
+
+QString TaxesVerdict(const ShortRun& taxed, const ShortRun& untaxed, Fixed4 lumpSum, Fixed4 perUnit)
+{
+    const QString breakEven = PriceChange(QT_TRANSLATE_NOOP("ShortRunVerdict", "the break-even price goes from %1 to %2"),
+                                          QT_TRANSLATE_NOOP("ShortRunVerdict", "the break-even price stays at %1"),
+                                          taxed.breakEven, untaxed.breakEven);
+    const QString shutdown = PriceChange(QT_TRANSLATE_NOOP("ShortRunVerdict", "the shutdown price goes from %1 to %2"),
+                                         QT_TRANSLATE_NOOP("ShortRunVerdict", "the shutdown price stays at %1"),
+                                         taxed.shutdown, untaxed.shutdown);
+    if (!taxed.best || !untaxed.best)
+        return Tr("With the taxes, %1 and %2.").arg(breakEven, shutdown);
+    const int q = taxed.best->q;
+    const QString best = q == untaxed.best->q
+        ? Tr("the best quantity stays at q = %1").arg(Quantity(q))
+        : Tr("the best quantity goes from q = %1 to q = %2").arg(Quantity(untaxed.best->q), Quantity(q));
+    // Each tax fits four decimals; their sum at q may not, so it is formed wide.
+    const __int128 paid = __int128(lumpSum.count()) + __int128(perUnit.count()) * q;
+    // A subsidy is taken off: its text, not its count, loses the sign, as
+    // the most negative count has no positive counterpart.
+    const char* sentence = perUnit < Fixed4()
+        ? QT_TRANSLATE_NOOP("ShortRunVerdict",
+                            "With the taxes, %1, %2 and %3; the tax paid at the best quantity is %4 \u2212 %5 \u00d7 %6 = %7.")
+        : QT_TRANSLATE_NOOP("ShortRunVerdict",
+                            "With the taxes, %1, %2 and %3; the tax paid at the best quantity is %4 + %5 \u00d7 %6 = %7.");
+    const QString perUnitText = perUnit < Fixed4() ? GroupedFixed4(perUnit).mid(1) : GroupedFixed4(perUnit);
+    return Tr(sentence).arg(breakEven, shutdown, best, GroupedFixed4(lumpSum), perUnitText, Quantity(q),
+                            GroupedCount(paid));
+}
+
 } // namespace tallivo

@@ -32,4 +32,11 @@ namespace tallivo {
 // `run` is AnalyseShortRun(inputs).
 QString ShortRunVerdict(const ShortRunInputs& inputs, const ShortRun& run);
 
+// What the taxes did, in one sentence: the break-even price, the shutdown
+// price and, with the profit analysis, the best quantity, each from its value
+// without the taxes to its value with them, or staying where it is exactly
+// the same; then the tax paid at the best quantity, T + t x q. `taxed` and
+// `untaxed` are the same firm's short run with and without the taxes.
+QString TaxesVerdict(const ShortRun& taxed, const ShortRun& untaxed, Fixed4 lumpSum, Fixed4 perUnit);
+
 } // namespace tallivo

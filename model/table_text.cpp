@@ -19,10 +19,13 @@ bool Filled(const TableColumn& column)
 
 } // namespace
 
-std::vector<TableColumn> TableColumns(const CostTables& tables, const CostGrid* shortRunAverages)
+std::vector<TableColumn> TableColumns(const CostTables& tables, const CostGrid* shortRunAverages,
+                                      const CostGrid* taxes)
 {
     const TableColumn all[] = {
         {&tables.costgrid, 1, QT_TRANSLATE_NOOP("TableText", "Total cost")},
+        {taxes, 1, QT_TRANSLATE_NOOP("TableText", "Total cost without taxes")},
+        {taxes, 2, QT_TRANSLATE_NOOP("TableText", "Tax paid")},
         {&tables.unitgrid, 1, QT_TRANSLATE_NOOP("TableText", "Average cost")},
         {shortRunAverages, 1, QT_TRANSLATE_NOOP("TableText", "Average variable cost")},
         {shortRunAverages, 2, QT_TRANSLATE_NOOP("TableText", "Average fixed cost")},
@@ -43,9 +46,9 @@ QString TableColumnName(const TableColumn& column)
     return QCoreApplication::translate("TableText", column.name);
 }
 
-std::string TableText(const CostTables& tables, const CostGrid* shortRunAverages)
+std::string TableText(const CostTables& tables, const CostGrid* shortRunAverages, const CostGrid* taxes)
 {
-    const std::vector<TableColumn> columns = TableColumns(tables, shortRunAverages);
+    const std::vector<TableColumn> columns = TableColumns(tables, shortRunAverages, taxes);
     std::string out = "q";
     for (const TableColumn& column : columns)
         out += '\t' + TableColumnName(column).toStdString();

@@ -17,11 +17,13 @@ struct TableColumn {
     const char* name;
 };
 
-// The columns the calculation filled, in the table's order: total, average,
-// the short run's average variable and fixed cost (series 1 and 2 of
+// The columns the calculation filled, in the table's order: total, the total
+// without taxes and the tax paid (series 1 and 2 of `taxes`, when given),
+// average, the short run's average variable and fixed cost (series 1 and 2 of
 // `shortRunAverages`, when given), marginal cost, price, marginal revenue,
 // profit. The copied table and the handout's table both have these.
-std::vector<TableColumn> TableColumns(const CostTables& tables, const CostGrid* shortRunAverages = nullptr);
+std::vector<TableColumn> TableColumns(const CostTables& tables, const CostGrid* shortRunAverages = nullptr,
+                                      const CostGrid* taxes = nullptr);
 
 // A column's name, translated.
 QString TableColumnName(const TableColumn& column);
@@ -33,6 +35,7 @@ QString TableColumnName(const TableColumn& column);
 // their counts at every magnitude (Fixed4Text); averages and a constant
 // price, which are doubles, the shortest digits that read back to the same
 // double, in plain decimals (PlainDouble). Blank cells stay empty.
-std::string TableText(const CostTables& tables, const CostGrid* shortRunAverages = nullptr);
+std::string TableText(const CostTables& tables, const CostGrid* shortRunAverages = nullptr,
+                      const CostGrid* taxes = nullptr);
 
 } // namespace tallivo

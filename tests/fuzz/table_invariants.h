@@ -28,7 +28,7 @@ inline void CheckFailure(const CostFailure& failure)
 {
     Check(!failure.message.isEmpty(), "a failure without a sentence");
     if (failure.field)
-        Check(static_cast<int>(*failure.field) >= 0 && static_cast<int>(*failure.field) <= static_cast<int>(Field::Slope),
+        Check(static_cast<int>(*failure.field) >= 0 && static_cast<std::size_t>(*failure.field) < FieldCount,
               "a failure names no field of the panel");
 }
 

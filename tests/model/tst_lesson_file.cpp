@@ -34,6 +34,8 @@ Lesson FullLesson()
     lesson.texts[Field::ConstantPrice] = "480";
     lesson.texts[Field::Intercept] = "900";
     lesson.texts[Field::Slope] = "12.5";
+    // Without taxes it is the version 1 lesson it always was (TaxedLesson has them).
+    lesson.texts[Field::LumpSumTax] = lesson.texts[Field::PerUnitTax] = "0";
     lesson.priceModel = Lesson::PriceModel::Linear;
     lesson.showMarginalRevenue = true;
     lesson.demandAndProfit = true;
@@ -43,6 +45,16 @@ Lesson FullLesson()
     lesson.markerQuantity = 32767;
     lesson.valueAxes = {std::nullopt, ValueRange{35.5, 64.75}, ValueRange{-0.1, 1e15}};
     lesson.note = QString::fromUtf8("Where does the firm stop producing?\nTwo lines, \"quoted\", caf\xC3\xA9 \xE2\x82\xAC.");
+    return lesson;
+}
+
+// The full lesson with the taxes on: a lump-sum tax and a subsidy.
+Lesson TaxedLesson()
+{
+    Lesson lesson = FullLesson();
+    lesson.taxes = true;
+    lesson.texts[Field::LumpSumTax] = "100";
+    lesson.texts[Field::PerUnitTax] = "-2,5";
     return lesson;
 }
 
@@ -142,6 +154,10 @@ private slots:
     void writerRefusesWhatTheReaderWould_data();
     void writerRefusesWhatTheReaderWould();
     void unknownNamesAreIgnored();
+    void taxesAreKeptWithTheirVersion_data();
+    void taxesAreKeptWithTheirVersion();
+    void aVersionOneLessonOpensWithoutTaxes();
+    void aLaterVersionIsRefused();
     void markerMayBeLeftOutOrNull_data();
     void markerMayBeLeftOutOrNull();
     void valueAxesMayBeLeftOutOrNull_data();
@@ -405,6 +421,89 @@ void TestLessonFile::unknownNamesAreIgnored()
     QCOMPARE(read->capacity, 20);
 }
 
+void TestLessonFile::taxesAreKeptWithTheirVersion_data()
+{
+    QTest::addColumn<Lesson>("lesson");
+    QTest::addColumn<int>("version");
+    QTest::addRow("no taxes") << FullLesson() << 1;
+    QTest::addRow("taxes on") << TaxedLesson() << 2;
+    Lesson itemOnly = FullLesson();
+    itemOnly.taxes = true;
+    QTest::addRow("the item on, both taxes 0") << itemOnly << 2;
+    // Kept while the item is off, so that turning it on brings them back.
+    Lesson taxesOff = TaxedLesson();
+    taxesOff.taxes = false;
+    QTest::addRow("a tax typed, the item off") << taxesOff << 2;
+    Lesson typedOver = FullLesson();
+    typedOver.texts[Field::PerUnitTax] = "0.0";
+    QTest::addRow("a tax typed as another 0") << typedOver << 2;
+}
+
+void TestLessonFile::taxesAreKeptWithTheirVersion()
+{
+    QFETCH(Lesson, lesson);
+    QFETCH(int, version);
+    const QByteArray bytes = Written(lesson);
+    const QJsonObject top = QJsonDocument::fromJson(bytes).object();
+    QCOMPARE(top["version"].toInt(), version);
+    QCOMPARE(LessonVersionOf(lesson), version);
+    // A version 1 lesson is written as version 1 always was: no taxes in it.
+    QCOMPARE(top.contains("taxes"), version >= 2);
+    QCOMPARE(top["inputs"].toObject().contains("lumpSumTax"), version >= 2);
+    QCOMPARE(top["inputs"].toObject().contains("perUnitTax"), version >= 2);
+    if (version >= 2) {
+        QCOMPARE(top["taxes"].toBool(), lesson.taxes);
+        QCOMPARE(top["inputs"]["lumpSumTax"].toString(), lesson.texts[Field::LumpSumTax]);
+        QCOMPARE(top["inputs"]["perUnitTax"].toString(), lesson.texts[Field::PerUnitTax]);
+    }
+    const auto read = ReadLesson(bytes);
+    QVERIFY2(read, read ? "" : qPrintable(read.error().message));
+    QVERIFY(*read == lesson);
+}
+
+void TestLessonFile::aVersionOneLessonOpensWithoutTaxes()
+{
+    // As a Tallivo before the taxes wrote it: version 1, no tax fields, no
+    // taxes item; a tax a later hand added to it is not of that version.
+    QJsonObject top = QJsonDocument::fromJson(Written(FullLesson())).object();
+    QCOMPARE(top["version"].toInt(), 1);
+    QJsonObject inputs = top["inputs"].toObject();
+    inputs["lumpSumTax"] = "100";
+    top["inputs"] = inputs;
+    top["taxes"] = true;
+    const auto read = ReadLesson(QJsonDocument(top).toJson());
+    QVERIFY2(read, read ? "" : qPrintable(read.error().message));
+    QVERIFY(!read->taxes);
+    QCOMPARE(read->texts[Field::LumpSumTax], "0");
+    QCOMPARE(read->texts[Field::PerUnitTax], "0");
+    QCOMPARE(read->texts[Field::FPrice], " 450 ");
+    QVERIFY(*read == FullLesson());
+
+    // A version 2 lesson must have them.
+    QJsonObject later = QJsonDocument::fromJson(Written(TaxedLesson())).object();
+    later.remove("taxes");
+    const auto missing = ReadLesson(QJsonDocument(later).toJson());
+    QVERIFY(!missing);
+    QCOMPARE(missing.error().fault, LessonFault::MissingPart);
+    QCOMPARE(missing.error().part, "taxes");
+    later = QJsonDocument::fromJson(Written(TaxedLesson())).object();
+    QJsonObject laterInputs = later["inputs"].toObject();
+    laterInputs.remove("perUnitTax");
+    later["inputs"] = laterInputs;
+    const auto missingField = ReadLesson(QJsonDocument(later).toJson());
+    QVERIFY(!missingField);
+    QCOMPARE(missingField.error().part, "inputs.perUnitTax");
+}
+
+void TestLessonFile::aLaterVersionIsRefused()
+{
+    QJsonObject top = QJsonDocument::fromJson(Written(TaxedLesson())).object();
+    top["version"] = LessonVersion + 1;
+    const auto read = ReadLesson(QJsonDocument(top).toJson());
+    QVERIFY(!read);
+    QCOMPARE(read.error().fault, LessonFault::LaterVersion);
+}
+
 void TestLessonFile::markerMayBeLeftOutOrNull_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -481,9 +580,9 @@ void TestLessonFile::badLesson_data()
         std::tuple{"no format", std::tuple{WithoutPart("format"), LessonFault::NotALesson, QString(),
                                            QString("The file is not a Tallivo lesson.")}},
         std::tuple{"a later version",
-                   std::tuple{WithPart("version", 2), LessonFault::LaterVersion, QString(),
-                              QString("The lesson was written by a later version of Tallivo (lesson version 2); "
-                                      "this version reads lessons up to version 1.")}},
+                   std::tuple{WithPart("version", 3), LessonFault::LaterVersion, QString(),
+                              QString("The lesson was written by a later version of Tallivo (lesson version 3); "
+                                      "this version reads lessons up to version 2.")}},
         std::tuple{"no version", std::tuple{WithoutPart("version"), LessonFault::MissingPart, QString("version"),
                                             QString("The part \"version\" is missing.")}},
         std::tuple{"version as text", std::tuple{WithPart("version", "1"), LessonFault::WrongKind, QString("version"),
@@ -622,7 +721,7 @@ void TestLessonFile::badFileNamesTheFile_data()
                               << "The file is not JSON text: unterminated string at line 2, column 9.";
     QTest::addRow("a later version") << std::optional(WithPart("version", 3)) << LessonFault::LaterVersion
                                      << "The lesson was written by a later version of Tallivo (lesson version 3); "
-                                        "this version reads lessons up to version 1.";
+                                        "this version reads lessons up to version 2.";
 }
 
 void TestLessonFile::badFileNamesTheFile()

@@ -104,9 +104,16 @@ private slots:
         QVERIFY(exercise);
         QCOMPARE(int(exercise->firm.capacity), capacity);
         QCOMPARE(exercise->firm.linear, linear);
+        // The fields the codes have always given; the taxes, which came
+        // later, stay at their starting 0.
         QStringList got;
-        for (const std::string& text : exercise->firm.texts.of)
-            got << QString::fromStdString(text);
+        for (const InputRow& input : Inputs) {
+            const QString text = QString::fromStdString(exercise->firm.texts[input.field]);
+            if (input.firstLessonVersion == 1)
+                got << text;
+            else
+                QCOMPARE(text, QString::fromLatin1(input.startingText));
+        }
         QCOMPARE(got, texts);
         QCOMPARE(exercise->questions.front().text, firstQuestion);
         QCOMPARE(AnswerText(exercise->questions.front()), firstAnswer);

@@ -1413,6 +1413,15 @@ void ChartPainter::paintPriceLines(QPainter& painter) const
     const QRectF area = plotArea();
     painter.save();
     painter.setClipRect(area);
+    // The firm's without its taxes first, dashed and thinner as its series
+    // are, so that the taxed lines are drawn whole over them.
+    const Calculation* untaxed = m_scene.calculation->untaxed.get();
+    if (untaxed && m_scene.previous.get() == untaxed)
+        for (const PriceLine& line : ShortRunPriceLines(*untaxed)) {
+            const double y = std::round(m_mapping.y(line.price)) + 0.5;
+            painter.setPen(QPen(PriceLineColour(line), std::max(1.0, priceLineWidth() / 2), Qt::DashLine));
+            painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        }
     for (const PriceLine& line : ShortRunPriceLines(*m_scene.calculation)) {
         // On a whole pixel row, as the grid is.
         const double y = std::round(m_mapping.y(line.price)) + 0.5;

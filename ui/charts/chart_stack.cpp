@@ -285,6 +285,13 @@ const std::shared_ptr<const Calculation>& ChartStack::compared() const
     return m_document->compared();
 }
 
+std::shared_ptr<const Calculation> ChartStack::dashed() const
+{
+    if (calculation() && calculation()->untaxed)
+        return calculation()->untaxed;
+    return compared();
+}
+
 std::optional<int> ChartStack::marker() const
 {
     return m_document->marker();
@@ -472,7 +479,10 @@ void ChartStack::showRecord()
     }
     Label9->setText(MiddleChartCaption(calculation->inputs, m_document->view().averageVariableAndFixedCost));
     updateScenes();
-    compareNote->setVisible(m_document->compared() != nullptr);
+    // The dashed lines are the firm without its taxes while a tax is not 0.
+    compareNote->setText(calculation->untaxed ? tr("Dashed lines: the firm without the taxes.")
+                                              : tr("Dashed lines: the calculation before this one."));
+    compareNote->setVisible(calculation->untaxed || m_document->compared());
     updateVerdict();
     measureReadout();
     updateReadout();
@@ -556,12 +566,12 @@ void ChartStack::updateScenes()
         const auto& range = m_document->valueAxis(std::size_t(kind));
         return range ? std::optional(ValueScaleWithin(range->low, range->high)) : std::nullopt;
     };
-    MSChart1->setScene({ChartKind::TotalCost, calculation(), compared(), bands, {}, false, false, axis(ChartKind::TotalCost),
+    MSChart1->setScene({ChartKind::TotalCost, calculation(), dashed(), bands, {}, false, false, axis(ChartKind::TotalCost),
                         solutionOn(ChartKind::TotalCost)});
-    MSChart2->setScene({ChartKind::UnitCost, calculation(), compared(), false,
+    MSChart2->setScene({ChartKind::UnitCost, calculation(), dashed(), false,
                         KeyPointMarks(*calculation(), ChartKind::UnitCost), view.averageVariableAndFixedCost,
                         view.shortRunDecision, axis(ChartKind::UnitCost), solutionOn(ChartKind::UnitCost)});
-    MSChart3->setScene({ChartKind::Profit, calculation(), compared(), false,
+    MSChart3->setScene({ChartKind::Profit, calculation(), dashed(), false,
                         KeyPointMarks(*calculation(), ChartKind::Profit), false, false, axis(ChartKind::Profit),
                         solutionOn(ChartKind::Profit)});
     alignPlotAreas();
@@ -756,7 +766,7 @@ std::vector<int> ChartStack::readoutShown() const
     std::vector<int> shown;
     if (!calculation())
         return {0};
-    for (const ReadoutEntry& entry : ReadoutEntries(*calculation(), compared().get(), m_document->view(), marker()))
+    for (const ReadoutEntry& entry : ReadoutEntries(*calculation(), dashed().get(), m_document->view(), marker()))
         shown.push_back(entry.column);
     return shown;
 }
@@ -774,7 +784,7 @@ void ChartStack::measureReadout()
     if (!calculation())
         return;
     const Calculation* earlier =
-        compared() ? compared().get() : m_document->view().compare ? calculation().get() : nullptr;
+        dashed() ? dashed().get() : m_document->view().compare ? calculation().get() : nullptr;
     const int capacity = calculation()->capacity();
     const auto widest = [](const QFontMetrics& metrics, const QStringList& texts) {
         int width = 0;
@@ -863,7 +873,7 @@ void ChartStack::updateReadout()
     // may draw taller.
     const QString number = GroupedDouble(-1000);
     const QString twoLines = number + tr("\nwas %1 (%2)").arg(number, QStringLiteral("+") + number);
-    const bool comparing = m_document->view().compare && calculation();
+    const bool comparing = (m_document->view().compare && calculation()) || dashed();
     for (const auto& pair : m_readout) {
         QLabel* value = pair[1];
         value->setMinimumHeight(comparing ? value->fontMetrics().size(0, twoLines).height() : 0);
@@ -874,7 +884,7 @@ void ChartStack::updateReadout()
     m_readout[0][1]->setText(marker() ? GroupedInteger(*marker()) : BlankText());
     if (calculation())
         for (const ReadoutEntry& entry :
-             ReadoutEntries(*calculation(), compared().get(), m_document->view(), marker()))
+             ReadoutEntries(*calculation(), dashed().get(), m_document->view(), marker()))
             m_readout[std::size_t(entry.column)][1]->setText(entry.value);
     fitReadout();
     updateOverlays();
@@ -937,7 +947,7 @@ QString ChartStack::tableText() const
         return QString();
     const CostGrid* averages =
         m_document->view().averageVariableAndFixedCost ? &calculation()->tables.shortrungrid : nullptr;
-    return QString::fromStdString(TableText(calculation()->tables, averages));
+    return QString::fromStdString(TableText(calculation()->tables, averages, &calculation()->tables.taxgrid));
 }
 
 QRect ChartStack::pictureRegion() const

@@ -56,6 +56,10 @@ public:
     const std::shared_ptr<const Calculation>& calculation() const;
     // The calculation drawn dashed under this one while comparing, or none.
     const std::shared_ptr<const Calculation>& compared() const;
+    // What the charts draw dashed and the readout gives beside each value:
+    // while a tax is not 0 the same firm without the taxes, whether or not
+    // comparing; otherwise the calculation compared, or none.
+    std::shared_ptr<const Calculation> dashed() const;
 
     // Moves the marker of all three charts; a quantity outside 0 .. capacity
     // is brought to the nearer end.

@@ -114,6 +114,9 @@ QString ComparedValueText(const Calculation& shown, const Calculation* before, S
                                       : ChangeText(*now - *was);
     }
     const QString wasText = ValueText(*before, series, q);
+    // The same firm without its taxes, or the calculation before.
+    if (before == shown.untaxed.get())
+        return text + (now ? Tr("\nwithout taxes %1 (%2)").arg(wasText, change) : Tr("\nwithout taxes %1").arg(wasText));
     return text + (now ? Tr("\nwas %1 (%2)").arg(wasText, change) : Tr("\nwas %1").arg(wasText));
 }
 

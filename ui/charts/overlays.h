@@ -55,6 +55,8 @@ QString NumberText(double value);
 QString ValueText(const Calculation& calculation, Series series, int q);
 // The same, and while comparing the value before and the change, exact where
 // both values are: "was 3359.2052 (+300.0000)"; "+0.0000" when unchanged.
+// Beside the same firm without its taxes (shown.untaxed): "without taxes
+// 3359.2052 (+150.0000)".
 QString ComparedValueText(const Calculation& shown, const Calculation* before, Series series, int q);
 // The cost of input `part` (1 to 4: F, X, Y, Z) at q, blank without a split.
 QString PartText(const Calculation& calculation, int part, int q);

@@ -56,6 +56,12 @@ std::optional<std::pair<double, double>> DecisionValueRange(const Calculation& c
         return std::nullopt;
     double lowest = std::min(calculation.shortRun->shutdown.average, calculation.shortRun->breakEven.average);
     double highest = std::max(calculation.shortRun->shutdown.average, calculation.shortRun->breakEven.average);
+    // The thresholds of the firm without its taxes are drawn too.
+    if (const Calculation* untaxed = calculation.untaxed.get(); untaxed && untaxed->shortRun)
+        for (const AveragePoint& point : {untaxed->shortRun->shutdown, untaxed->shortRun->breakEven}) {
+            lowest = std::min(lowest, point.average);
+            highest = std::max(highest, point.average);
+        }
     for (const Series series : {Series::Price, Series::MarginalRevenue})
         if (HasSeries(calculation.tables, series))
             if (const auto extremes = GridOf(calculation.tables, series).extremes(InfoOf(series).column, calculation.capacity())) {

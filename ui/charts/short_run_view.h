@@ -42,7 +42,8 @@ QString SupplyName();
 
 // What the middle chart's value axis holds while the averages or the
 // decision are shown, from the lowest value to the highest: what the lesson
-// is about, the shutdown and break-even prices and, with the profit
+// is about, the shutdown and break-even prices (with and without the taxes,
+// while a tax is not 0) and, with the profit
 // analysis, the price (every value of a demand and of its marginal revenue),
 // with a margin either way of a quarter of their spread, and at least a
 // twentieth of the largest of them, so that the averages are seen around

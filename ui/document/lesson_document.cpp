@@ -74,6 +74,15 @@ void LessonDocument::setDemandAndProfit(bool on)
     inputChanged();
 }
 
+void LessonDocument::setTaxes(bool on)
+{
+    if (m_lesson.taxes == on)
+        return;
+    m_lesson.taxes = on;
+    emit optionsChanged();
+    inputChanged();
+}
+
 void LessonDocument::setCapacity(std::int16_t capacity)
 {
     capacity = std::max<std::int16_t>(capacity, 1);
@@ -301,6 +310,7 @@ CalculationInputs LessonDocument::inputs() const
         .profitMode = m_lesson.demandAndProfit,
         .linear = m_lesson.priceModel == Lesson::PriceModel::Linear,
         .showMR = m_lesson.showMarginalRevenue,
+        .taxes = m_lesson.taxes,
     };
 }
 

@@ -36,6 +36,10 @@ public:
     // The demand and profit analysis (the profit item of the Issues menu).
     bool demandAndProfit() const { return m_lesson.demandAndProfit; }
     void setDemandAndProfit(bool on);
+    // The taxes on the firm (their item of the Issues menu): their fields are
+    // read only while on.
+    bool taxes() const { return m_lesson.taxes; }
+    void setTaxes(bool on);
     // The largest quantity charted, from 1.
     std::int16_t capacity() const { return m_lesson.capacity; }
     void setCapacity(std::int16_t capacity);
@@ -129,7 +133,8 @@ public:
 signals:
     // A field's text, changed in the lesson; a widget that shows it follows.
     void textChanged(Field field, const QString& text);
-    // The price model, the marginal-revenue box, the profit analysis or the capacity.
+    // The price model, the marginal-revenue box, the profit analysis, the
+    // taxes or the capacity.
     void optionsChanged();
     void viewChanged();
     void markerChanged();

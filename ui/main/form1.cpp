@@ -263,6 +263,36 @@ void Form1::buildPanel(QWidget* panel)
     Frame1->setSizePolicy(framePolicy);
     Frame1->hide();
 
+    Frame2 = new QGroupBox(tr("Taxes"), panel);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setFont(serif);
+    Label23 = MakeLabel("Label23", tr("Lump-sum tax"), serif, Frame2);
+    Text8 = fieldOf(Field::LumpSumTax);
+    Text8->setParent(Frame2);
+    Label24 = MakeLabel("Label24", tr("Per-unit tax"), serif, Frame2);
+    Text9 = fieldOf(Field::PerUnitTax);
+    Text9->setParent(Frame2);
+    Label23->setBuddy(Text8);
+    Label24->setBuddy(Text9);
+    FormulaCaption** taxCaptions[] = {&Label25, &Label26};
+    const char* taxCaptionNames[] = {"Label25", "Label26"};
+    for (int i = 0; i < 2; ++i) {
+        *taxCaptions[i] = new FormulaCaption(Frame2);
+        (*taxCaptions[i])->setObjectName(QString::fromLatin1(taxCaptionNames[i]));
+        (*taxCaptions[i])->setFont(serif);
+    }
+    auto* taxGrid = new QGridLayout(Frame2);
+    m_taxGrid = taxGrid;
+    taxGrid->addWidget(Label23, 0, 0);
+    taxGrid->addWidget(Text8, 0, 1);
+    taxGrid->addWidget(Label24, 1, 0);
+    taxGrid->addWidget(Text9, 1, 1);
+    taxGrid->addWidget(Label25, 2, 0, 1, 3);
+    taxGrid->addWidget(Label26, 3, 0, 1, 3);
+    taxGrid->setColumnStretch(2, 1);
+    // Hidden until the taxes are on; hidden, it takes no room.
+    Frame2->hide();
+
     auto* captionColumn = new QVBoxLayout;
     m_captionColumn = captionColumn;
     for (FormulaCaption* caption : {Label8, Label20, Label21, Label22})
@@ -274,13 +304,15 @@ void Form1::buildPanel(QWidget* panel)
     column->addLayout(grid);
     column->addLayout(captionColumn);
     column->addWidget(Frame1);
+    column->addWidget(Frame2);
     column->addStretch(1);
     m_panel = panel;
     fitPanel();
 
     // Tab order of the panel; the charts come last (see buildCharts).
     QWidget* order[] = {Command1, Text1[0], Text2[0], Text1[1], Text2[1], Text2[2], Text2[3], Text2[4], Text2[5],
-                        Check1,   Text3,    Text4,    Option2,  Text5,    Option1,  Text6,    Text7};
+                        Check1,   Text3,    Text4,    Option2,  Text5,    Option1,  Text6,    Text7,
+                        Text8,    Text9};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     updateOptionTabStops();
@@ -305,13 +337,16 @@ void Form1::fitPanel()
     m_frameGrid->setHorizontalSpacing(twips(120));
     m_frameGrid->setVerticalSpacing(twips(90));
     m_frameGrid->setColumnMinimumWidth(0, twips(300));
+    m_taxGrid->setHorizontalSpacing(twips(120));
+    m_taxGrid->setVerticalSpacing(twips(90));
     m_captionColumn->setSpacing(twips(60));
     m_panelColumn->setSpacing(twips(180));
     // The captions wrap to whatever width the rows above them leave; polished
     // first, so that the style sheet's margins count.
     m_panel->ensurePolished();
     m_panel->setFixedWidth(
-        std::max({twips(5000), m_panelGrid->minimumSize().width(), Frame1->minimumSizeHint().width()}));
+        std::max({twips(5000), m_panelGrid->minimumSize().width(), Frame1->minimumSizeHint().width(),
+                  Frame2->minimumSizeHint().width()}));
     // Broken into lines at the panel's width from the start, not at a new
     // widget's width, so that the window's first minimum size is the panel's.
     for (FormulaCaption* caption : {Label8, Label20, Label21, Label22})
@@ -340,7 +375,7 @@ void Form1::buildCharts(QWidget* area)
     MSChart1 = Charts->MSChart1;
     MSChart2 = Charts->MSChart2;
     MSChart3 = Charts->MSChart3;
-    setTabOrder(Text7, Note->noteToggle);
+    setTabOrder(Text9, Note->noteToggle);
     setTabOrder(Note->noteToggle, Quiz->answerField);
     setTabOrder(Quiz->answerField, Quiz->checkButton);
     setTabOrder(Quiz->checkButton, Quiz->hintButton);
@@ -383,6 +418,7 @@ void Form1::buildMenus()
     mnuredraw = addItem(mnuparametres, "mnuredraw", tr("&Redraw while editing"));
     issuesmnu = addMenu("issuesmnu", tr("&Issues"));
     mnuprofit = addItem(issuesmnu, "mnuprofit", tr("&Demand curve and profit levels"));
+    mnutaxes = addItem(issuesmnu, "mnutaxes", tr("&Taxes on the firm"));
     mnuexamples = addMenu("mnuexamples", tr("&Examples"));
     mnufix = addItem(mnuexamples, "mnufix", tr("&Fixed costs only"));
     mnuprop = addItem(mnuexamples, "mnuprop", tr("&Proportionally growing variable costs only"));
@@ -417,6 +453,7 @@ void Form1::buildMenus()
     mnuabout = addItem(mnuhelp, "mnuabout", tr("&About..."));
     // Qt toggles the check mark before the handler runs.
     mnuprofit->setCheckable(true);
+    mnutaxes->setCheckable(true);
     mnuredraw->setCheckable(true);
     mnupresentation->setCheckable(true);
     // The desktop's shortcuts for the lesson's own items; the original items keep none.
@@ -450,6 +487,8 @@ void Form1::connectHandlers()
     connect(Text5, &QLineEdit::textChanged, this, &Form1::Text5Change);
     connect(Text6, &QLineEdit::textChanged, this, [this] { m_document->setText(Field::Intercept, Text6->text()); });
     connect(Text7, &QLineEdit::textChanged, this, [this] { m_document->setText(Field::Slope, Text7->text()); });
+    connect(Text8, &QLineEdit::textChanged, this, &Form1::Text8Change);
+    connect(Text9, &QLineEdit::textChanged, this, &Form1::Text9Change);
     // Toggled rather than clicked, so that the lesson follows the buttons
     // however they change.
     connect(Option1, &QRadioButton::toggled, this, &Form1::Option1Click);
@@ -462,6 +501,7 @@ void Form1::connectHandlers()
     connect(mnuexit, &QAction::triggered, this, &Form1::mnuexitClick);
     connect(mnuquantity, &QAction::triggered, this, &Form1::mnuquantityClick);
     connect(mnuprofit, &QAction::toggled, this, &Form1::mnuprofitClick);
+    connect(mnutaxes, &QAction::toggled, this, &Form1::mnutaxesClick);
     connect(mnufix, &QAction::triggered, this, &Form1::mnufixClick);
     connect(mnuprop, &QAction::triggered, this, &Form1::mnupropClick);
     connect(mnunormal, &QAction::triggered, this, &Form1::mnunormalClick);
@@ -513,6 +553,8 @@ void Form1::showOptions()
     updateOptionTabStops();
     mnuprofit->setChecked(m_document->demandAndProfit());
     Frame1->setVisible(m_document->demandAndProfit());
+    mnutaxes->setChecked(m_document->taxes());
+    Frame2->setVisible(m_document->taxes());
 }
 
 void Form1::showLesson()
@@ -538,6 +580,8 @@ void Form1::Form1Load()
     Label22->setCaption(captions.z);
     Label8->setCaption(captions.fixed);
     Label20->setCaption(captions.x);
+    Label25->setCaption(captions.lumpSumTax);
+    Label26->setCaption(captions.perUnitTax);
     for (QWidget* widget : {static_cast<QWidget*>(MSChart1), static_cast<QWidget*>(Label7),
                             static_cast<QWidget*>(MSChart2), static_cast<QWidget*>(Label9),
                             static_cast<QWidget*>(MSChart3), static_cast<QWidget*>(Label11)})
@@ -578,6 +622,18 @@ void Form1::Text5Change()
 {
     // The lesson reads constprice from it.
     m_document->setText(Field::ConstantPrice, Text5->text());
+}
+
+void Form1::Text8Change()
+{
+    m_document->setText(Field::LumpSumTax, Text8->text());
+    Label25->setCaption(FormulaCaptions(m_document->inputs().texts, m_captionWordings).lumpSumTax);
+}
+
+void Form1::Text9Change()
+{
+    m_document->setText(Field::PerUnitTax, Text9->text());
+    Label26->setCaption(FormulaCaptions(m_document->inputs().texts, m_captionWordings).perUnitTax);
 }
 
 void Form1::Option1Click(bool checked)
@@ -650,6 +706,12 @@ void Form1::mnuprofitClick(bool checked)
     // The lesson shows the selling-price group and hides the profit chart
     // when the analysis goes off (showOptions, the chart stack).
     m_document->setDemandAndProfit(checked);
+}
+
+void Form1::mnutaxesClick(bool checked)
+{
+    // The lesson shows the taxes group (showOptions); off, the taxes are not read.
+    m_document->setTaxes(checked);
 }
 
 namespace {

@@ -84,6 +84,11 @@ public:
     FormulaCaption* Label20;
     FormulaCaption* Label21;
     FormulaCaption* Label22;
+    // The taxes group: the titles of its two fields and their formula captions.
+    QLabel* Label23;
+    QLabel* Label24;
+    FormulaCaption* Label25;
+    FormulaCaption* Label26;
     QLineEdit* Text1[2];
     QLineEdit* Text2[6];
     QLineEdit* Text3;
@@ -91,8 +96,12 @@ public:
     QLineEdit* Text5;
     QLineEdit* Text6;
     QLineEdit* Text7;
+    QLineEdit* Text8; // the lump-sum tax
+    QLineEdit* Text9; // the per-unit tax
     QPushButton* Command1;
     QGroupBox* Frame1;
+    // Taxes on the firm: shown while their item of the Issues menu is checked.
+    QGroupBox* Frame2;
     QRadioButton* Option1;
     QRadioButton* Option2;
     QCheckBox* Check1;
@@ -124,6 +133,7 @@ public:
     QAction* mnuredraw;
     QMenu* issuesmnu;
     QAction* mnuprofit;
+    QAction* mnutaxes;
     QMenu* mnuexamples;
     QAction* mnufix;
     QAction* mnuprop;
@@ -237,6 +247,8 @@ private:
     void Text3Change();
     void Text4Change();
     void Text5Change();
+    void Text8Change();
+    void Text9Change();
     void Option1Click(bool checked);
     void Option2Click(bool checked);
     void Check1Click(bool checked);
@@ -272,6 +284,7 @@ private:
     void mnulessonexerciseClick();
     void mnuquantityClick();
     void mnuprofitClick(bool checked);
+    void mnutaxesClick(bool checked);
     void mnufixClick();
     void mnupropClick();
     void mnunormalClick();
@@ -304,6 +317,7 @@ private:
     QWidget* m_panel = nullptr;
     QGridLayout* m_panelGrid = nullptr;
     QGridLayout* m_frameGrid = nullptr;
+    QGridLayout* m_taxGrid = nullptr;
     QVBoxLayout* m_captionColumn = nullptr;
     QVBoxLayout* m_panelColumn = nullptr;
     QStringList m_recentLessons;

@@ -44,6 +44,9 @@ std::optional<Handout> Form1::handout()
     // when it was made: the fields may have been edited since.
     const FormulaCaptionTexts captions = FormulaCaptions(inputs.texts, m_shownCaptionWordings);
     h.inputs = {captions.fixed, captions.x, captions.y, captions.z};
+    // The taxes the calculation read, with the inputs.
+    if (inputs.taxes)
+        h.inputs << captions.lumpSumTax << captions.perUnitTax;
     // The price model the charts were drawn with, not the one the fields hold now.
     if (!inputs.profitMode)
         h.priceModel = tr("No selling price: costs only.");
@@ -66,7 +69,9 @@ std::optional<Handout> Form1::handout()
     // calculation and the lesson's view rather than from the labels.
     const std::optional<int> marker = m_document->marker();
     if (marker)
-        for (const ReadoutEntry& entry : ReadoutEntries(*shown, m_document->compared().get(), m_document->view(), marker))
+        for (const ReadoutEntry& entry :
+             ReadoutEntries(*shown, shown->untaxed ? shown->untaxed.get() : m_document->compared().get(),
+                            m_document->view(), marker))
             h.readout << tr("%1: %2").arg(entry.name, QString(entry.value).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     h.findings = Findings(*shown, m_document->view(), inputs.profitMode && m_document->demandAndProfit());
 
@@ -87,7 +92,8 @@ std::optional<Handout> Form1::handout()
               .arg(GroupedInteger(capacity));
     // The columns of Copy table, written as the readout writes them.
     const CostGrid* averages = m_document->view().averageVariableAndFixedCost ? &shown->tables.shortrungrid : nullptr;
-    h.table = HandoutTable(shown->tables, averages, HandoutQuantities(capacity, keyQuantities), BlankText());
+    h.table = HandoutTable(shown->tables, averages, HandoutQuantities(capacity, keyQuantities), BlankText(), QLocale(),
+                           &shown->tables.taxgrid);
     return h;
 }
 

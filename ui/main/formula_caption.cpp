@@ -56,6 +56,8 @@ FormulaCaptionTexts FormulaCaptions(const ParameterTexts& t, const CaptionWordin
         .x = XWording(wordings.x).arg(Typed(t[Field::XQuantity]), Typed(t[Field::XPrice])),
         .y = YWording(wordings.y).arg(Typed(t[Field::YQuantity]), Typed(t[Field::YExponent]), Typed(t[Field::YPrice])),
         .z = ZWording(wordings.z).arg(Typed(t[Field::ZQuantity]), Typed(t[Field::ZExponent]), Typed(t[Field::ZPrice])),
+        .lumpSumTax = Tr("Lump-sum tax = %1").arg(Typed(t[Field::LumpSumTax])),
+        .perUnitTax = Tr("Per-unit tax = q*%1").arg(Typed(t[Field::PerUnitTax])),
     };
 }
 

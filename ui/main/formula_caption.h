@@ -25,9 +25,11 @@ struct CaptionWordings {
     CaptionWording z = CaptionWording::AtLoad;
 };
 
-// The four formula captions: Label8, Label20, Label21 and Label22.
+// The four formula captions: Label8, Label20, Label21 and Label22; and the
+// taxes' two, Label25 and Label26.
 struct FormulaCaptionTexts {
     QString fixed, x, y, z;
+    QString lumpSumTax, perUnitTax;
 };
 
 // The captions of the fields' texts in the given wordings, each text inserted

@@ -504,6 +504,7 @@ void TestForm1::fieldsShowTheirLongestUsualValueWhole()
     form = ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     form->mnuprofit->trigger(); // shows the price fields
+    form->mnutaxes->trigger();  // and the taxes'
     const auto withoutPresentation = qScopeGuard([this] {
         if (form->mnupresentation->isChecked())
             form->mnupresentation->trigger();

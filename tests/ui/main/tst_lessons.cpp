@@ -518,7 +518,7 @@ void TestLessons::badFileChangesNothing_data()
                                   << "The file is not a Tallivo lesson.";
     QTest::addRow("a later version") << QByteArray(good).replace("\"version\": 1", "\"version\": 7") << std::optional<SpecialFile>()
                                      << "The lesson was written by a later version of Tallivo (lesson version 7); "
-                                        "this version reads lessons up to version 1.";
+                                        "this version reads lessons up to version 2.";
     QTest::addRow("a part missing") << QByteArray(good).replace("\"slopeJ\"", "\"slope\"") << std::optional<SpecialFile>()
                                     << "The part \"inputs.slopeJ\" is missing.";
     QTest::addRow("a part of the wrong kind") << QByteArray(good).replace("\"demandAndProfit\": false", "\"demandAndProfit\": 0") << std::optional<SpecialFile>()

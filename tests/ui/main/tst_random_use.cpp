@@ -191,7 +191,7 @@ void TestRandomUse::calculateAndCheck()
     const auto drawn = form->Charts->calculation();
     for (const CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
         QCOMPARE(chart->scene().calculation, drawn);
-    const CalculationTables tables{*expected, {}};
+    const CalculationTables tables{*expected, {}, {}};
     for (Series series : {Series::TotalCost, Series::AverageCost, Series::MarginalCost, Series::Price,
                           Series::MarginalRevenue, Series::Profit}) {
         const CostGrid& grid = GridOf(tables, series);
