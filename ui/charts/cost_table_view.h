@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QTableView>
+
+class QAction;
+
+namespace tallivo {
+
+class CostTableModel;
+class LessonDocument;
+
+// The table of the calculation shown (CostTableModel), for the dock under
+// the charts. Its rows are of one fixed height and its columns as wide as
+// their widest text, set once for each calculation, so that a scroll at any
+// capacity paints only the rows in sight. The marker's row is kept in sight
+// as the marker moves; a click on a row, or a move of the current row by the
+// keys, moves the marker there through the document, pinned as a click on a
+// chart pins it. Copy puts the selected cells on the clipboard.
+class CostTableView : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit CostTableView(LessonDocument* document, QWidget* parent = nullptr);
+
+    CostTableModel* costModel() const { return m_model; }
+    // Ctrl+C and the context menu's Copy.
+    QAction* copyAction;
+
+    // The selected cells as tab-separated text: a header line naming the
+    // selected columns, then a line for each row with a selected cell, both
+    // in the table's order; a cell of those rows and columns that is not
+    // selected stays empty. The cells keep every digit, as Copy table writes them.
+    QString selectedText() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitSections();
+    void followMarker();
+    void currentRowChanged(const QModelIndex& current);
+    void copySelection();
+
+    LessonDocument* m_document;
+    CostTableModel* m_model;
+    // While the view follows the document's marker, its own current row
+    // moves without moving the marker.
+    bool m_following = false;
+};
+
+} // namespace tallivo
