@@ -8,11 +8,17 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHeaderView>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QStyle>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <tuple>
 
 namespace tallivo {
 
@@ -60,11 +66,140 @@ void CostTableView::changeEvent(QEvent* event)
         fitSections();
 }
 
+const CostTableView::Glyph& CostTableView::GlyphCache::glyph(char16_t character)
+{
+    if (const auto found = glyphs.constFind(character); found != glyphs.constEnd())
+        return *found;
+    // Laid out once, as the font draws it, fallback and all.
+    QTextLayout layout(QString(QChar(character)), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    Glyph glyph;
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (!runs.isEmpty() && !runs.front().glyphIndexes().isEmpty()) {
+        const QGlyphRun& run = runs.front();
+        const auto known = std::find(fonts.begin(), fonts.end(), run.rawFont());
+        glyph.font = int(known - fonts.begin());
+        if (known == fonts.end())
+            fonts.push_back(run.rawFont());
+        glyph.index = run.glyphIndexes().front();
+        glyph.advance = layout.lineAt(0).naturalTextWidth();
+    }
+    return *glyphs.insert(character, glyph);
+}
+
+struct CostTableView::GlyphBatch {
+    struct Run {
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+    };
+    // By the cache, its font and the colour.
+    std::map<std::tuple<const GlyphCache*, int, QRgb>, Run> runs;
+};
+
+void CostTableView::addText(GlyphBatch& batch, GlyphCache& cache, const QColor& colour, const QString& text,
+                            const QRectF& cell)
+{
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    qreal width = 0;
+    for (QChar character : text)
+        width += cache.glyph(character.unicode()).advance;
+    const QRawFont& first = cache.fonts.empty() ? QRawFont() : cache.fonts.front();
+    const qreal ascent = first.ascent();
+    const qreal descent = first.descent();
+    // Right-aligned and centred on the row, as the style aligns a cell's text.
+    qreal x = cell.right() - margin - width;
+    const qreal baseline = cell.top() + std::round((cell.height() - ascent - descent) / 2 + ascent);
+    for (QChar character : text) {
+        const Glyph& glyph = cache.glyph(character.unicode());
+        GlyphBatch::Run& run = batch.runs[{&cache, glyph.font, colour.rgba()}];
+        run.indexes << glyph.index;
+        run.positions << QPointF(x, baseline);
+        x += glyph.advance;
+    }
+}
+
+void CostTableView::paintEvent(QPaintEvent* event)
+{
+    // The rows in sight alone, each cell's text placed from the glyphs its
+    // characters had before: a page costs the same at any capacity.
+    QPainter painter(viewport());
+    const QPalette& colours = palette();
+    painter.fillRect(event->rect(), colours.brush(QPalette::Base));
+    if (m_model->rowCount() == 0 || m_model->columnCount() == 0)
+        return;
+    const QRect area = event->rect();
+    const int firstRow = std::max(0, rowAt(area.top()));
+    const int lastRow = rowAt(area.bottom()) < 0 ? m_model->rowCount() - 1 : rowAt(area.bottom());
+    const int firstColumn = std::max(0, columnAt(area.left()));
+    const int lastColumn = columnAt(area.right()) < 0 ? m_model->columnCount() - 1 : columnAt(area.right());
+    const int height = rowHeight(0);
+    const QColor text = colours.color(QPalette::Text);
+    const QColor highlightedText = colours.color(QPalette::HighlightedText);
+    const QItemSelectionModel* selection = selectionModel();
+    const bool anySelected = selection->hasSelection();
+    GlyphBatch batch;
+    const QModelIndex current = currentIndex();
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const int y = rowViewportPosition(row);
+        const QModelIndex first = m_model->index(row, 0);
+        const QVariant tint = m_model->data(first, Qt::BackgroundRole);
+        const QVariant font = m_model->data(first, Qt::FontRole);
+        GlyphCache& cache = font.isValid() && font.value<QFont>().bold() ? m_bold : m_regular;
+        if (tint.isValid())
+            painter.fillRect(QRect(0, y, viewport()->width(), height), tint.value<QBrush>());
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const QRect cell(columnViewportPosition(column), y, columnWidth(column), height);
+            const QModelIndex index = m_model->index(row, column);
+            const bool selected = anySelected && selection->isSelected(index);
+            if (selected)
+                painter.fillRect(cell, colours.brush(QPalette::Highlight));
+            addText(batch, cache, selected ? highlightedText : text, m_model->data(index).toString(), cell);
+        }
+    }
+    for (const auto& [key, run] : batch.runs) {
+        const auto& [cache, font, colour] = key;
+        QGlyphRun glyphs;
+        glyphs.setRawFont(cache->fonts[std::size_t(font)]);
+        glyphs.setGlyphIndexes(run.indexes);
+        glyphs.setPositions(run.positions);
+        painter.setPen(QColor::fromRgba(colour));
+        painter.drawGlyphRun(QPointF(), glyphs);
+    }
+    if (showGrid()) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        QColor grid = QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+        // Blended over the base once, so that each line is a plain fill
+        // rather than a blend of every pixel.
+        const QColor base = colours.color(QPalette::Base);
+        const double alpha = grid.alphaF();
+        grid = QColor::fromRgbF(float(grid.redF() * alpha + base.redF() * (1 - alpha)),
+                                float(grid.greenF() * alpha + base.greenF() * (1 - alpha)),
+                                float(grid.blueF() * alpha + base.blueF() * (1 - alpha)));
+        const int bottom = rowViewportPosition(lastRow) + height;
+        const int right = columnViewportPosition(lastColumn) + columnWidth(lastColumn);
+        for (int row = firstRow; row <= lastRow; ++row)
+            painter.fillRect(QRect(0, rowViewportPosition(row) + height - 1, right, 1), grid);
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            painter.fillRect(QRect(columnViewportPosition(column) + columnWidth(column) - 1, 0, 1, bottom), grid);
+    }
+    // The current cell framed, as the keys move it.
+    if (current.isValid() && hasFocus() && current.row() >= firstRow && current.row() <= lastRow) {
+        const QRect cell = visualRect(current);
+        painter.setPen(QPen(colours.color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(cell.adjusted(0, 0, -2, -2));
+    }
+}
+
 void CostTableView::fitSections()
 {
     // The marker's row is bold: the columns are as wide as its text.
     QFont bold = font();
     bold.setBold(true);
+    m_regular = {font(), {}, {}};
+    m_bold = {bold, {}, {}};
     const QFontMetrics metrics(bold);
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     verticalHeader()->setMinimumSectionSize(0);

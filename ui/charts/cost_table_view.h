@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QRawFont>
 #include <QTableView>
+
+#include <vector>
 
 class QAction;
 
@@ -34,6 +40,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fitSections();
@@ -41,6 +48,27 @@ private:
     void currentRowChanged(const QModelIndex& current);
     void copySelection();
 
+    // The glyphs of the characters the cells have used, in one font, each
+    // with the font that draws it (a fallback where the font lacks it) and
+    // its advance: a cell's number is placed from them without shaping its
+    // text again, as every cell's digits are the same few characters.
+    struct Glyph {
+        int font = 0;
+        quint32 index = 0;
+        qreal advance = 0;
+    };
+    struct GlyphCache {
+        QFont font;
+        std::vector<QRawFont> fonts;
+        QHash<char16_t, Glyph> glyphs;
+        const Glyph& glyph(char16_t character);
+    };
+    // The texts of a page, a run of glyphs for each font and colour.
+    struct GlyphBatch;
+    void addText(GlyphBatch& batch, GlyphCache& cache, const QColor& colour, const QString& text, const QRectF& cell);
+
+    GlyphCache m_regular;
+    GlyphCache m_bold;
     LessonDocument* m_document;
     CostTableModel* m_model;
     // While the view follows the document's marker, its own current row
