@@ -25,17 +25,10 @@ Q_DECLARE_METATYPE(Lesson)
 
 namespace {
 
-// The class's firm: F costs 200, Y is 100 q^0.5 and Z is q^2, at a constant
-// price of 60 or on the demand P = 100 - 0.5q.
+// The class's firm at a constant price of 60 or on the demand P = 100 - 0.5q.
 Lesson FirmLesson(int capacity, bool profit, bool linear, bool averages, bool decision)
 {
-    Lesson lesson = StartingLesson();
-    for (const auto& [field, text] : ClassFirmCosts)
-        lesson.texts[field] = QString::fromLatin1(text);
-    lesson.texts[Field::ConstantPrice] = QStringLiteral("60");
-    lesson.texts[Field::Intercept] = QStringLiteral("100");
-    lesson.texts[Field::Slope] = QStringLiteral("0.5");
-    lesson.capacity = std::int16_t(capacity);
+    Lesson lesson = ClassFirmLesson(capacity);
     lesson.demandAndProfit = profit;
     lesson.priceModel = linear ? Lesson::PriceModel::Linear : Lesson::PriceModel::Constant;
     lesson.showMarginalRevenue = linear;
