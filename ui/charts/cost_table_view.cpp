@@ -61,10 +61,12 @@ CostTableView::CostTableView(LessonDocument* document, QWidget* parent)
 void CostTableView::changeEvent(QEvent* event)
 {
     QTableView::changeEvent(event);
-    // Presentation enlarges the font: the rows and columns grow with it.
-    if (event->type() == QEvent::FontChange)
+    // Presentation enlarges the font and sets the window's style sheet anew,
+    // which gives the header its font: the rows and columns grow with them.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         fitSections();
 }
+
 
 const CostTableView::Glyph& CostTableView::GlyphCache::glyph(char16_t character)
 {

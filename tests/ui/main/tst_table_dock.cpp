@@ -62,7 +62,7 @@ QList<QAction*> EveryAction(Form1& form)
     return actions;
 }
 
-// A row of the table as drawn: its tinted pixels and its ink.
+// A row of the table as drawn: its tinted pixels and its ink, inside its cells.
 struct RowLook {
     int tinted = 0;
     int ink = 0;
@@ -71,16 +71,19 @@ struct RowLook {
 RowLook LookOfRow(CostTableView* table, int row)
 {
     const QImage image = table->viewport()->grab().toImage();
-    const QRect rect = table->visualRect(table->model()->index(row, 0)).united(
-        table->visualRect(table->model()->index(row, table->model()->columnCount() - 1)));
     const QColor base = table->palette().color(QPalette::Base);
     RowLook look;
-    for (int y = rect.top() + 1; y < rect.bottom() - 1; ++y)
-        for (int x = std::max(0, rect.left()); x < std::min(image.width(), rect.right() - 1); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            look.ink += qGray(pixel.rgb()) < 128 ? 1 : 0;
-            look.tinted += pixel != base && qGray(pixel.rgb()) >= 128 ? 1 : 0;
-        }
+    for (int column = 0; column < table->model()->columnCount(); ++column) {
+        const QRect cell = table->visualRect(table->model()->index(row, column)) & QRect(QPoint(), image.size());
+        for (int y = cell.top() + 1; y < cell.bottom() - 1; ++y)
+            for (int x = cell.left() + 1; x < cell.right() - 1; ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (qGray(pixel.rgb()) < 128)
+                    look.ink += 1;
+                else if (pixel != base)
+                    look.tinted += 1;
+            }
+    }
     return look;
 }
 
@@ -204,13 +207,15 @@ void TestTableDock::marksTheMarkersRowAndKeepsItInSight()
         // Following the marker pins nothing.
         QVERIFY(!form->document()->markerPinned());
     }
-    // Drawn tinted and bold: the same row has more ink and a tint while marked.
+    // Drawn tinted and bold: the same row is tinted and has more ink while
+    // marked (the table without the focus, which frames the current cell).
+    form->Command1->setFocus();
     form->document()->setMarker(14);
     const RowLook marked = LookOfRow(table, 14);
     form->document()->setMarker(20);
     const RowLook plain = LookOfRow(table, 14);
     QVERIFY2(marked.tinted > 10 * std::max(1, plain.tinted), qPrintable(QString::number(marked.tinted)));
-    QVERIFY2(marked.ink > plain.ink * 11 / 10, qPrintable(QStringLiteral("%1 %2").arg(marked.ink).arg(plain.ink)));
+    QVERIFY2(marked.ink > plain.ink * 6 / 5, qPrintable(QStringLiteral("%1 %2").arg(marked.ink).arg(plain.ink)));
 }
 
 void TestTableDock::aClickOrAKeyMovesTheMarker()
@@ -298,13 +303,17 @@ void TestTableDock::copyPutsTheSelectedCellsOnTheClipboard()
 void TestTableDock::nothingCutOnAProjectorsScreen_data()
 {
     QTest::addColumn<bool>("presentation");
-    QTest::addRow("as designed") << false;
-    QTest::addRow("Presentation") << true;
+    QTest::addColumn<bool>("turnedOn");
+    QTest::addRow("as designed") << false << false;
+    QTest::addRow("Presentation at start") << true << false;
+    // The rows and columns grow with the font already on screen.
+    QTest::addRow("Presentation turned on over the table") << false << true;
 }
 
 void TestTableDock::nothingCutOnAProjectorsScreen()
 {
     QFETCH(bool, presentation);
+    QFETCH(bool, turnedOn);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QCOMPARE(screen.size(), QSize(1280, 720));
     form.reset();
@@ -315,6 +324,9 @@ void TestTableDock::nothingCutOnAProjectorsScreen()
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     showTable(32767);
     form->document()->setMarker(32767);
+    if (turnedOn)
+        form->mnupresentation->trigger();
+    QCOMPARE(form->presentation(), presentation || turnedOn);
     Settle();
     QTRY_VERIFY(screen.contains(form->frameGeometry()));
     QVERIFY(form->rect().contains(form->TableDock->geometry()));
