@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHeaderView>
 #include <QPainter>
@@ -103,21 +104,19 @@ struct CostTableView::GlyphBatch {
 void CostTableView::addText(GlyphBatch& batch, GlyphCache& cache, const QColor& colour, const QString& text,
                             const QRectF& cell)
 {
-    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     qreal width = 0;
     for (QChar character : text)
         width += cache.glyph(character.unicode()).advance;
-    const QRawFont& first = cache.fonts.empty() ? QRawFont() : cache.fonts.front();
-    const qreal ascent = first.ascent();
-    const qreal descent = first.descent();
     // Right-aligned and centred on the row, as the style aligns a cell's text.
-    qreal x = cell.right() - margin - width;
-    const qreal baseline = cell.top() + std::round((cell.height() - ascent - descent) / 2 + ascent);
+    qreal x = cell.right() - m_textMargin - width;
+    const qreal baseline = cell.top() + std::round((cell.height() - cache.ascent - cache.descent) / 2 + cache.ascent);
     for (QChar character : text) {
         const Glyph& glyph = cache.glyph(character.unicode());
-        GlyphBatch::Run& run = batch.runs[{&cache, glyph.font, colour.rgba()}];
-        run.indexes << glyph.index;
-        run.positions << QPointF(x, baseline);
+        if (glyph.font >= 0) {
+            GlyphBatch::Run& run = batch.runs[{&cache, glyph.font, colour.rgba()}];
+            run.indexes << glyph.index;
+            run.positions << QPointF(x, baseline);
+        }
         x += glyph.advance;
     }
 }
@@ -131,10 +130,13 @@ void CostTableView::paintEvent(QPaintEvent* event)
     painter.fillRect(event->rect(), colours.brush(QPalette::Base));
     if (m_model->rowCount() == 0 || m_model->columnCount() == 0)
         return;
+    // Below the last row or right of the last column there is nothing to paint.
     const QRect area = event->rect();
-    const int firstRow = std::max(0, rowAt(area.top()));
+    const int firstRow = rowAt(area.top());
+    const int firstColumn = columnAt(area.left());
+    if (firstRow < 0 || firstColumn < 0)
+        return;
     const int lastRow = rowAt(area.bottom()) < 0 ? m_model->rowCount() - 1 : rowAt(area.bottom());
-    const int firstColumn = std::max(0, columnAt(area.left()));
     const int lastColumn = columnAt(area.right()) < 0 ? m_model->columnCount() - 1 : columnAt(area.right());
     const int height = rowHeight(0);
     const QColor text = colours.color(QPalette::Text);
@@ -195,15 +197,25 @@ void CostTableView::paintEvent(QPaintEvent* event)
     }
 }
 
+void CostTableView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    // A smaller dock, or taller rows, would leave the marker's row out of sight.
+    followMarker();
+}
+
 void CostTableView::fitSections()
 {
     // The marker's row is bold: the columns are as wide as its text.
     QFont bold = font();
     bold.setBold(true);
-    m_regular = {font(), {}, {}};
-    m_bold = {bold, {}, {}};
+    const QFontMetricsF regularMetrics(font());
+    const QFontMetricsF boldMetrics(bold);
+    m_regular = {font(), regularMetrics.ascent(), regularMetrics.descent(), {}, {}};
+    m_bold = {bold, boldMetrics.ascent(), boldMetrics.descent(), {}, {}};
     const QFontMetrics metrics(bold);
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    m_textMargin = margin;
     verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setDefaultSectionSize(metrics.height() + 2 * margin);
     for (int column = 0; column < m_model->columnCount(); ++column) {

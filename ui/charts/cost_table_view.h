@@ -41,6 +41,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void fitSections();
@@ -53,12 +54,16 @@ private:
     // its advance: a cell's number is placed from them without shaping its
     // text again, as every cell's digits are the same few characters.
     struct Glyph {
-        int font = 0;
+        // None for a character that draws no glyph.
+        int font = -1;
         quint32 index = 0;
         qreal advance = 0;
     };
     struct GlyphCache {
         QFont font;
+        // The font's own, whatever font draws a glyph.
+        qreal ascent = 0;
+        qreal descent = 0;
         std::vector<QRawFont> fonts;
         QHash<char16_t, Glyph> glyphs;
         const Glyph& glyph(char16_t character);
@@ -67,6 +72,8 @@ private:
     struct GlyphBatch;
     void addText(GlyphBatch& batch, GlyphCache& cache, const QColor& colour, const QString& text, const QRectF& cell);
 
+    // A cell's text keeps this far from its right edge, as the style keeps it.
+    int m_textMargin = 0;
     GlyphCache m_regular;
     GlyphCache m_bold;
     LessonDocument* m_document;

@@ -346,6 +346,8 @@ void Form1::buildTable()
     TableDock = new QDockWidget(tr("Table"), this);
     // Named, so that saveState keeps where it stands.
     TableDock->setObjectName(QStringLiteral("TableDock"));
+    // Its title in the menus' font, enlarged with it by Presentation.
+    TableDock->setFont(SansFont(8.25, false));
     Table = new CostTableView(m_document, TableDock);
     Table->setObjectName(QStringLiteral("Table"));
     // A font of its own, not the window's bold one, so that the marker's bold

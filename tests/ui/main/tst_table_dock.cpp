@@ -355,6 +355,10 @@ void TestTableDock::nothingCutOnAProjectorsScreen()
                      qPrintable(name + QLatin1String(": ") + text));
         }
     }
+    // The marker's row in sight, whatever the font did to the rows.
+    QVERIFY(table->viewport()->rect().contains(table->visualRect(table->model()->index(32767, 0))));
+    // The dock's title as large as the table's text.
+    QCOMPARE(form->TableDock->font().pointSizeF(), table->font().pointSizeF());
     // The rows as high as the text of the font, bold or not.
     QVERIFY(table->rowHeight(0) >= boldMetrics.height());
     QVERIFY(table->rowHeight(0) >= table->fontMetrics().height());
