@@ -31,7 +31,8 @@ CostTableView::CostTableView(LessonDocument* document, QWidget* parent)
     setModel(m_model);
     // The quantity is the first column, as in Copy table.
     verticalHeader()->hide();
-    // Fixed sections: no row or column asks its cells for a size.
+    // Rows of one fixed height and columns sized once for each calculation:
+    // no row or column asks its cells for a size.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
@@ -67,7 +68,6 @@ void CostTableView::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         fitSections();
 }
-
 
 const CostTableView::Glyph& CostTableView::GlyphCache::glyph(char16_t character)
 {

@@ -350,6 +350,7 @@ void Form1::buildTable()
     TableDock->setFont(SansFont(8.25, false));
     Table = new CostTableView(m_document, TableDock);
     Table->setObjectName(QStringLiteral("Table"));
+    Table->setAccessibleName(tr("The table of the calculation"));
     // A font of its own, not the window's bold one, so that the marker's bold
     // row stands out; Presentation enlarges it with every other.
     Table->setFont(SansFont(8.25, false));

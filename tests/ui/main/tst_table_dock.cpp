@@ -156,6 +156,7 @@ void TestTableDock::viewShowTheTableShowsItUnderTheCharts()
     QVERIFY(form->TableDock->features().testFlags(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
                                                   | QDockWidget::DockWidgetFloatable));
     QCOMPARE(form->Table->model()->rowCount(), 21);
+    QCOMPARE(form->Table->accessibleName(), QStringLiteral("The table of the calculation"));
     form->mnutable->trigger();
     QVERIFY(!form->TableDock->isVisible());
 }
