@@ -31,10 +31,11 @@ CostTableView::CostTableView(LessonDocument* document, QWidget* parent)
     setModel(m_model);
     // The quantity is the first column, as in Copy table.
     verticalHeader()->hide();
-    // Rows of one fixed height and columns sized once for each calculation:
-    // no row or column asks its cells for a size.
+    // Rows of one fixed height and columns sized once for each calculation to
+    // their widest text: no row or column asks its cells for a size, and no
+    // text is ever wider than its cell.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
