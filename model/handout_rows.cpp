@@ -35,6 +35,15 @@ std::vector<int> HandoutQuantities(int capacity, std::span<const int> keyQuantit
     return quantities;
 }
 
+QString HandoutCellText(const TableColumn& column, int q, const QString& blank, const QLocale& locale)
+{
+    if (const auto exact = column.grid->exact(q, column.series))
+        return GroupedFixed4(*exact, locale);
+    if (const auto value = column.grid->cell(q, column.series))
+        return GroupedDouble(*value, 4, locale);
+    return blank;
+}
+
 TableCells HandoutTable(const CostTables& tables, const CostGrid* shortRunAverages, std::span<const int> quantities,
                         const QString& blank, const QLocale& locale, const CostGrid* taxes)
 {
@@ -49,14 +58,8 @@ TableCells HandoutTable(const CostTables& tables, const CostGrid* shortRunAverag
         if (q < 0 || q >= rows)
             continue;
         QStringList cells{GroupedInteger(q, locale)};
-        for (const TableColumn& column : columns) {
-            if (const auto exact = column.grid->exact(q, column.series))
-                cells << GroupedFixed4(*exact, locale);
-            else if (const auto value = column.grid->cell(q, column.series))
-                cells << GroupedDouble(*value, 4, locale);
-            else
-                cells << blank;
-        }
+        for (const TableColumn& column : columns)
+            cells << HandoutCellText(column, q, blank, locale);
         table.rows.push_back(cells);
     }
     return table;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/cost_tables.h"
+#include "model/table_text.h"
 
 #include <QLocale>
 #include <QString>
@@ -35,6 +36,11 @@ struct TableCells {
     QStringList header;
     std::vector<QStringList> rows;
 };
+
+// One cell of the handout's table at the quantity q, as HandoutTable writes
+// it; the table on screen writes its cells the same way.
+QString HandoutCellText(const TableColumn& column, int q, const QString& blank, const QLocale& locale = QLocale());
+
 TableCells HandoutTable(const CostTables& tables, const CostGrid* shortRunAverages, std::span<const int> quantities,
                         const QString& blank, const QLocale& locale = QLocale(), const CostGrid* taxes = nullptr);
 

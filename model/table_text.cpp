@@ -9,12 +9,11 @@ namespace tallivo {
 
 namespace {
 
+// A series' cells are blank outside its one run of rows, so its run tells at
+// once, at any capacity, whether it has a number.
 bool Filled(const TableColumn& column)
 {
-    for (int row = 0; row < column.grid->rowCount(); ++row)
-        if (column.grid->cell(row, column.series))
-            return true;
-    return false;
+    return column.grid->firstRow(column.series) <= column.grid->lastRow(column.series);
 }
 
 } // namespace
@@ -46,6 +45,17 @@ QString TableColumnName(const TableColumn& column)
     return QCoreApplication::translate("TableText", column.name);
 }
 
+std::string TableCellText(const TableColumn& column, int q)
+{
+    // A four-decimal cell from its count: its double is exact only up to
+    // 2^52 ten-thousandths.
+    if (const auto exact = column.grid->exact(q, column.series))
+        return Fixed4Text(*exact);
+    if (const auto value = column.grid->cell(q, column.series))
+        return PlainDouble(*value);
+    return {};
+}
+
 std::string TableText(const CostTables& tables, const CostGrid* shortRunAverages, const CostGrid* taxes)
 {
     const std::vector<TableColumn> columns = TableColumns(tables, shortRunAverages, taxes);
@@ -59,12 +69,7 @@ std::string TableText(const CostTables& tables, const CostGrid* shortRunAverages
         out += std::to_string(q);
         for (const TableColumn& column : columns) {
             out += '\t';
-            // A four-decimal cell from its count: its double is exact only
-            // up to 2^52 ten-thousandths.
-            if (const auto exact = column.grid->exact(q, column.series))
-                out += Fixed4Text(*exact);
-            else if (const auto value = column.grid->cell(q, column.series))
-                out += PlainDouble(*value);
+            out += TableCellText(column, q);
         }
         out += '\n';
     }

@@ -28,6 +28,9 @@ std::vector<TableColumn> TableColumns(const CostTables& tables, const CostGrid* 
 // A column's name, translated.
 QString TableColumnName(const TableColumn& column);
 
+// One cell of TableText at the quantity q, as TableText writes it: empty for a blank.
+std::string TableCellText(const TableColumn& column, int q);
+
 // The whole calculation as tab-separated text, one line per quantity from 0
 // to the capacity under a header that names the columns the calculation
 // filled (TableColumns). Numbers use a full stop and no grouping, whatever

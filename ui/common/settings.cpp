@@ -26,6 +26,7 @@ QSettings Settings()
 
 const QString RecentKey = QStringLiteral("lessons/recent");
 const QString FolderKey = QStringLiteral("lessons/folder");
+const QString WindowStateKey = QStringLiteral("window/state");
 
 } // namespace
 
@@ -54,6 +55,16 @@ QStringList WithRecentLesson(QStringList recent, const QString& path)
     recent.removeAll(path);
     recent.prepend(path);
     return recent.mid(0, RecentLessonCount);
+}
+
+QByteArray RememberedWindowState()
+{
+    return Settings().value(WindowStateKey).toByteArray();
+}
+
+void RememberWindowState(const QByteArray& state)
+{
+    Settings().setValue(WindowStateKey, state);
 }
 
 QString RememberedLessonFolder()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,11 @@ void RememberRecentLessons(const QStringList& paths);
 // The recent list once the lesson at path is opened or saved: it comes first,
 // once, and the list keeps at most RecentLessonCount.
 QStringList WithRecentLesson(QStringList recent, const QString& path);
+
+// The main window's docks as QMainWindow::saveState keeps them: where the
+// table stands and whether it is shown; empty before the first close.
+QByteArray RememberedWindowState();
+void RememberWindowState(const QByteArray& state);
 
 // Where the open and save dialogs start: the folder of the last lesson, or the home folder.
 QString RememberedLessonFolder();

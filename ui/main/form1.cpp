@@ -4,6 +4,7 @@
 #include "model/number_reading.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
+#include "ui/charts/cost_table_view.h"
 #include "ui/main/formula_caption.h"
 #include "ui/main/note_bar.h"
 #include "ui/main/question_bar.h"
@@ -16,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -146,6 +148,7 @@ Form1::Form1(std::function<void()> showFarewell, QWidget* parent)
 
     buildPanel(panel);
     buildCharts(chartArea);
+    buildTable();
     buildMenus();
     connectHandlers();
     followDocument();
@@ -386,6 +389,24 @@ void Form1::buildCharts(QWidget* area)
     setTabOrder(MSChart2, MSChart3);
 }
 
+void Form1::buildTable()
+{
+    TableDock = new QDockWidget(tr("Table"), this);
+    // Named, so that saveState keeps where it stands.
+    TableDock->setObjectName(QStringLiteral("TableDock"));
+    // Its title in the menus' font, enlarged with it by Presentation.
+    TableDock->setFont(SansFont(8.25, false));
+    Table = new CostTableView(m_document, TableDock);
+    Table->setObjectName(QStringLiteral("Table"));
+    Table->setAccessibleName(tr("The table of the calculation"));
+    // A font of its own, not the window's bold one, so that the marker's bold
+    // row stands out; Presentation enlarges it with every other.
+    Table->setFont(SansFont(8.25, false));
+    TableDock->setWidget(Table);
+    addDockWidget(Qt::BottomDockWidgetArea, TableDock);
+    TableDock->hide();
+}
+
 void Form1::buildMenus()
 {
     auto addItem = [this](QMenu* menu, const char* name, const QString& caption) {
@@ -429,6 +450,11 @@ void Form1::buildMenus()
     // student finds them without a right-click.
     mnuview->addActions({Charts->compareAction, Charts->costByInputAction, Charts->averagesAction,
                          Charts->decisionAction});
+    // The dock's own action: checked while the dock is shown, however it was closed.
+    mnutable = TableDock->toggleViewAction();
+    mnutable->setText(tr("Show the &table"));
+    mnutable->setObjectName(QStringLiteral("mnutable"));
+    mnuview->addAction(mnutable);
     mnuview->addSeparator();
     mnufitaxes = addItem(mnuview, "mnufitaxes", tr("&Fit the value axes"));
     mnupresentation = addItem(mnuview, "mnupresentation", tr("&Presentation"));
@@ -467,6 +493,8 @@ void Form1::buildMenus()
     mnupresentation->setShortcut(QKeySequence(Qt::Key_F5));
     // Ctrl+0, as a browser or a viewer returns to its own zoom.
     mnufitaxes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    // No desktop has a standard key for a table's pane; Ctrl+T is free here.
+    mnutable->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     menuBar()->setFont(SansFont(8.25, false));
     for (QMenu* menu : {mnufile, mnurecent, mnuparametres, issuesmnu, mnuexamples, mnuview, mnupractice, mnuhelp})
         menu->setFont(SansFont(8.25, false));

@@ -22,6 +22,7 @@
 class QAction;
 class QCheckBox;
 class QCloseEvent;
+class QDockWidget;
 class QDragEnterEvent;
 class QDropEvent;
 class QGroupBox;
@@ -38,6 +39,7 @@ namespace tallivo {
 
 class ChartStack;
 class CostChart;
+class CostTableView;
 class NoteBar;
 class PracticeSession;
 class QuestionBar;
@@ -116,6 +118,10 @@ public:
     ChartStack* Charts;
     // Under the charts while redraw is on: why the last live change could not be drawn.
     StatusLine* Status;
+    // The calculation shown as a table, in a dock under the charts that the
+    // student may move, float or close; hidden until View, Show the table.
+    QDockWidget* TableDock;
+    CostTableView* Table;
 
     QMenu* mnufile;
     QAction* mnuopen;
@@ -142,6 +148,8 @@ public:
     QMenu* mnuview;
     // The value axes that Ctrl and the wheel zoomed, fitted again.
     QAction* mnufitaxes;
+    // Shows and hides the table's dock, and is unchecked when the dock is closed.
+    QAction* mnutable;
     QAction* mnupresentation;
     QMenu* mnupractice;
     QAction* mnunewexercise;
@@ -213,6 +221,7 @@ private:
     // now: at start, and again when Presentation enlarges them.
     void fitPanel();
     void buildCharts(QWidget* area);
+    void buildTable();
     void buildMenus();
     void connectHandlers();
     // The widgets follow the lesson: a field's text, the options, the view,

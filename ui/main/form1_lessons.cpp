@@ -101,6 +101,8 @@ void Form1::setUpLessons()
     connect(mnufitaxes, &QAction::triggered, this, &Form1::mnufitaxesClick);
     mnupresentation->setChecked(Presentation());
     Charts->setPresentation(Presentation());
+    // The table where it stood, shown or not, at the last close.
+    restoreState(RememberedWindowState());
     m_recentLessons = RememberedRecentLessons();
     updateRecentMenu();
     // A lesson deleted or moved away since is shown as one that cannot be opened.
@@ -232,6 +234,7 @@ void Form1::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    RememberWindowState(saveState());
     QMainWindow::closeEvent(event);
 }
 

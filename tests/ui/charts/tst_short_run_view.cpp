@@ -116,13 +116,13 @@ void TestShortRunView::optionsInTheViewMenuAndTheChartsMenu_data()
 void TestShortRunView::optionsInTheViewMenuAndTheChartsMenu()
 {
     QFETCH(bool, viewMenu);
-    // The four chart options above the value axes' fit and Presentation, the
-    // very items of the charts' menu.
+    // The four chart options, the very items of the charts' menu, and the
+    // table, above the value axes' fit and Presentation.
     QStringList view;
     for (const QAction* action : form->mnuview->actions())
         view << action->text();
     QCOMPARE(view, (QStringList{"Co&mpare with the previous calculation", "Show the cost of each &input", AveragesItem,
-                                DecisionItem, "", "&Fit the value axes", "&Presentation"}));
+                                DecisionItem, "Show the &table", "", "&Fit the value axes", "&Presentation"}));
     for (const QString& item : {AveragesItem, DecisionItem})
         QCOMPARE(ItemOf(form->mnuview, item), ItemOf(form->Charts->contextMenu(), item));
 
