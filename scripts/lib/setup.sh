@@ -13,6 +13,7 @@ packages=(
     fonts-liberation shared-mime-info
     xvfb xauth xdotool x11-apps x11-utils xclip openbox
     poppler-utils
+    dpkg-dev file lintian desktop-file-utils appstream
 )
 
 as_root() {

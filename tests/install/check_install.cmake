@@ -16,7 +16,11 @@ endfunction()
 
 set(desktop "${PREFIX}/share/applications/tallivo.desktop")
 set(mime "${PREFIX}/share/mime/packages/tallivo.xml")
-foreach(installed "${desktop}" "${mime}" "${PREFIX}/bin/tallivo")
+set(metainfo "${PREFIX}/share/metainfo/example.velmorant.tallivo.metainfo.xml")
+foreach(installed "${desktop}" "${mime}" "${PREFIX}/bin/tallivo" "${metainfo}"
+                  "${PREFIX}/share/man/man1/tallivo.1.gz" "${PREFIX}/share/doc/tallivo/copyright"
+                  "${PREFIX}/share/doc/tallivo/changelog.gz" "${PREFIX}/share/lintian/overrides/tallivo"
+                  "${PREFIX}/share/icons/hicolor/scalable/apps/tallivo.svg")
     if(NOT EXISTS "${installed}")
         message(FATAL_ERROR "not installed: ${installed}")
     endif()
@@ -32,6 +36,16 @@ foreach(piece [[<mime-type type="application/x-tallivo">]] [[<glob pattern="*.ta
     endif()
 endforeach()
 
+# The AppStream data names the desktop entry and the lesson type installed beside it.
+file(READ "${metainfo}" xml)
+foreach(piece [[<launchable type="desktop-id">tallivo.desktop</launchable>]]
+              [[<mediatype>application/x-tallivo</mediatype>]])
+    string(FIND "${xml}" "${piece}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${metainfo} lacks ${piece}")
+    endif()
+endforeach()
+
 # The desktop's own tool reads the file and maps the extension to the type.
 if(UPDATE_MIME_DATABASE)
     execute_process(COMMAND "${UPDATE_MIME_DATABASE}" "${PREFIX}/share/mime" RESULT_VARIABLE status)
@@ -40,4 +54,4 @@ if(UPDATE_MIME_DATABASE)
     endif()
     expect_line("${PREFIX}/share/mime/globs2" "50:application/x-tallivo:*.tallivo")
 endif()
-message(STATUS "installed: the program, its desktop entry and the lesson type")
+message(STATUS "installed: the program, its desktop entry, the lesson type, the manual page and the AppStream data")

@@ -12,6 +12,7 @@
 #include "ui/common/design_scale.h"
 #include "ui/common/message_box.h"
 #include "ui/common/number_stepper.h"
+#include "ui/common/version.h"
 #include "ui/document/practice_session.h"
 #include "ui/document/vector_state.h"
 
@@ -797,7 +798,8 @@ void Form1::mnuaboutClick()
 {
     ShowMessage(this, tr("Tallivo is software about costs analysis, used in microeconomics classes: it draws "
                          "the total, average and marginal costs of a firm, with its demand, marginal revenue "
-                         "and profit, from the inputs that the student chooses."));
+                         "and profit, from the inputs that the student chooses.")
+                          + QStringLiteral("\n\n") + tr("Version %1").arg(QLatin1StringView(ProgramVersion)));
 }
 
 } // namespace tallivo

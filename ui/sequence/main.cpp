@@ -2,16 +2,21 @@
 #include "ui/common/design_scale.h"
 #include "ui/common/presentation.h"
 #include "ui/common/settings.h"
+#include "ui/common/version.h"
 #include "ui/sequence/window_sequence.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
     tallivo::KeepLargeBlocksForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallivo"));
+    QApplication::setApplicationVersion(QLatin1StringView(tallivo::ProgramVersion));
     QApplication::setStyle(QStringLiteral("Fusion"));
     tallivo::SetSystemFontSize(QApplication::font().pointSizeF());
     // Dialogs and menus grow with the screen like the windows' own text.
@@ -21,11 +26,23 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate("main", "Cost analysis for microeconomics classes."));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("lesson"),
                                  QCoreApplication::translate("main", "A lesson (.tallivo) to open in the main window."),
                                  QStringLiteral("[lesson]"));
+    // Unknown options, --help and --version end here, as Qt's parser has them:
+    // help and version on standard output with status 0, a fault on standard
+    // error with status 1.
     parser.process(app);
     const QStringList lessons = parser.positionalArguments();
+    if (lessons.size() > 1) {
+        // Worded and sent as the parser's own faults are.
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate("main", "%1: one lesson opens at a time, and %n were given.",
+                                                            nullptr, int(lessons.size()))
+                                    .arg(QCoreApplication::applicationName())));
+        return EXIT_FAILURE;
+    }
     if (lessons.isEmpty())
         tallivo::OpenForm2();
     else

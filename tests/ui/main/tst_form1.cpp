@@ -9,6 +9,7 @@
 #include "ui/charts/cost_chart.h"
 #include "ui/common/design_scale.h"
 #include "ui/common/number_stepper.h"
+#include "ui/common/version.h"
 #include "ui/main/form1.h"
 #include "ui/main/formula_caption.h"
 
@@ -903,9 +904,12 @@ void TestForm1::helpMessages()
     QCOMPARE(message->title, "Tallivo");
     QVERIFY(!message->hasIcon);
     QCOMPARE(message->buttonCount, 1);
-    if (text.isEmpty())
+    if (text.isEmpty()) {
         QVERIFY(message->text.contains("costs analysis") && message->text.contains("microeconomics classes"));
-    else
+        // The version the package and --version give, on a line of its own.
+        QVERIFY2(message->text.endsWith(QStringLiteral("\n\nVersion %1").arg(QLatin1StringView(ProgramVersion))),
+                 qPrintable(message->text));
+    } else
         QCOMPARE(message->text, text);
 }
 
