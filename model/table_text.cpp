@@ -46,9 +46,11 @@ QString TableColumnName(const TableColumn& column)
 std::string TableText(const CostTables& tables, const CostGrid* shortRunAverages)
 {
     const std::vector<TableColumn> columns = TableColumns(tables, shortRunAverages);
+    // In English whatever the language spoken, as a lesson file is: a
+    // spreadsheet's formulas may name the columns.
     std::string out = "q";
     for (const TableColumn& column : columns)
-        out += '\t' + TableColumnName(column).toStdString();
+        out += '\t' + std::string(column.name);
     out += '\n';
     // The last row of every grid is the blank one after the capacity.
     const int rows = tables.costgrid.rowCount() - 1;

@@ -26,6 +26,7 @@ QSettings Settings()
 
 const QString RecentKey = QStringLiteral("lessons/recent");
 const QString FolderKey = QStringLiteral("lessons/folder");
+const QString LanguageKey = QStringLiteral("ui/language");
 
 } // namespace
 
@@ -65,6 +66,16 @@ QString RememberedLessonFolder()
 void RememberLessonFolder(const QString& folder)
 {
     Settings().setValue(FolderKey, folder);
+}
+
+QString RememberedLanguage()
+{
+    return Settings().value(LanguageKey).toString();
+}
+
+void RememberLanguage(const QString& code)
+{
+    Settings().setValue(LanguageKey, code);
 }
 
 } // namespace tallivo

@@ -8,10 +8,13 @@
 #include "ui/main/note_bar.h"
 #include "ui/main/status_line.h"
 #include "ui/common/design_scale.h"
+#include "ui/common/language.h"
 #include "ui/common/message_box.h"
 #include "ui/common/number_stepper.h"
+#include "ui/common/settings.h"
 #include "ui/document/vector_state.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -387,6 +390,23 @@ void Form1::buildMenus()
     mnusymbols = addItem(mnuhelp, "mnusymbols", tr("&Symbols in formulae"));
     mnuglossary = addItem(mnuhelp, "mnuglossary", tr("&Glossary"));
     mnuabout = addItem(mnuhelp, "mnuabout", tr("&About..."));
+    mnulanguage = mnuhelp->addMenu(tr("&Language"));
+    mnulanguage->setObjectName(QStringLiteral("mnulanguage"));
+    auto* languages = new QActionGroup(mnulanguage);
+    const QString chosen = RememberedLanguage();
+    for (std::size_t i = 0; i < std::size(mnulanguages); ++i) {
+        // Each language keeps its own name, with the access key of its first
+        // letter, but Español's p: English and System default take E and S.
+        const QString caption = i == 0 ? tr("&System default")
+                                : i == 4 ? QStringLiteral("Es&pa\u00f1ol")
+                                         : QLatin1Char('&') + QString::fromUtf8(Languages[i - 1].name);
+        mnulanguages[i] = addItem(mnulanguage, "", caption);
+        mnulanguages[i]->setObjectName(QStringLiteral("mnulanguages_%1").arg(i));
+        mnulanguages[i]->setCheckable(true);
+        mnulanguages[i]->setChecked(i == 0 ? LanguageName(chosen).isEmpty()
+                                           : chosen == QLatin1String(Languages[i - 1].code));
+        languages->addAction(mnulanguages[i]);
+    }
     // Qt toggles the check mark before the handler runs.
     mnuprofit->setCheckable(true);
     mnuredraw->setCheckable(true);
@@ -403,7 +423,7 @@ void Form1::buildMenus()
     // Ctrl+0, as a browser or a viewer returns to its own zoom.
     mnufitaxes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     menuBar()->setFont(SansFont(8.25, false));
-    for (QMenu* menu : {mnufile, mnurecent, mnuparametres, issuesmnu, mnuexamples, mnuview, mnuhelp})
+    for (QMenu* menu : {mnufile, mnurecent, mnuparametres, issuesmnu, mnuexamples, mnuview, mnuhelp, mnulanguage})
         menu->setFont(SansFont(8.25, false));
 }
 
@@ -441,6 +461,8 @@ void Form1::connectHandlers()
     connect(mnusymbols, &QAction::triggered, this, &Form1::mnusymbolsClick);
     connect(mnuglossary, &QAction::triggered, this, &Form1::mnuglossaryClick);
     connect(mnuabout, &QAction::triggered, this, &Form1::mnuaboutClick);
+    for (int i = 0; i < int(std::size(mnulanguages)); ++i)
+        connect(mnulanguages[i], &QAction::triggered, this, [this, i] { mnulanguagesClick(i); });
 }
 
 QLineEdit* Form1::fieldOf(Field field) const
@@ -680,6 +702,21 @@ void Form1::mnuaboutClick()
     ShowMessage(this, tr("Tallivo is software about costs analysis, used in microeconomics classes: it draws "
                          "the total, average and marginal costs of a firm, with its demand, marginal revenue "
                          "and profit, from the inputs that the student chooses."));
+}
+
+void Form1::mnulanguagesClick(int index)
+{
+    const QString code = index == 0 ? QString() : QString::fromLatin1(Languages[index - 1].code);
+    RememberLanguage(code);
+    const QString next = code.isEmpty() ? DesktopLanguage() : code;
+    if (next == LanguageSpoken())
+        return;
+    // Every window takes its texts when it opens: the language changes at the
+    // next start, told in the language spoken now and in the one to come.
+    const char* sentence = QT_TR_NOOP("Tallivo speaks %1 from its next start.");
+    const QString name = LanguageName(next);
+    ShowMessage(this, tr(sentence).arg(name) + QStringLiteral("\n\n")
+                          + TranslatedInto(next, "Form1", sentence).arg(name));
 }
 
 } // namespace tallivo

@@ -1,5 +1,6 @@
 #include "ui/common/allocation.h"
 #include "ui/common/design_scale.h"
+#include "ui/common/language.h"
 #include "ui/common/presentation.h"
 #include "ui/common/settings.h"
 #include "ui/sequence/window_sequence.h"
@@ -13,6 +14,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallivo"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Before any text is made, --help's included.
+    tallivo::SpeakLanguage(tallivo::LanguageToSpeak());
     tallivo::SetSystemFontSize(QApplication::font().pointSizeF());
     // Dialogs and menus grow with the screen like the windows' own text.
     QApplication::setFont(tallivo::SansFont(8.25, false));
