@@ -46,74 +46,6 @@
 <context>
     <name>ChartStack</name>
     <message>
-        <source>Demand curve (blue), average (red) and marginal costs (green), marginal revenue (yellow)</source>
-        <translation>Nachfragekurve (blau), Durchschnittskosten (rot) und Grenzkosten (grün), Grenzerlös (gelb)</translation>
-    </message>
-    <message>
-        <source>Demand curve (blue), average (red) and marginal costs (green)</source>
-        <translation>Nachfragekurve (blau), Durchschnittskosten (rot) und Grenzkosten (grün)</translation>
-    </message>
-    <message>
-        <source>Average (red) and marginal costs (green), marginal revenue (yellow)</source>
-        <translation>Durchschnittskosten (rot) und Grenzkosten (grün), Grenzerlös (gelb)</translation>
-    </message>
-    <message>
-        <source>Average costs (red) and marginal costs (green)</source>
-        <translation>Durchschnittskosten (rot) und Grenzkosten (grün)</translation>
-    </message>
-    <message>
-        <source>%1, average variable (purple) and average fixed costs (brown)</source>
-        <translation>%1, durchschnittliche variable Kosten (violett) und durchschnittliche Fixkosten (braun)</translation>
-    </message>
-    <message>
-        <source>Total costs</source>
-        <translation>Gesamtkosten</translation>
-    </message>
-    <message>
-        <source>Profits</source>
-        <translation>Gewinne</translation>
-    </message>
-    <message>
-        <source>q</source>
-        <translation>q</translation>
-    </message>
-    <message>
-        <source>Dashed lines: the calculation before this one.</source>
-        <translation>Gestrichelte Linien: die vorige Berechnung.</translation>
-    </message>
-    <message>
-        <source>&amp;Copy table</source>
-        <translation>&amp;Tabelle kopieren</translation>
-    </message>
-    <message>
-        <source>Copy &amp;picture</source>
-        <translation>&amp;Bild kopieren</translation>
-    </message>
-    <message>
-        <source>&amp;Save picture...</source>
-        <translation>Bild &amp;speichern...</translation>
-    </message>
-    <message>
-        <source>Co&amp;mpare with the previous calculation</source>
-        <translation>&amp;Mit der vorigen Berechnung vergleichen</translation>
-    </message>
-    <message>
-        <source>Show the cost of each &amp;input</source>
-        <translation>Kosten jedes &amp;Einsatzfaktors zeigen</translation>
-    </message>
-    <message>
-        <source>Show &amp;AVC and AFC</source>
-        <translation>&amp;DVK und DFK zeigen</translation>
-    </message>
-    <message>
-        <source>Show the short-run &amp;decision</source>
-        <translation>&amp;Kurzfristige Entscheidung zeigen</translation>
-    </message>
-    <message>
-        <source>Not labelled for want of room: %1.</source>
-        <translation>Aus Platzmangel nicht beschriftet: %1.</translation>
-    </message>
-    <message>
         <source>; </source>
         <translation>; </translation>
     </message>
@@ -122,34 +54,6 @@
 was %1 (%2)</source>
         <translation>
 vorher %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Not drawn for want of room: %1.</source>
-        <translation>Aus Platzmangel nicht gezeichnet: %1.</translation>
-    </message>
-    <message>
-        <source>Save picture</source>
-        <translation>Bild speichern</translation>
-    </message>
-    <message>
-        <source>tallivo-charts.png</source>
-        <translation>tallivo-diagramme.png</translation>
-    </message>
-    <message>
-        <source>Pictures (*.png *.svg)</source>
-        <translation>Bilder (*.png *.svg)</translation>
-    </message>
-    <message>
-        <source>Pictures are saved as PNG or SVG: end the name &apos;%1&apos; with .png or .svg.</source>
-        <translation>Bilder werden als PNG oder SVG gespeichert: Beenden Sie den Namen „%1“ mit .png oder .svg.</translation>
-    </message>
-    <message>
-        <source>Tallivo charts</source>
-        <translation>Tallivo-Diagramme</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved as &apos;%1&apos;: %2</source>
-        <translation>Das Bild konnte nicht als „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
         <source>average cost = slope = %1</source>
@@ -276,7 +180,7 @@ vorher %1</translation>
 <context>
     <name>CostFailure</name>
     <message>
-        <source>The number &apos;%1&apos; typed for %2 is too large to compute</source>
+        <source>The number '%1' typed for %2 is too large to compute</source>
         <translation>Die für %2 eingegebene Zahl „%1“ ist zu groß zum Rechnen</translation>
     </message>
     <message>
@@ -437,389 +341,6 @@ vorher %1</translation>
     </message>
 </context>
 <context>
-    <name>Form1</name>
-    <message>
-        <source>Tallivo analysis</source>
-        <translation>Tallivo-Analyse</translation>
-    </message>
-    <message>
-        <source>Production factor</source>
-        <translation>Produktionsfaktor</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>Menge</translation>
-    </message>
-    <message>
-        <source>Price</source>
-        <translation>Preis</translation>
-    </message>
-    <message>
-        <source>Fixed amount</source>
-        <translation>Fixe Menge</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>Variable costs</source>
-        <translation>Variable Kosten</translation>
-    </message>
-    <message>
-        <source>Proportional amount</source>
-        <translation>Proportionale Menge</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Less than proportional amount</source>
-        <translation>Unterproportionale Menge</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>More than proportional amount</source>
-        <translation>Überproportionale Menge</translation>
-    </message>
-    <message>
-        <source>Z</source>
-        <translation>Z</translation>
-    </message>
-    <message>
-        <source>Calculate and draw graphs</source>
-        <translation>Berechnen und Diagramme zeichnen</translation>
-    </message>
-    <message>
-        <source>Selling price</source>
-        <translation>Verkaufspreis</translation>
-    </message>
-    <message>
-        <source>Constant</source>
-        <translation>Konstant</translation>
-    </message>
-    <message>
-        <source>Linear P = i - jq</source>
-        <translation>Linear P = i - jq</translation>
-    </message>
-    <message>
-        <source>i =</source>
-        <translation>i =</translation>
-    </message>
-    <message>
-        <source>j =</source>
-        <translation>j =</translation>
-    </message>
-    <message>
-        <source>Show marginal revenue</source>
-        <translation>Grenzerlös zeigen</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>Ö&amp;ffnen…</translation>
-    </message>
-    <message>
-        <source>Open &amp;recent</source>
-        <translation>&amp;Zuletzt geöffnet</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <source>Save &amp;as…</source>
-        <translation>Speichern &amp;unter…</translation>
-    </message>
-    <message>
-        <source>Lesson &amp;note…</source>
-        <translation>Lektions&amp;notiz…</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Drucken…</translation>
-    </message>
-    <message>
-        <source>Export as P&amp;DF…</source>
-        <translation>Als PDF e&amp;xportieren…</translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Parametres</source>
-        <translation>&amp;Parameter</translation>
-    </message>
-    <message>
-        <source>&amp;Production capacity</source>
-        <translation>&amp;Produktionskapazität</translation>
-    </message>
-    <message>
-        <source>&amp;Redraw while editing</source>
-        <translation>&amp;Beim Bearbeiten neu zeichnen</translation>
-    </message>
-    <message>
-        <source>&amp;Issues</source>
-        <translation>&amp;Themen</translation>
-    </message>
-    <message>
-        <source>&amp;Demand curve and profit levels</source>
-        <translation>&amp;Nachfragekurve und Gewinn</translation>
-    </message>
-    <message>
-        <source>&amp;Examples</source>
-        <translation>&amp;Beispiele</translation>
-    </message>
-    <message>
-        <source>&amp;Fixed costs only</source>
-        <translation>&amp;Nur Fixkosten</translation>
-    </message>
-    <message>
-        <source>&amp;Proportionally growing variable costs only</source>
-        <translation>Nur &amp;proportional wachsende variable Kosten</translation>
-    </message>
-    <message>
-        <source>&amp;The normal situation: fixed and variable costs </source>
-        <translation>&amp;Der Normalfall: fixe und variable Kosten </translation>
-    </message>
-    <message>
-        <source>&amp;Economies of scale</source>
-        <translation>&amp;Größenvorteile</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>&amp;Fit the value axes</source>
-        <translation>Wert&amp;achsen einpassen</translation>
-    </message>
-    <message>
-        <source>&amp;Presentation</source>
-        <translation>&amp;Präsentation</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;Symbols in formulae</source>
-        <translation>&amp;Symbole in Formeln</translation>
-    </message>
-    <message>
-        <source>&amp;Glossary</source>
-        <translation>&amp;Glossar</translation>
-    </message>
-    <message>
-        <source>&amp;About...</source>
-        <translation>Ü&amp;ber...</translation>
-    </message>
-    <message>
-        <source>Tallivo</source>
-        <translation>Tallivo</translation>
-    </message>
-    <message>
-        <source>Maximum production</source>
-        <translation>Höchste Produktion</translation>
-    </message>
-    <message>
-        <source>Economies of scale are caracterized by a lower-than-1 power exponent (e.g. 0.2), making costs growing less than proportionally with respect to production level (q).</source>
-        <translation>Größenvorteile zeigen sich in einem Exponenten kleiner als 1 (z. B. 0.2): Die Kosten wachsen dann weniger als proportional zur Produktionsmenge (q).</translation>
-    </message>
-    <message>
-        <source>A * (asterisk)  is used as a multiplication symbol. A ^ stands for power elevation. This means that economies of scale are caracterized by a lower-than-1 power exponent, making costs growing less than proportionally with respect to production level (q).</source>
-        <translation>Ein * (Sternchen) steht für die Multiplikation, ein ^ für das Potenzieren. Größenvorteile zeigen sich also in einem Exponenten kleiner als 1: Die Kosten wachsen dann weniger als proportional zur Produktionsmenge (q).</translation>
-    </message>
-    <message>
-        <source>You can find a glossary about costs and many other economic concepts at the Velmorant: %1</source>
-        <translation>Ein Glossar zu den Kosten und vielen anderen Begriffen der Wirtschaftslehre finden Sie bei Velmorant: %1</translation>
-    </message>
-    <message>
-        <source>Tallivo is software about costs analysis, used in microeconomics classes: it draws the total, average and marginal costs of a firm, with its demand, marginal revenue and profit, from the inputs that the student chooses.</source>
-        <translation>Tallivo ist ein Programm zur Kostenanalyse für den Unterricht in Mikroökonomie: Es zeichnet die Gesamt-, Durchschnitts- und Grenzkosten eines Unternehmens mit seiner Nachfrage, seinem Grenzerlös und seinem Gewinn aus den Produktionsfaktoren, die die Schülerinnen und Schüler wählen.</translation>
-    </message>
-    <message>
-        <source>No selling price: costs only.</source>
-        <translation>Kein Verkaufspreis: nur Kosten.</translation>
-    </message>
-    <message>
-        <source>Constant selling price P = %1.</source>
-        <translation>Konstanter Verkaufspreis P = %1.</translation>
-    </message>
-    <message>
-        <source>Linear demand P = i - jq with i = %1 and j = %2.</source>
-        <translation>Lineare Nachfrage P = i - jq mit i = %1 und j = %2.</translation>
-    </message>
-    <message>
-        <source>The marginal revenue is shown.</source>
-        <translation>Der Grenzerlös wird gezeigt.</translation>
-    </message>
-    <message>
-        <source>Production capacity: %1.</source>
-        <translation>Produktionskapazität: %1.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>The table: every quantity from 0 to %1</source>
-        <translation>Die Tabelle: jede Menge von 0 bis %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>The table: %n evenly spaced quantities from 0 to %1, and the quantities of the key points</source>
-        <translation>
-            <numerusform>Die Tabelle: %n gleichmäßig verteilte Menge von 0 bis %1 und die Mengen der Kennpunkte</numerusform>
-            <numerusform>Die Tabelle: %n gleichmäßig verteilte Mengen von 0 bis %1 und die Mengen der Kennpunkte</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Print handout</source>
-        <translation>Arbeitsblatt drucken</translation>
-    </message>
-    <message>
-        <source>Export handout as PDF</source>
-        <translation>Arbeitsblatt als PDF exportieren</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>PDF-Dokumente (*.pdf)</translation>
-    </message>
-    <message>
-        <source>handout.pdf</source>
-        <translation>arbeitsblatt.pdf</translation>
-    </message>
-    <message>
-        <source>Tallivo lessons (*.tallivo)</source>
-        <translation>Tallivo-Lektionen (*.tallivo)</translation>
-    </message>
-    <message>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <source>%1[*] - Tallivo analysis</source>
-        <translation>%1[*] - Tallivo-Analyse</translation>
-    </message>
-    <message>
-        <source>The lesson &quot;%1&quot; has changes that are not saved.</source>
-        <translation>Die Lektion „%1“ hat ungespeicherte Änderungen.</translation>
-    </message>
-    <message>
-        <source>Save them before going on?</source>
-        <translation>Vor dem Fortfahren speichern?</translation>
-    </message>
-    <message>
-        <source>&amp;%1 %2</source>
-        <translation>&amp;%1 %2</translation>
-    </message>
-    <message>
-        <source>%1 (not found)</source>
-        <translation>%1 (nicht gefunden)</translation>
-    </message>
-    <message>
-        <source>Open lesson</source>
-        <translation>Lektion öffnen</translation>
-    </message>
-    <message>
-        <source>The lesson &quot;%1&quot; is no longer there, so it is taken off the recent lessons.</source>
-        <translation>Die Lektion „%1“ ist nicht mehr vorhanden und wird aus den zuletzt geöffneten Lektionen entfernt.</translation>
-    </message>
-    <message>
-        <source>Save lesson as</source>
-        <translation>Lektion speichern unter</translation>
-    </message>
-    <message>
-        <source>lesson.tallivo</source>
-        <translation>lektion.tallivo</translation>
-    </message>
-    <message>
-        <source>&amp;Language</source>
-        <translation>Sp&amp;rache</translation>
-    </message>
-    <message>
-        <source>&amp;System default</source>
-        <translation>&amp;Systemsprache</translation>
-    </message>
-    <message>
-        <source>Tallivo speaks %1 from its next start.</source>
-        <translation>Tallivo spricht ab dem nächsten Start %1.</translation>
-    </message>
-</context>
-<context>
-    <name>Form2</name>
-    <message>
-        <source>Tallivo</source>
-        <translation>Tallivo</translation>
-    </message>
-    <message>
-        <source>A graphic representation of firms&apos; costs</source>
-        <translation>Eine grafische Darstellung der Kosten von Unternehmen</translation>
-    </message>
-    <message>
-        <source>The Velmorant logo</source>
-        <translation>Das Logo von Velmorant</translation>
-    </message>
-</context>
-<context>
-    <name>Form3</name>
-    <message>
-        <source>Instructions</source>
-        <translation>Anleitung</translation>
-    </message>
-    <message>
-        <source>The firm produces one good only and it is interested to know which are the costs necessary to produce. Costs are due to inputs requested for production.</source>
-        <translation>Das Unternehmen stellt nur ein Gut her und möchte wissen, welche Kosten die Produktion verursacht. Die Kosten entstehen durch die Produktionsfaktoren, die die Produktion erfordert.</translation>
-    </message>
-    <message>
-        <source>Production of q units of the good can require up to four kind of inputs.</source>
-        <translation>Die Produktion von q Einheiten des Gutes kann bis zu vier Arten von Produktionsfaktoren erfordern.</translation>
-    </message>
-    <message>
-        <source>The productive input F generates fixed costs, i.e. time-period costs which do not depend on the quantity produced.</source>
-        <translation>Der Produktionsfaktor F verursacht Fixkosten, d. h. Kosten je Zeitraum, die nicht von der produzierten Menge abhängen.</translation>
-    </message>
-    <message>
-        <source>The productive input X grows proportionally with q (the quantity produced).</source>
-        <translation>Der Produktionsfaktor X wächst proportional mit q (der produzierten Menge).</translation>
-    </message>
-    <message>
-        <source>The use input Y is subject to economies of scale, thus the amount used grows less then proportionally with q.</source>
-        <translation>Der Einsatz von Y unterliegt Größenvorteilen: Die eingesetzte Menge wächst weniger als proportional mit q.</translation>
-    </message>
-    <message>
-        <source>Instead, the use of Z is subject to dis-economies of scale.</source>
-        <translation>Der Einsatz von Z unterliegt dagegen Größennachteilen.</translation>
-    </message>
-    <message>
-        <source>For each kind of input, you can choose the price and the parametres which regulate how much it is subject to economies/diseconomies of scale.</source>
-        <translation>Für jede Art von Produktionsfaktor wählen Sie den Preis und die Parameter, die bestimmen, wie stark er Größenvorteilen oder -nachteilen unterliegt.</translation>
-    </message>
-</context>
-<context>
-    <name>Form4</name>
-    <message>
-        <source>Exit</source>
-        <translation>Ende</translation>
-    </message>
-    <message>
-        <source>Thank you for playing.</source>
-        <translation>Danke fürs Mitspielen.</translation>
-    </message>
-    <message>
-        <source>Find other games and economic materials at www.velmorant.example</source>
-        <translation>Weitere Spiele und Materialien zur Wirtschaft finden Sie auf www.velmorant.example</translation>
-    </message>
-</context>
-<context>
     <name>FormulaCaption</name>
     <message>
         <source>Cost of using X = q*%1*%2</source>
@@ -877,11 +398,11 @@ vorher %1</translation>
         <translation>Teil %1 von %2 in der Breite: Legen Sie die Teile derselben Zeilen nebeneinander.</translation>
     </message>
     <message>
-        <source>The handout could not be saved as &apos;%1&apos;: %2</source>
+        <source>The handout could not be saved as '%1': %2</source>
         <translation>Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
-        <source>The handout could not be saved as &apos;%1&apos;: it could not be drawn</source>
+        <source>The handout could not be saved as '%1': it could not be drawn</source>
         <translation>Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden: Es ließ sich nicht zeichnen</translation>
     </message>
 </context>
@@ -962,11 +483,11 @@ vorher %1</translation>
 <context>
     <name>LessonFile</name>
     <message>
-        <source>The part &quot;%1&quot; is missing.</source>
+        <source>The part "%1" is missing.</source>
         <translation>Der Teil „%1“ fehlt.</translation>
     </message>
     <message>
-        <source>The part &quot;%1&quot; should be %2.</source>
+        <source>The part "%1" should be %2.</source>
         <translation>Der Teil „%1“ sollte %2 sein.</translation>
     </message>
     <message>
@@ -998,8 +519,8 @@ vorher %1</translation>
         <translation>Die Lektion wurde von einer neueren Version von Tallivo geschrieben (Lektionsversion %1); diese Version liest Lektionen bis Version %2.</translation>
     </message>
     <message>
-        <source>&quot;constant&quot; or &quot;linear&quot;</source>
-        <translation>&quot;constant&quot; oder &quot;linear&quot;</translation>
+        <source>"constant" or "linear"</source>
+        <translation>"constant" oder "linear"</translation>
     </message>
     <message>
         <source>The capacity %1 is outside the range from 1 to %2.</source>
@@ -1014,8 +535,8 @@ vorher %1</translation>
         <translation>Die Menge %1 der Markierung liegt außerhalb des Bereichs von 0 bis zur Kapazität %2.</translation>
     </message>
     <message>
-        <source>null or a group of the numbers &quot;low&quot; and &quot;high&quot;</source>
-        <translation>null oder eine Gruppe der Zahlen &quot;low&quot; und &quot;high&quot;</translation>
+        <source>null or a group of the numbers "low" and "high"</source>
+        <translation>null oder eine Gruppe der Zahlen "low" und "high"</translation>
     </message>
     <message>
         <source>The value axis from %1 to %2 cannot be shown: its low end must lie below its high end, and neither may be beyond a thousand million million.</source>
@@ -1038,7 +559,7 @@ vorher %1</translation>
         <translation>Die Datei ist kein JSON-Text: %1 in Zeile %2, Spalte %3.</translation>
     </message>
     <message>
-        <source>The lesson &quot;%1&quot; cannot be opened. %2</source>
+        <source>The lesson "%1" cannot be opened. %2</source>
         <translation>Die Lektion „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
@@ -1054,15 +575,15 @@ vorher %1</translation>
         <translation>%1.</translation>
     </message>
     <message>
-        <source>The lesson could not be saved as &quot;%1&quot;. %2</source>
+        <source>The lesson could not be saved as "%1". %2</source>
         <translation>Die Lektion konnte nicht als „%1“ gespeichert werden. %2</translation>
     </message>
     <message>
-        <source>The lesson could not be saved as &quot;%1&quot;. It is a folder, not a file.</source>
+        <source>The lesson could not be saved as "%1". It is a folder, not a file.</source>
         <translation>Die Lektion konnte nicht als „%1“ gespeichert werden. Es ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
-        <source>The lesson could not be saved as &quot;%1&quot;: %2.</source>
+        <source>The lesson could not be saved as "%1": %2.</source>
         <translation>Die Lektion konnte nicht als „%1“ gespeichert werden: %2.</translation>
     </message>
     <message>
@@ -1092,30 +613,22 @@ vorher %1</translation>
     <message numerus="yes">
         <source>a text of at most %n characters</source>
         <translation>
-            <numerusform>ein Text von höchstens %n Zeichen</numerusform>
-            <numerusform>ein Text von höchstens %n Zeichen</numerusform>
-        </translation>
+            <numerusform>ein Text von höchstens %n Zeichen</numerusform><numerusform>ein Text von höchstens %n Zeichen</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The note takes %n bytes in the file, more than the %1 a note may take so that a lesson always fits in 1 MiB.</source>
         <translation>
-            <numerusform>Die Notiz belegt %n Byte in der Datei, mehr als die %1, die eine Notiz belegen darf, damit eine Lektion immer in 1 MiB passt.</numerusform>
-            <numerusform>Die Notiz belegt %n Bytes in der Datei, mehr als die %1, die eine Notiz belegen darf, damit eine Lektion immer in 1 MiB passt.</numerusform>
-        </translation>
+            <numerusform>Die Notiz belegt %n Byte in der Datei, mehr als die %1, die eine Notiz belegen darf, damit eine Lektion immer in 1 MiB passt.</numerusform><numerusform>Die Notiz belegt %n Bytes in der Datei, mehr als die %1, die eine Notiz belegen darf, damit eine Lektion immer in 1 MiB passt.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The lesson with its exercise takes %n bytes, more than the 1 MiB a lesson may hold; a shorter note leaves room for it.</source>
         <translation>
-            <numerusform>Die Lektion mit ihrer Übung belegt %n Byte, mehr als das 1 MiB, das eine Lektion fassen darf; eine kürzere Notiz schafft Platz dafür.</numerusform>
-            <numerusform>Die Lektion mit ihrer Übung belegt %n Bytes, mehr als das 1 MiB, das eine Lektion fassen darf; eine kürzere Notiz schafft Platz dafür.</numerusform>
-        </translation>
+            <numerusform>Die Lektion mit ihrer Übung belegt %n Byte, mehr als das 1 MiB, das eine Lektion fassen darf; eine kürzere Notiz schafft Platz dafür.</numerusform><numerusform>Die Lektion mit ihrer Übung belegt %n Bytes, mehr als das 1 MiB, das eine Lektion fassen darf; eine kürzere Notiz schafft Platz dafür.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>a list of 1 to %n questions</source>
         <translation>
-            <numerusform>eine Liste von 1 bis %n Frage</numerusform>
-            <numerusform>eine Liste von 1 bis %n Fragen</numerusform>
-        </translation>
+            <numerusform>eine Liste von 1 bis %n Frage</numerusform><numerusform>eine Liste von 1 bis %n Fragen</numerusform></translation>
     </message>
 </context>
 <context>
@@ -1123,43 +636,6 @@ vorher %1</translation>
     <message>
         <source>Tallivo</source>
         <translation>Tallivo</translation>
-    </message>
-</context>
-<context>
-    <name>NoteBar</name>
-    <message>
-        <source>The lesson&apos;s note</source>
-        <translation>Die Notiz der Lektion</translation>
-    </message>
-    <message>
-        <source>Whole &amp;note</source>
-        <translation>Ganze &amp;Notiz</translation>
-    </message>
-    <message>
-        <source>Unfold the note</source>
-        <translation>Notiz aufklappen</translation>
-    </message>
-    <message>
-        <source>Fold the note</source>
-        <translation>Notiz zuklappen</translation>
-    </message>
-</context>
-<context>
-    <name>NoteDialog</name>
-    <message>
-        <source>Lesson note</source>
-        <translation>Lektionsnotiz</translation>
-    </message>
-    <message>
-        <source>A note kept with the lesson, such as the question for the class:</source>
-        <translation>Eine Notiz, die mit der Lektion gespeichert wird, etwa die Frage an die Klasse:</translation>
-    </message>
-    <message numerus="yes">
-        <source>The note stops here: a lesson file holds at most 1 MiB, which leaves %n bytes for the note. A plain letter or digit takes one byte, other characters two to six.</source>
-        <translation>
-            <numerusform>Die Notiz endet hier: Eine Lektionsdatei fasst höchstens 1 MiB, was der Notiz %n Byte lässt. Ein einfacher Buchstabe oder eine Ziffer belegt ein Byte, andere Zeichen zwei bis sechs.</numerusform>
-            <numerusform>Die Notiz endet hier: Eine Lektionsdatei fasst höchstens 1 MiB, was der Notiz %n Bytes lässt. Ein einfacher Buchstabe oder eine Ziffer belegt ein Byte, andere Zeichen zwei bis sechs.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1173,7 +649,7 @@ vorher %1</translation>
         <translation>Tippen Sie eine Zahl.</translation>
     </message>
     <message>
-        <source>The number &quot;%1&quot; is too large.</source>
+        <source>The number "%1" is too large.</source>
         <translation>Die Zahl „%1“ ist zu groß.</translation>
     </message>
     <message>
@@ -1261,7 +737,7 @@ vorher %1</translation>
         <translation>Der Preis von Z sinkt von %1 auf %2.</translation>
     </message>
     <message>
-        <source>The field &quot;%1&quot; changes from %2 to %3.</source>
+        <source>The field "%1" changes from %2 to %3.</source>
         <translation>Das Feld „%1“ ändert sich von %2 auf %3.</translation>
     </message>
     <message>
@@ -1625,11 +1101,11 @@ vorher %1</translation>
         <translation>Eine Frage, was das Unternehmen bei einem Preis tut, braucht diesen Preis.</translation>
     </message>
     <message>
-        <source>The price &quot;%1&quot; of a question is not a price.</source>
+        <source>The price "%1" of a question is not a price.</source>
         <translation>Der Preis „%1“ einer Frage ist kein Preis.</translation>
     </message>
     <message>
-        <source>The new text &quot;%1&quot; of a question&apos;s change is not a number.</source>
+        <source>The new text "%1" of a question's change is not a number.</source>
         <translation>Der neue Text „%1“ der Änderung einer Frage ist keine Zahl.</translation>
     </message>
     <message>
@@ -1644,26 +1120,26 @@ vorher %1</translation>
 <context>
     <name>PracticeCode</name>
     <message>
-        <source>A code has 6 characters; &quot;%1&quot; has %2.</source>
+        <source>A code has 6 characters; "%1" has %2.</source>
         <translation>Ein Code hat 6 Zeichen; „%1“ hat %2.</translation>
     </message>
     <message>
-        <source>The character &quot;%1&quot; at place %2 is not in a code. Codes use the digits 2 to 9 and the letters A to Z without I, L and O.</source>
+        <source>The character "%1" at place %2 is not in a code. Codes use the digits 2 to 9 and the letters A to Z without I, L and O.</source>
         <translation>Das Zeichen „%1“ an Stelle %2 kommt in keinem Code vor. Codes verwenden die Ziffern 2 bis 9 und die Buchstaben A bis Z ohne I, L und O.</translation>
     </message>
     <message>
-        <source>The code &quot;%1&quot; is not a code: a character is mistyped or two are swapped.</source>
+        <source>The code "%1" is not a code: a character is mistyped or two are swapped.</source>
         <translation>„%1“ ist kein Code: Ein Zeichen ist falsch getippt oder zwei sind vertauscht.</translation>
     </message>
     <message>
-        <source>The code &quot;%1&quot; is for a later version of Tallivo (exercise version %2); this version makes exercises up to version %3.</source>
+        <source>The code "%1" is for a later version of Tallivo (exercise version %2); this version makes exercises up to version %3.</source>
         <translation>Der Code „%1“ ist für eine neuere Version von Tallivo (Übungsversion %2); diese Version erzeugt Übungen bis Version %3.</translation>
     </message>
 </context>
 <context>
     <name>PracticeResult</name>
     <message>
-        <source>The part &quot;%1&quot; should be %2.</source>
+        <source>The part "%1" should be %2.</source>
         <translation>Der Teil „%1“ sollte %2 sein.</translation>
     </message>
     <message>
@@ -1695,7 +1171,7 @@ vorher %1</translation>
         <translation>Das Ergebnis wurde von einer neueren Version von Tallivo geschrieben.</translation>
     </message>
     <message>
-        <source>The generator version does not match the code&apos;s.</source>
+        <source>The generator version does not match the code's.</source>
         <translation>Die Generatorversion passt nicht zu der des Codes.</translation>
     </message>
     <message>
@@ -1707,35 +1183,33 @@ vorher %1</translation>
         <translation>eine Liste von Fragen</translation>
     </message>
     <message>
-        <source>a group of &quot;solutionAsked&quot; and at most two &quot;tries&quot;</source>
-        <translation>eine Gruppe aus &quot;solutionAsked&quot; und höchstens zwei &quot;tries&quot;</translation>
+        <source>a group of "solutionAsked" and at most two "tries"</source>
+        <translation>eine Gruppe aus "solutionAsked" und höchstens zwei "tries"</translation>
     </message>
     <message>
-        <source>The result &quot;%1&quot; cannot be opened. It is not a file.</source>
+        <source>The result "%1" cannot be opened. It is not a file.</source>
         <translation>Das Ergebnis „%1“ kann nicht geöffnet werden. Es ist keine Datei.</translation>
     </message>
     <message>
-        <source>The result &quot;%1&quot; cannot be opened. %2.</source>
+        <source>The result "%1" cannot be opened. %2.</source>
         <translation>Das Ergebnis „%1“ kann nicht geöffnet werden. %2.</translation>
     </message>
     <message>
-        <source>The result &quot;%1&quot; cannot be opened. %2</source>
+        <source>The result "%1" cannot be opened. %2</source>
         <translation>Das Ergebnis „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
-        <source>The result could not be saved as &quot;%1&quot;. It is a folder, not a file.</source>
+        <source>The result could not be saved as "%1". It is a folder, not a file.</source>
         <translation>Das Ergebnis konnte nicht als „%1“ gespeichert werden. Es ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
-        <source>The result could not be saved as &quot;%1&quot;: %2.</source>
+        <source>The result could not be saved as "%1": %2.</source>
         <translation>Das Ergebnis konnte nicht als „%1“ gespeichert werden: %2.</translation>
     </message>
     <message numerus="yes">
         <source>a text of at most %n characters</source>
         <translation>
-            <numerusform>ein Text von höchstens %n Zeichen</numerusform>
-            <numerusform>ein Text von höchstens %n Zeichen</numerusform>
-        </translation>
+            <numerusform>ein Text von höchstens %n Zeichen</numerusform><numerusform>ein Text von höchstens %n Zeichen</numerusform></translation>
     </message>
 </context>
 <context>
@@ -1860,7 +1334,7 @@ vorher %1</translation>
         <translation>Der Preis %1 entspricht dem Betriebsoptimum: Das Unternehmen deckt gerade seine Kosten.</translation>
     </message>
     <message>
-        <source>The price %1 is within the table&apos;s rounding of the break-even price %2: at q = %3 the revenue, rounded to four decimals, equals the total cost, so the firm just covers its costs.</source>
+        <source>The price %1 is within the table's rounding of the break-even price %2: at q = %3 the revenue, rounded to four decimals, equals the total cost, so the firm just covers its costs.</source>
         <translation>Der Preis %1 liegt innerhalb der Rundung der Tabelle beim Betriebsoptimum %2: Bei q = %3 entspricht der auf vier Dezimalstellen gerundete Erlös den Gesamtkosten, also deckt das Unternehmen gerade seine Kosten.</translation>
     </message>
     <message>
@@ -1892,7 +1366,7 @@ vorher %1</translation>
         <translation>Der Preis %1 entspricht dem Betriebsminimum: Bei der Produktion von q = %2 gehen genau die Fixkosten von %3 verloren, wie bei der Einstellung.</translation>
     </message>
     <message>
-        <source>The price %1 is within the table&apos;s rounding of the shutdown price %2: at q = %3 the revenue, rounded to four decimals, equals the variable cost, so producing loses exactly the fixed cost of %4, as shutting down does, and the firm is indifferent.</source>
+        <source>The price %1 is within the table's rounding of the shutdown price %2: at q = %3 the revenue, rounded to four decimals, equals the variable cost, so producing loses exactly the fixed cost of %4, as shutting down does, and the firm is indifferent.</source>
         <translation>Der Preis %1 liegt innerhalb der Rundung der Tabelle beim Betriebsminimum %2: Bei q = %3 entspricht der auf vier Dezimalstellen gerundete Erlös den variablen Kosten, also gehen bei der Produktion genau die Fixkosten von %4 verloren, wie bei der Einstellung, und dem Unternehmen ist beides gleich.</translation>
     </message>
     <message>
@@ -1954,6 +1428,10 @@ vorher %1</translation>
         <source>Profit</source>
         <translation>Gewinn</translation>
     </message>
+    <message>
+        <source>q</source>
+        <translation>q</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1964,6 +1442,535 @@ vorher %1</translation>
     <message>
         <source>A lesson (.tallivo) to open in the main window.</source>
         <translation>Eine Lektion (.tallivo), die im Hauptfenster geöffnet wird.</translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::ChartStack</name>
+    <message>
+        <source>Demand curve (blue), average (red) and marginal costs (green), marginal revenue (yellow)</source>
+        <translation>Nachfragekurve (blau), Durchschnittskosten (rot) und Grenzkosten (grün), Grenzerlös (gelb)</translation>
+    </message>
+    <message>
+        <source>Demand curve (blue), average (red) and marginal costs (green)</source>
+        <translation>Nachfragekurve (blau), Durchschnittskosten (rot) und Grenzkosten (grün)</translation>
+    </message>
+    <message>
+        <source>Average (red) and marginal costs (green), marginal revenue (yellow)</source>
+        <translation>Durchschnittskosten (rot) und Grenzkosten (grün), Grenzerlös (gelb)</translation>
+    </message>
+    <message>
+        <source>Average costs (red) and marginal costs (green)</source>
+        <translation>Durchschnittskosten (rot) und Grenzkosten (grün)</translation>
+    </message>
+    <message>
+        <source>%1, average variable (purple) and average fixed costs (brown)</source>
+        <translation>%1, durchschnittliche variable Kosten (violett) und durchschnittliche Fixkosten (braun)</translation>
+    </message>
+    <message>
+        <source>Total costs</source>
+        <translation>Gesamtkosten</translation>
+    </message>
+    <message>
+        <source>Profits</source>
+        <translation>Gewinne</translation>
+    </message>
+    <message>
+        <source>q</source>
+        <translation>q</translation>
+    </message>
+    <message>
+        <source>Dashed lines: the calculation before this one.</source>
+        <translation>Gestrichelte Linien: die vorige Berechnung.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy table</source>
+        <translation>&amp;Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;picture</source>
+        <translation>&amp;Bild kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture...</source>
+        <translation>Bild &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare with the previous calculation</source>
+        <translation>&amp;Mit der vorigen Berechnung vergleichen</translation>
+    </message>
+    <message>
+        <source>Show the cost of each &amp;input</source>
+        <translation>Kosten jedes &amp;Einsatzfaktors zeigen</translation>
+    </message>
+    <message>
+        <source>Show &amp;AVC and AFC</source>
+        <translation>&amp;DVK und DFK zeigen</translation>
+    </message>
+    <message>
+        <source>Show the short-run &amp;decision</source>
+        <translation>&amp;Kurzfristige Entscheidung zeigen</translation>
+    </message>
+    <message>
+        <source>Not labelled for want of room: %1.</source>
+        <translation>Aus Platzmangel nicht beschriftet: %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>
+was %1 (%2)</source>
+        <translation>
+vorher %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Not drawn for want of room: %1.</source>
+        <translation>Aus Platzmangel nicht gezeichnet: %1.</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>tallivo-charts.png</source>
+        <translation>tallivo-diagramme.png</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.svg)</source>
+        <translation>Bilder (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Pictures are saved as PNG or SVG: end the name '%1' with .png or .svg.</source>
+        <translation>Bilder werden als PNG oder SVG gespeichert: Beenden Sie den Namen „%1“ mit .png oder .svg.</translation>
+    </message>
+    <message>
+        <source>Tallivo charts</source>
+        <translation>Tallivo-Diagramme</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as '%1': %2</source>
+        <translation>Das Bild konnte nicht als „%1“ gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::Form1</name>
+    <message>
+        <source>Tallivo analysis</source>
+        <translation>Tallivo-Analyse</translation>
+    </message>
+    <message>
+        <source>Production factor</source>
+        <translation>Produktionsfaktor</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Fixe Menge</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Variable costs</source>
+        <translation>Variable Kosten</translation>
+    </message>
+    <message>
+        <source>Proportional amount</source>
+        <translation>Proportionale Menge</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Less than proportional amount</source>
+        <translation>Unterproportionale Menge</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>More than proportional amount</source>
+        <translation>Überproportionale Menge</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Calculate and draw graphs</source>
+        <translation>Berechnen und Diagramme zeichnen</translation>
+    </message>
+    <message>
+        <source>Selling price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Konstant</translation>
+    </message>
+    <message>
+        <source>Linear P = i - jq</source>
+        <translation>Linear P = i - jq</translation>
+    </message>
+    <message>
+        <source>i =</source>
+        <translation>i =</translation>
+    </message>
+    <message>
+        <source>j =</source>
+        <translation>j =</translation>
+    </message>
+    <message>
+        <source>Show marginal revenue</source>
+        <translation>Grenzerlös zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;note…</source>
+        <translation>Lektions&amp;notiz…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF…</source>
+        <translation>Als PDF e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Parametres</source>
+        <translation>&amp;Parameter</translation>
+    </message>
+    <message>
+        <source>&amp;Production capacity</source>
+        <translation>&amp;Produktionskapazität</translation>
+    </message>
+    <message>
+        <source>&amp;Redraw while editing</source>
+        <translation>&amp;Beim Bearbeiten neu zeichnen</translation>
+    </message>
+    <message>
+        <source>&amp;Issues</source>
+        <translation>&amp;Themen</translation>
+    </message>
+    <message>
+        <source>&amp;Demand curve and profit levels</source>
+        <translation>&amp;Nachfragekurve und Gewinn</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>&amp;Beispiele</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed costs only</source>
+        <translation>&amp;Nur Fixkosten</translation>
+    </message>
+    <message>
+        <source>&amp;Proportionally growing variable costs only</source>
+        <translation>Nur &amp;proportional wachsende variable Kosten</translation>
+    </message>
+    <message>
+        <source>&amp;The normal situation: fixed and variable costs </source>
+        <translation>&amp;Der Normalfall: fixe und variable Kosten </translation>
+    </message>
+    <message>
+        <source>&amp;Economies of scale</source>
+        <translation>&amp;Größenvorteile</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Fit the value axes</source>
+        <translation>Wert&amp;achsen einpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Presentation</source>
+        <translation>&amp;Präsentation</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Symbols in formulae</source>
+        <translation>&amp;Symbole in Formeln</translation>
+    </message>
+    <message>
+        <source>&amp;Glossary</source>
+        <translation>&amp;Glossar</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>Sp&amp;rache</translation>
+    </message>
+    <message>
+        <source>&amp;System default</source>
+        <translation>&amp;Systemsprache</translation>
+    </message>
+    <message>
+        <source>Tallivo</source>
+        <translation>Tallivo</translation>
+    </message>
+    <message>
+        <source>Maximum production</source>
+        <translation>Höchste Produktion</translation>
+    </message>
+    <message>
+        <source>Economies of scale are caracterized by a lower-than-1 power exponent (e.g. 0.2), making costs growing less than proportionally with respect to production level (q).</source>
+        <translation>Größenvorteile zeigen sich in einem Exponenten kleiner als 1 (z. B. 0.2): Die Kosten wachsen dann weniger als proportional zur Produktionsmenge (q).</translation>
+    </message>
+    <message>
+        <source>A * (asterisk)  is used as a multiplication symbol. A ^ stands for power elevation. This means that economies of scale are caracterized by a lower-than-1 power exponent, making costs growing less than proportionally with respect to production level (q).</source>
+        <translation>Ein * (Sternchen) steht für die Multiplikation, ein ^ für das Potenzieren. Größenvorteile zeigen sich also in einem Exponenten kleiner als 1: Die Kosten wachsen dann weniger als proportional zur Produktionsmenge (q).</translation>
+    </message>
+    <message>
+        <source>You can find a glossary about costs and many other economic concepts at the Velmorant: %1</source>
+        <translation>Ein Glossar zu den Kosten und vielen anderen Begriffen der Wirtschaftslehre finden Sie bei Velmorant: %1</translation>
+    </message>
+    <message>
+        <source>Tallivo is software about costs analysis, used in microeconomics classes: it draws the total, average and marginal costs of a firm, with its demand, marginal revenue and profit, from the inputs that the student chooses.</source>
+        <translation>Tallivo ist ein Programm zur Kostenanalyse für den Unterricht in Mikroökonomie: Es zeichnet die Gesamt-, Durchschnitts- und Grenzkosten eines Unternehmens mit seiner Nachfrage, seinem Grenzerlös und seinem Gewinn aus den Produktionsfaktoren, die die Schülerinnen und Schüler wählen.</translation>
+    </message>
+    <message>
+        <source>Tallivo speaks %1 from its next start.</source>
+        <translation>Tallivo spricht ab dem nächsten Start %1.</translation>
+    </message>
+    <message>
+        <source>No selling price: costs only.</source>
+        <translation>Kein Verkaufspreis: nur Kosten.</translation>
+    </message>
+    <message>
+        <source>Constant selling price P = %1.</source>
+        <translation>Konstanter Verkaufspreis P = %1.</translation>
+    </message>
+    <message>
+        <source>Linear demand P = i - jq with i = %1 and j = %2.</source>
+        <translation>Lineare Nachfrage P = i - jq mit i = %1 und j = %2.</translation>
+    </message>
+    <message>
+        <source>The marginal revenue is shown.</source>
+        <translation>Der Grenzerlös wird gezeigt.</translation>
+    </message>
+    <message>
+        <source>Production capacity: %1.</source>
+        <translation>Produktionskapazität: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The table: every quantity from 0 to %1</source>
+        <translation>Die Tabelle: jede Menge von 0 bis %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The table: %n evenly spaced quantities from 0 to %1, and the quantities of the key points</source>
+        <translation>
+            <numerusform>Die Tabelle: %n gleichmäßig verteilte Menge von 0 bis %1 und die Mengen der Kennpunkte</numerusform><numerusform>Die Tabelle: %n gleichmäßig verteilte Mengen von 0 bis %1 und die Mengen der Kennpunkte</numerusform></translation>
+    </message>
+    <message>
+        <source>Print handout</source>
+        <translation>Arbeitsblatt drucken</translation>
+    </message>
+    <message>
+        <source>Export handout as PDF</source>
+        <translation>Arbeitsblatt als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>handout.pdf</source>
+        <translation>arbeitsblatt.pdf</translation>
+    </message>
+    <message>
+        <source>Tallivo lessons (*.tallivo)</source>
+        <translation>Tallivo-Lektionen (*.tallivo)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1[*] - Tallivo analysis</source>
+        <translation>%1[*] - Tallivo-Analyse</translation>
+    </message>
+    <message>
+        <source>The lesson "%1" has changes that are not saved.</source>
+        <translation>Die Lektion „%1“ hat ungespeicherte Änderungen.</translation>
+    </message>
+    <message>
+        <source>Save them before going on?</source>
+        <translation>Vor dem Fortfahren speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (nicht gefunden)</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Lektion öffnen</translation>
+    </message>
+    <message>
+        <source>The lesson "%1" is no longer there, so it is taken off the recent lessons.</source>
+        <translation>Die Lektion „%1“ ist nicht mehr vorhanden und wird aus den zuletzt geöffneten Lektionen entfernt.</translation>
+    </message>
+    <message>
+        <source>Save lesson as</source>
+        <translation>Lektion speichern unter</translation>
+    </message>
+    <message>
+        <source>lesson.tallivo</source>
+        <translation>lektion.tallivo</translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::Form2</name>
+    <message>
+        <source>Tallivo</source>
+        <translation>Tallivo</translation>
+    </message>
+    <message>
+        <source>A graphic representation of firms' costs</source>
+        <translation>Eine grafische Darstellung der Kosten von Unternehmen</translation>
+    </message>
+    <message>
+        <source>The Velmorant logo</source>
+        <translation>Das Logo von Velmorant</translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::Form3</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>The firm produces one good only and it is interested to know which are the costs necessary to produce. Costs are due to inputs requested for production.</source>
+        <translation>Das Unternehmen stellt nur ein Gut her und möchte wissen, welche Kosten die Produktion verursacht. Die Kosten entstehen durch die Produktionsfaktoren, die die Produktion erfordert.</translation>
+    </message>
+    <message>
+        <source>Production of q units of the good can require up to four kind of inputs.</source>
+        <translation>Die Produktion von q Einheiten des Gutes kann bis zu vier Arten von Produktionsfaktoren erfordern.</translation>
+    </message>
+    <message>
+        <source>The productive input F generates fixed costs, i.e. time-period costs which do not depend on the quantity produced.</source>
+        <translation>Der Produktionsfaktor F verursacht Fixkosten, d. h. Kosten je Zeitraum, die nicht von der produzierten Menge abhängen.</translation>
+    </message>
+    <message>
+        <source>The productive input X grows proportionally with q (the quantity produced).</source>
+        <translation>Der Produktionsfaktor X wächst proportional mit q (der produzierten Menge).</translation>
+    </message>
+    <message>
+        <source>The use input Y is subject to economies of scale, thus the amount used grows less then proportionally with q.</source>
+        <translation>Der Einsatz von Y unterliegt Größenvorteilen: Die eingesetzte Menge wächst weniger als proportional mit q.</translation>
+    </message>
+    <message>
+        <source>Instead, the use of Z is subject to dis-economies of scale.</source>
+        <translation>Der Einsatz von Z unterliegt dagegen Größennachteilen.</translation>
+    </message>
+    <message>
+        <source>For each kind of input, you can choose the price and the parametres which regulate how much it is subject to economies/diseconomies of scale.</source>
+        <translation>Für jede Art von Produktionsfaktor wählen Sie den Preis und die Parameter, die bestimmen, wie stark er Größenvorteilen oder -nachteilen unterliegt.</translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::Form4</name>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Thank you
+for playing.</source>
+        <translation>Danke fürs
+Mitspielen.</translation>
+    </message>
+    <message>
+        <source>Find other games and economic materials at
+%1</source>
+        <translation>Weitere Spiele und Materialien zur Wirtschaft auf
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::NoteBar</name>
+    <message>
+        <source>The lesson's note</source>
+        <translation>Die Notiz der Lektion</translation>
+    </message>
+    <message>
+        <source>Whole &amp;note</source>
+        <translation>Ganze &amp;Notiz</translation>
+    </message>
+    <message>
+        <source>Unfold the note</source>
+        <translation>Notiz aufklappen</translation>
+    </message>
+    <message>
+        <source>Fold the note</source>
+        <translation>Notiz zuklappen</translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::NoteDialog</name>
+    <message>
+        <source>Lesson note</source>
+        <translation>Lektionsnotiz</translation>
+    </message>
+    <message>
+        <source>A note kept with the lesson, such as the question for the class:</source>
+        <translation>Eine Notiz, die mit der Lektion gespeichert wird, etwa die Frage an die Klasse:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The note stops here: a lesson file holds at most 1 MiB, which leaves %n bytes for the note. A plain letter or digit takes one byte, other characters two to six.</source>
+        <translation>
+            <numerusform>Die Notiz endet hier: Eine Lektionsdatei fasst höchstens 1 MiB, was der Notiz %n Byte lässt. Ein einfacher Buchstabe oder eine Ziffer belegt ein Byte, andere Zeichen zwei bis sechs.</numerusform><numerusform>Die Notiz endet hier: Eine Lektionsdatei fasst höchstens 1 MiB, was der Notiz %n Bytes lässt. Ein einfacher Buchstabe oder eine Ziffer belegt ein Byte, andere Zeichen zwei bis sechs.</numerusform></translation>
     </message>
 </context>
 </TS>

@@ -46,74 +46,6 @@
 <context>
     <name>ChartStack</name>
     <message>
-        <source>Demand curve (blue), average (red) and marginal costs (green), marginal revenue (yellow)</source>
-        <translation>Curva de demanda (azul), costo medio (rojo) y costo marginal (verde), ingreso marginal (amarillo)</translation>
-    </message>
-    <message>
-        <source>Demand curve (blue), average (red) and marginal costs (green)</source>
-        <translation>Curva de demanda (azul), costo medio (rojo) y costo marginal (verde)</translation>
-    </message>
-    <message>
-        <source>Average (red) and marginal costs (green), marginal revenue (yellow)</source>
-        <translation>Costo medio (rojo) y costo marginal (verde), ingreso marginal (amarillo)</translation>
-    </message>
-    <message>
-        <source>Average costs (red) and marginal costs (green)</source>
-        <translation>Costo medio (rojo) y costo marginal (verde)</translation>
-    </message>
-    <message>
-        <source>%1, average variable (purple) and average fixed costs (brown)</source>
-        <translation>%1, costo variable medio (morado) y costo fijo medio (marrón)</translation>
-    </message>
-    <message>
-        <source>Total costs</source>
-        <translation>Costos totales</translation>
-    </message>
-    <message>
-        <source>Profits</source>
-        <translation>Beneficios</translation>
-    </message>
-    <message>
-        <source>q</source>
-        <translation>q</translation>
-    </message>
-    <message>
-        <source>Dashed lines: the calculation before this one.</source>
-        <translation>Líneas discontinuas: el cálculo anterior.</translation>
-    </message>
-    <message>
-        <source>&amp;Copy table</source>
-        <translation>Copiar la &amp;tabla</translation>
-    </message>
-    <message>
-        <source>Copy &amp;picture</source>
-        <translation>Copiar imag&amp;en</translation>
-    </message>
-    <message>
-        <source>&amp;Save picture...</source>
-        <translation>&amp;Guardar imagen...</translation>
-    </message>
-    <message>
-        <source>Co&amp;mpare with the previous calculation</source>
-        <translation>&amp;Comparar con el cálculo anterior</translation>
-    </message>
-    <message>
-        <source>Show the cost of each &amp;input</source>
-        <translation>Mostrar el costo de cada &amp;insumo</translation>
-    </message>
-    <message>
-        <source>Show &amp;AVC and AFC</source>
-        <translation>Mostrar CV&amp;Me y CFMe</translation>
-    </message>
-    <message>
-        <source>Show the short-run &amp;decision</source>
-        <translation>Mostrar la &amp;decisión a corto plazo</translation>
-    </message>
-    <message>
-        <source>Not labelled for want of room: %1.</source>
-        <translation>Sin etiqueta por falta de espacio: %1.</translation>
-    </message>
-    <message>
         <source>; </source>
         <translation>; </translation>
     </message>
@@ -122,34 +54,6 @@
 was %1 (%2)</source>
         <translation>
 antes %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Not drawn for want of room: %1.</source>
-        <translation>No dibujado por falta de espacio: %1.</translation>
-    </message>
-    <message>
-        <source>Save picture</source>
-        <translation>Guardar imagen</translation>
-    </message>
-    <message>
-        <source>tallivo-charts.png</source>
-        <translation>tallivo-graficos.png</translation>
-    </message>
-    <message>
-        <source>Pictures (*.png *.svg)</source>
-        <translation>Imágenes (*.png *.svg)</translation>
-    </message>
-    <message>
-        <source>Pictures are saved as PNG or SVG: end the name &apos;%1&apos; with .png or .svg.</source>
-        <translation>Las imágenes se guardan como PNG o SVG: termine el nombre «%1» con .png o .svg.</translation>
-    </message>
-    <message>
-        <source>Tallivo charts</source>
-        <translation>Gráficos de Tallivo</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved as &apos;%1&apos;: %2</source>
-        <translation>No se pudo guardar la imagen como «%1»: %2</translation>
     </message>
     <message>
         <source>average cost = slope = %1</source>
@@ -276,7 +180,7 @@ antes %1</translation>
 <context>
     <name>CostFailure</name>
     <message>
-        <source>The number &apos;%1&apos; typed for %2 is too large to compute</source>
+        <source>The number '%1' typed for %2 is too large to compute</source>
         <translation>El número «%1» escrito para %2 es demasiado grande para calcular</translation>
     </message>
     <message>
@@ -437,389 +341,6 @@ antes %1</translation>
     </message>
 </context>
 <context>
-    <name>Form1</name>
-    <message>
-        <source>Tallivo analysis</source>
-        <translation>Análisis Tallivo</translation>
-    </message>
-    <message>
-        <source>Production factor</source>
-        <translation>Factor de producción</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>Cantidad</translation>
-    </message>
-    <message>
-        <source>Price</source>
-        <translation>Precio</translation>
-    </message>
-    <message>
-        <source>Fixed amount</source>
-        <translation>Cantidad fija</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>Variable costs</source>
-        <translation>Costos variables</translation>
-    </message>
-    <message>
-        <source>Proportional amount</source>
-        <translation>Cantidad proporcional</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Less than proportional amount</source>
-        <translation>Cantidad menos que proporcional</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>More than proportional amount</source>
-        <translation>Cantidad más que proporcional</translation>
-    </message>
-    <message>
-        <source>Z</source>
-        <translation>Z</translation>
-    </message>
-    <message>
-        <source>Calculate and draw graphs</source>
-        <translation>Calcular y dibujar los gráficos</translation>
-    </message>
-    <message>
-        <source>Selling price</source>
-        <translation>Precio de venta</translation>
-    </message>
-    <message>
-        <source>Constant</source>
-        <translation>Constante</translation>
-    </message>
-    <message>
-        <source>Linear P = i - jq</source>
-        <translation>Lineal P = i - jq</translation>
-    </message>
-    <message>
-        <source>i =</source>
-        <translation>i =</translation>
-    </message>
-    <message>
-        <source>j =</source>
-        <translation>j =</translation>
-    </message>
-    <message>
-        <source>Show marginal revenue</source>
-        <translation>Mostrar el ingreso marginal</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>&amp;Abrir…</translation>
-    </message>
-    <message>
-        <source>Open &amp;recent</source>
-        <translation>Abrir &amp;reciente</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>Save &amp;as…</source>
-        <translation>Guardar &amp;como…</translation>
-    </message>
-    <message>
-        <source>Lesson &amp;note…</source>
-        <translation>&amp;Nota de la lección…</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Imprimir…</translation>
-    </message>
-    <message>
-        <source>Export as P&amp;DF…</source>
-        <translation>Exportar como P&amp;DF…</translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>&amp;Parametres</source>
-        <translation>&amp;Parámetros</translation>
-    </message>
-    <message>
-        <source>&amp;Production capacity</source>
-        <translation>Capacidad de &amp;producción</translation>
-    </message>
-    <message>
-        <source>&amp;Redraw while editing</source>
-        <translation>&amp;Redibujar al editar</translation>
-    </message>
-    <message>
-        <source>&amp;Issues</source>
-        <translation>&amp;Temas</translation>
-    </message>
-    <message>
-        <source>&amp;Demand curve and profit levels</source>
-        <translation>Curva de &amp;demanda y niveles de beneficio</translation>
-    </message>
-    <message>
-        <source>&amp;Examples</source>
-        <translation>&amp;Ejemplos</translation>
-    </message>
-    <message>
-        <source>&amp;Fixed costs only</source>
-        <translation>Solo costos &amp;fijos</translation>
-    </message>
-    <message>
-        <source>&amp;Proportionally growing variable costs only</source>
-        <translation>Solo costos variables &amp;proporcionales</translation>
-    </message>
-    <message>
-        <source>&amp;The normal situation: fixed and variable costs </source>
-        <translation>&amp;La situación normal: costos fijos y variables </translation>
-    </message>
-    <message>
-        <source>&amp;Economies of scale</source>
-        <translation>&amp;Economías de escala</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ver</translation>
-    </message>
-    <message>
-        <source>&amp;Fit the value axes</source>
-        <translation>&amp;Ajustar los ejes de valores</translation>
-    </message>
-    <message>
-        <source>&amp;Presentation</source>
-        <translation>&amp;Presentación</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
-    </message>
-    <message>
-        <source>&amp;Symbols in formulae</source>
-        <translation>&amp;Símbolos en las fórmulas</translation>
-    </message>
-    <message>
-        <source>&amp;Glossary</source>
-        <translation>&amp;Glosario</translation>
-    </message>
-    <message>
-        <source>&amp;About...</source>
-        <translation>&amp;Acerca de...</translation>
-    </message>
-    <message>
-        <source>Tallivo</source>
-        <translation>Tallivo</translation>
-    </message>
-    <message>
-        <source>Maximum production</source>
-        <translation>Producción máxima</translation>
-    </message>
-    <message>
-        <source>Economies of scale are caracterized by a lower-than-1 power exponent (e.g. 0.2), making costs growing less than proportionally with respect to production level (q).</source>
-        <translation>Las economías de escala se caracterizan por un exponente menor que 1 (p. ej. 0.2): los costos crecen entonces menos que proporcionalmente al nivel de producción (q).</translation>
-    </message>
-    <message>
-        <source>A * (asterisk)  is used as a multiplication symbol. A ^ stands for power elevation. This means that economies of scale are caracterized by a lower-than-1 power exponent, making costs growing less than proportionally with respect to production level (q).</source>
-        <translation>Un * (asterisco) se usa como signo de multiplicación. Un ^ indica una potencia. Así, las economías de escala se caracterizan por un exponente menor que 1: los costos crecen entonces menos que proporcionalmente al nivel de producción (q).</translation>
-    </message>
-    <message>
-        <source>You can find a glossary about costs and many other economic concepts at the Velmorant: %1</source>
-        <translation>Encontrará un glosario sobre los costos y muchos otros conceptos económicos en Velmorant: %1</translation>
-    </message>
-    <message>
-        <source>Tallivo is software about costs analysis, used in microeconomics classes: it draws the total, average and marginal costs of a firm, with its demand, marginal revenue and profit, from the inputs that the student chooses.</source>
-        <translation>Tallivo es un programa de análisis de costos para las clases de microeconomía: dibuja los costos total, medio y marginal de una empresa, con su demanda, su ingreso marginal y su beneficio, a partir de los insumos que elige el alumno.</translation>
-    </message>
-    <message>
-        <source>No selling price: costs only.</source>
-        <translation>Sin precio de venta: solo costos.</translation>
-    </message>
-    <message>
-        <source>Constant selling price P = %1.</source>
-        <translation>Precio de venta constante P = %1.</translation>
-    </message>
-    <message>
-        <source>Linear demand P = i - jq with i = %1 and j = %2.</source>
-        <translation>Demanda lineal P = i - jq con i = %1 y j = %2.</translation>
-    </message>
-    <message>
-        <source>The marginal revenue is shown.</source>
-        <translation>Se muestra el ingreso marginal.</translation>
-    </message>
-    <message>
-        <source>Production capacity: %1.</source>
-        <translation>Capacidad de producción: %1.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>The table: every quantity from 0 to %1</source>
-        <translation>La tabla: cada cantidad de 0 a %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>The table: %n evenly spaced quantities from 0 to %1, and the quantities of the key points</source>
-        <translation>
-            <numerusform>La tabla: %n cantidad espaciada uniformemente de 0 a %1 y las cantidades de los puntos clave</numerusform>
-            <numerusform>La tabla: %n cantidades espaciadas uniformemente de 0 a %1 y las cantidades de los puntos clave</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Print handout</source>
-        <translation>Imprimir la hoja de trabajo</translation>
-    </message>
-    <message>
-        <source>Export handout as PDF</source>
-        <translation>Exportar la hoja de trabajo como PDF</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>Documentos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>handout.pdf</source>
-        <translation>hoja-de-trabajo.pdf</translation>
-    </message>
-    <message>
-        <source>Tallivo lessons (*.tallivo)</source>
-        <translation>Lecciones de Tallivo (*.tallivo)</translation>
-    </message>
-    <message>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <source>%1[*] - Tallivo analysis</source>
-        <translation>%1[*] - Análisis Tallivo</translation>
-    </message>
-    <message>
-        <source>The lesson &quot;%1&quot; has changes that are not saved.</source>
-        <translation>La lección «%1» tiene cambios sin guardar.</translation>
-    </message>
-    <message>
-        <source>Save them before going on?</source>
-        <translation>¿Guardarlos antes de continuar?</translation>
-    </message>
-    <message>
-        <source>&amp;%1 %2</source>
-        <translation>&amp;%1 %2</translation>
-    </message>
-    <message>
-        <source>%1 (not found)</source>
-        <translation>%1 (no encontrado)</translation>
-    </message>
-    <message>
-        <source>Open lesson</source>
-        <translation>Abrir lección</translation>
-    </message>
-    <message>
-        <source>The lesson &quot;%1&quot; is no longer there, so it is taken off the recent lessons.</source>
-        <translation>La lección «%1» ya no está, así que se quita de las lecciones recientes.</translation>
-    </message>
-    <message>
-        <source>Save lesson as</source>
-        <translation>Guardar lección como</translation>
-    </message>
-    <message>
-        <source>lesson.tallivo</source>
-        <translation>leccion.tallivo</translation>
-    </message>
-    <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Idioma</translation>
-    </message>
-    <message>
-        <source>&amp;System default</source>
-        <translation>Idioma del &amp;sistema</translation>
-    </message>
-    <message>
-        <source>Tallivo speaks %1 from its next start.</source>
-        <translation>Tallivo hablará %1 desde su próximo inicio.</translation>
-    </message>
-</context>
-<context>
-    <name>Form2</name>
-    <message>
-        <source>Tallivo</source>
-        <translation>Tallivo</translation>
-    </message>
-    <message>
-        <source>A graphic representation of firms&apos; costs</source>
-        <translation>Una representación gráfica de los costos de las empresas</translation>
-    </message>
-    <message>
-        <source>The Velmorant logo</source>
-        <translation>El logotipo de Velmorant</translation>
-    </message>
-</context>
-<context>
-    <name>Form3</name>
-    <message>
-        <source>Instructions</source>
-        <translation>Instrucciones</translation>
-    </message>
-    <message>
-        <source>The firm produces one good only and it is interested to know which are the costs necessary to produce. Costs are due to inputs requested for production.</source>
-        <translation>La empresa produce un solo bien y quiere saber cuáles son los costos de producirlo. Los costos se deben a los insumos que requiere la producción.</translation>
-    </message>
-    <message>
-        <source>Production of q units of the good can require up to four kind of inputs.</source>
-        <translation>Producir q unidades del bien puede requerir hasta cuatro tipos de insumos.</translation>
-    </message>
-    <message>
-        <source>The productive input F generates fixed costs, i.e. time-period costs which do not depend on the quantity produced.</source>
-        <translation>El insumo F genera costos fijos, es decir, costos por período que no dependen de la cantidad producida.</translation>
-    </message>
-    <message>
-        <source>The productive input X grows proportionally with q (the quantity produced).</source>
-        <translation>El insumo X crece proporcionalmente con q (la cantidad producida).</translation>
-    </message>
-    <message>
-        <source>The use input Y is subject to economies of scale, thus the amount used grows less then proportionally with q.</source>
-        <translation>El uso del insumo Y tiene economías de escala: la cantidad usada crece menos que proporcionalmente con q.</translation>
-    </message>
-    <message>
-        <source>Instead, the use of Z is subject to dis-economies of scale.</source>
-        <translation>En cambio, el uso de Z tiene deseconomías de escala.</translation>
-    </message>
-    <message>
-        <source>For each kind of input, you can choose the price and the parametres which regulate how much it is subject to economies/diseconomies of scale.</source>
-        <translation>Para cada tipo de insumo, usted elige el precio y los parámetros que regulan cuánto está sujeto a economías o deseconomías de escala.</translation>
-    </message>
-</context>
-<context>
-    <name>Form4</name>
-    <message>
-        <source>Exit</source>
-        <translation>Salida</translation>
-    </message>
-    <message>
-        <source>Thank you for playing.</source>
-        <translation>Gracias por jugar.</translation>
-    </message>
-    <message>
-        <source>Find other games and economic materials at www.velmorant.example</source>
-        <translation>Más juegos y materiales de economía en www.velmorant.example</translation>
-    </message>
-</context>
-<context>
     <name>FormulaCaption</name>
     <message>
         <source>Cost of using X = q*%1*%2</source>
@@ -877,11 +398,11 @@ antes %1</translation>
         <translation>Parte %1 de %2 a lo ancho: ponga una junto a otra las partes de las mismas filas.</translation>
     </message>
     <message>
-        <source>The handout could not be saved as &apos;%1&apos;: %2</source>
+        <source>The handout could not be saved as '%1': %2</source>
         <translation>No se pudo guardar la hoja de trabajo como «%1»: %2</translation>
     </message>
     <message>
-        <source>The handout could not be saved as &apos;%1&apos;: it could not be drawn</source>
+        <source>The handout could not be saved as '%1': it could not be drawn</source>
         <translation>No se pudo guardar la hoja de trabajo como «%1»: no se pudo dibujar</translation>
     </message>
 </context>
@@ -962,11 +483,11 @@ antes %1</translation>
 <context>
     <name>LessonFile</name>
     <message>
-        <source>The part &quot;%1&quot; is missing.</source>
+        <source>The part "%1" is missing.</source>
         <translation>Falta la parte «%1».</translation>
     </message>
     <message>
-        <source>The part &quot;%1&quot; should be %2.</source>
+        <source>The part "%1" should be %2.</source>
         <translation>La parte «%1» debería ser %2.</translation>
     </message>
     <message>
@@ -998,8 +519,8 @@ antes %1</translation>
         <translation>La lección fue escrita por una versión posterior de Tallivo (versión de lección %1); esta versión lee lecciones hasta la versión %2.</translation>
     </message>
     <message>
-        <source>&quot;constant&quot; or &quot;linear&quot;</source>
-        <translation>&quot;constant&quot; o &quot;linear&quot;</translation>
+        <source>"constant" or "linear"</source>
+        <translation>"constant" o "linear"</translation>
     </message>
     <message>
         <source>The capacity %1 is outside the range from 1 to %2.</source>
@@ -1014,8 +535,8 @@ antes %1</translation>
         <translation>La cantidad %1 del marcador está fuera del intervalo de 0 a la capacidad %2.</translation>
     </message>
     <message>
-        <source>null or a group of the numbers &quot;low&quot; and &quot;high&quot;</source>
-        <translation>null o un grupo de los números &quot;low&quot; y &quot;high&quot;</translation>
+        <source>null or a group of the numbers "low" and "high"</source>
+        <translation>null o un grupo de los números "low" y "high"</translation>
     </message>
     <message>
         <source>The value axis from %1 to %2 cannot be shown: its low end must lie below its high end, and neither may be beyond a thousand million million.</source>
@@ -1038,7 +559,7 @@ antes %1</translation>
         <translation>El archivo no es texto JSON: %1 en la línea %2, columna %3.</translation>
     </message>
     <message>
-        <source>The lesson &quot;%1&quot; cannot be opened. %2</source>
+        <source>The lesson "%1" cannot be opened. %2</source>
         <translation>La lección «%1» no se puede abrir. %2</translation>
     </message>
     <message>
@@ -1054,15 +575,15 @@ antes %1</translation>
         <translation>%1.</translation>
     </message>
     <message>
-        <source>The lesson could not be saved as &quot;%1&quot;. %2</source>
+        <source>The lesson could not be saved as "%1". %2</source>
         <translation>No se pudo guardar la lección como «%1». %2</translation>
     </message>
     <message>
-        <source>The lesson could not be saved as &quot;%1&quot;. It is a folder, not a file.</source>
+        <source>The lesson could not be saved as "%1". It is a folder, not a file.</source>
         <translation>No se pudo guardar la lección como «%1». Es una carpeta, no un archivo.</translation>
     </message>
     <message>
-        <source>The lesson could not be saved as &quot;%1&quot;: %2.</source>
+        <source>The lesson could not be saved as "%1": %2.</source>
         <translation>No se pudo guardar la lección como «%1»: %2.</translation>
     </message>
     <message>
@@ -1092,30 +613,22 @@ antes %1</translation>
     <message numerus="yes">
         <source>a text of at most %n characters</source>
         <translation>
-            <numerusform>un texto de %n carácter como máximo</numerusform>
-            <numerusform>un texto de %n caracteres como máximo</numerusform>
-        </translation>
+            <numerusform>un texto de %n carácter como máximo</numerusform><numerusform>un texto de %n caracteres como máximo</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The note takes %n bytes in the file, more than the %1 a note may take so that a lesson always fits in 1 MiB.</source>
         <translation>
-            <numerusform>La nota ocupa %n byte en el archivo, más que los %1 que puede ocupar una nota para que una lección quepa siempre en 1 MiB.</numerusform>
-            <numerusform>La nota ocupa %n bytes en el archivo, más que los %1 que puede ocupar una nota para que una lección quepa siempre en 1 MiB.</numerusform>
-        </translation>
+            <numerusform>La nota ocupa %n byte en el archivo, más que los %1 que puede ocupar una nota para que una lección quepa siempre en 1 MiB.</numerusform><numerusform>La nota ocupa %n bytes en el archivo, más que los %1 que puede ocupar una nota para que una lección quepa siempre en 1 MiB.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The lesson with its exercise takes %n bytes, more than the 1 MiB a lesson may hold; a shorter note leaves room for it.</source>
         <translation>
-            <numerusform>La lección con su ejercicio ocupa %n byte, más que el 1 MiB que puede contener una lección; una nota más corta le deja espacio.</numerusform>
-            <numerusform>La lección con su ejercicio ocupa %n bytes, más que el 1 MiB que puede contener una lección; una nota más corta le deja espacio.</numerusform>
-        </translation>
+            <numerusform>La lección con su ejercicio ocupa %n byte, más que el 1 MiB que puede contener una lección; una nota más corta le deja espacio.</numerusform><numerusform>La lección con su ejercicio ocupa %n bytes, más que el 1 MiB que puede contener una lección; una nota más corta le deja espacio.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>a list of 1 to %n questions</source>
         <translation>
-            <numerusform>una lista de 1 a %n pregunta</numerusform>
-            <numerusform>una lista de 1 a %n preguntas</numerusform>
-        </translation>
+            <numerusform>una lista de 1 a %n pregunta</numerusform><numerusform>una lista de 1 a %n preguntas</numerusform></translation>
     </message>
 </context>
 <context>
@@ -1123,43 +636,6 @@ antes %1</translation>
     <message>
         <source>Tallivo</source>
         <translation>Tallivo</translation>
-    </message>
-</context>
-<context>
-    <name>NoteBar</name>
-    <message>
-        <source>The lesson&apos;s note</source>
-        <translation>La nota de la lección</translation>
-    </message>
-    <message>
-        <source>Whole &amp;note</source>
-        <translation>&amp;Nota entera</translation>
-    </message>
-    <message>
-        <source>Unfold the note</source>
-        <translation>Desplegar la nota</translation>
-    </message>
-    <message>
-        <source>Fold the note</source>
-        <translation>Plegar la nota</translation>
-    </message>
-</context>
-<context>
-    <name>NoteDialog</name>
-    <message>
-        <source>Lesson note</source>
-        <translation>Nota de la lección</translation>
-    </message>
-    <message>
-        <source>A note kept with the lesson, such as the question for the class:</source>
-        <translation>Una nota guardada con la lección, como la pregunta para la clase:</translation>
-    </message>
-    <message numerus="yes">
-        <source>The note stops here: a lesson file holds at most 1 MiB, which leaves %n bytes for the note. A plain letter or digit takes one byte, other characters two to six.</source>
-        <translation>
-            <numerusform>La nota termina aquí: un archivo de lección contiene como máximo 1 MiB, lo que deja %n byte para la nota. Una letra simple o un dígito ocupa un byte; otros caracteres, de dos a seis.</numerusform>
-            <numerusform>La nota termina aquí: un archivo de lección contiene como máximo 1 MiB, lo que deja %n bytes para la nota. Una letra simple o un dígito ocupa un byte; otros caracteres, de dos a seis.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1173,7 +649,7 @@ antes %1</translation>
         <translation>Escriba un número.</translation>
     </message>
     <message>
-        <source>The number &quot;%1&quot; is too large.</source>
+        <source>The number "%1" is too large.</source>
         <translation>El número «%1» es demasiado grande.</translation>
     </message>
     <message>
@@ -1261,7 +737,7 @@ antes %1</translation>
         <translation>El precio de Z baja de %1 a %2.</translation>
     </message>
     <message>
-        <source>The field &quot;%1&quot; changes from %2 to %3.</source>
+        <source>The field "%1" changes from %2 to %3.</source>
         <translation>El campo «%1» cambia de %2 a %3.</translation>
     </message>
     <message>
@@ -1625,11 +1101,11 @@ antes %1</translation>
         <translation>Una pregunta sobre qué hace la empresa a un precio necesita ese precio.</translation>
     </message>
     <message>
-        <source>The price &quot;%1&quot; of a question is not a price.</source>
+        <source>The price "%1" of a question is not a price.</source>
         <translation>El precio «%1» de una pregunta no es un precio.</translation>
     </message>
     <message>
-        <source>The new text &quot;%1&quot; of a question&apos;s change is not a number.</source>
+        <source>The new text "%1" of a question's change is not a number.</source>
         <translation>El nuevo texto «%1» del cambio de una pregunta no es un número.</translation>
     </message>
     <message>
@@ -1644,26 +1120,26 @@ antes %1</translation>
 <context>
     <name>PracticeCode</name>
     <message>
-        <source>A code has 6 characters; &quot;%1&quot; has %2.</source>
+        <source>A code has 6 characters; "%1" has %2.</source>
         <translation>Un código tiene 6 caracteres; «%1» tiene %2.</translation>
     </message>
     <message>
-        <source>The character &quot;%1&quot; at place %2 is not in a code. Codes use the digits 2 to 9 and the letters A to Z without I, L and O.</source>
+        <source>The character "%1" at place %2 is not in a code. Codes use the digits 2 to 9 and the letters A to Z without I, L and O.</source>
         <translation>El carácter «%1» en la posición %2 no está en un código. Los códigos usan los dígitos 2 a 9 y las letras A a Z sin I, L ni O.</translation>
     </message>
     <message>
-        <source>The code &quot;%1&quot; is not a code: a character is mistyped or two are swapped.</source>
+        <source>The code "%1" is not a code: a character is mistyped or two are swapped.</source>
         <translation>«%1» no es un código: hay un carácter mal escrito o dos intercambiados.</translation>
     </message>
     <message>
-        <source>The code &quot;%1&quot; is for a later version of Tallivo (exercise version %2); this version makes exercises up to version %3.</source>
+        <source>The code "%1" is for a later version of Tallivo (exercise version %2); this version makes exercises up to version %3.</source>
         <translation>El código «%1» es para una versión posterior de Tallivo (versión de ejercicio %2); esta versión genera ejercicios hasta la versión %3.</translation>
     </message>
 </context>
 <context>
     <name>PracticeResult</name>
     <message>
-        <source>The part &quot;%1&quot; should be %2.</source>
+        <source>The part "%1" should be %2.</source>
         <translation>La parte «%1» debería ser %2.</translation>
     </message>
     <message>
@@ -1695,7 +1171,7 @@ antes %1</translation>
         <translation>El resultado fue escrito por una versión posterior de Tallivo.</translation>
     </message>
     <message>
-        <source>The generator version does not match the code&apos;s.</source>
+        <source>The generator version does not match the code's.</source>
         <translation>La versión del generador no coincide con la del código.</translation>
     </message>
     <message>
@@ -1707,35 +1183,33 @@ antes %1</translation>
         <translation>una lista de preguntas</translation>
     </message>
     <message>
-        <source>a group of &quot;solutionAsked&quot; and at most two &quot;tries&quot;</source>
-        <translation>un grupo de &quot;solutionAsked&quot; y como máximo dos &quot;tries&quot;</translation>
+        <source>a group of "solutionAsked" and at most two "tries"</source>
+        <translation>un grupo de "solutionAsked" y como máximo dos "tries"</translation>
     </message>
     <message>
-        <source>The result &quot;%1&quot; cannot be opened. It is not a file.</source>
+        <source>The result "%1" cannot be opened. It is not a file.</source>
         <translation>El resultado «%1» no se puede abrir. No es un archivo.</translation>
     </message>
     <message>
-        <source>The result &quot;%1&quot; cannot be opened. %2.</source>
+        <source>The result "%1" cannot be opened. %2.</source>
         <translation>El resultado «%1» no se puede abrir. %2.</translation>
     </message>
     <message>
-        <source>The result &quot;%1&quot; cannot be opened. %2</source>
+        <source>The result "%1" cannot be opened. %2</source>
         <translation>El resultado «%1» no se puede abrir. %2</translation>
     </message>
     <message>
-        <source>The result could not be saved as &quot;%1&quot;. It is a folder, not a file.</source>
+        <source>The result could not be saved as "%1". It is a folder, not a file.</source>
         <translation>No se pudo guardar el resultado como «%1». Es una carpeta, no un archivo.</translation>
     </message>
     <message>
-        <source>The result could not be saved as &quot;%1&quot;: %2.</source>
+        <source>The result could not be saved as "%1": %2.</source>
         <translation>No se pudo guardar el resultado como «%1»: %2.</translation>
     </message>
     <message numerus="yes">
         <source>a text of at most %n characters</source>
         <translation>
-            <numerusform>un texto de %n carácter como máximo</numerusform>
-            <numerusform>un texto de %n caracteres como máximo</numerusform>
-        </translation>
+            <numerusform>un texto de %n carácter como máximo</numerusform><numerusform>un texto de %n caracteres como máximo</numerusform></translation>
     </message>
 </context>
 <context>
@@ -1860,7 +1334,7 @@ antes %1</translation>
         <translation>El precio %1 es igual al umbral de rentabilidad: la empresa cubre justo sus costos.</translation>
     </message>
     <message>
-        <source>The price %1 is within the table&apos;s rounding of the break-even price %2: at q = %3 the revenue, rounded to four decimals, equals the total cost, so the firm just covers its costs.</source>
+        <source>The price %1 is within the table's rounding of the break-even price %2: at q = %3 the revenue, rounded to four decimals, equals the total cost, so the firm just covers its costs.</source>
         <translation>El precio %1 está dentro del redondeo de la tabla del umbral de rentabilidad %2: en q = %3 el ingreso, redondeado a cuatro decimales, es igual al costo total, así que la empresa cubre justo sus costos.</translation>
     </message>
     <message>
@@ -1892,7 +1366,7 @@ antes %1</translation>
         <translation>El precio %1 es igual al umbral de cierre: producir q = %2 pierde exactamente el costo fijo de %3, igual que cerrar.</translation>
     </message>
     <message>
-        <source>The price %1 is within the table&apos;s rounding of the shutdown price %2: at q = %3 the revenue, rounded to four decimals, equals the variable cost, so producing loses exactly the fixed cost of %4, as shutting down does, and the firm is indifferent.</source>
+        <source>The price %1 is within the table's rounding of the shutdown price %2: at q = %3 the revenue, rounded to four decimals, equals the variable cost, so producing loses exactly the fixed cost of %4, as shutting down does, and the firm is indifferent.</source>
         <translation>El precio %1 está dentro del redondeo de la tabla del umbral de cierre %2: en q = %3 el ingreso, redondeado a cuatro decimales, es igual al costo variable, así que producir pierde exactamente el costo fijo de %4, igual que cerrar, y a la empresa le es indiferente.</translation>
     </message>
     <message>
@@ -1954,6 +1428,10 @@ antes %1</translation>
         <source>Profit</source>
         <translation>Beneficio</translation>
     </message>
+    <message>
+        <source>q</source>
+        <translation>q</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1964,6 +1442,535 @@ antes %1</translation>
     <message>
         <source>A lesson (.tallivo) to open in the main window.</source>
         <translation>Una lección (.tallivo) para abrir en la ventana principal.</translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::ChartStack</name>
+    <message>
+        <source>Demand curve (blue), average (red) and marginal costs (green), marginal revenue (yellow)</source>
+        <translation>Curva de demanda (azul), costo medio (rojo) y costo marginal (verde), ingreso marginal (amarillo)</translation>
+    </message>
+    <message>
+        <source>Demand curve (blue), average (red) and marginal costs (green)</source>
+        <translation>Curva de demanda (azul), costo medio (rojo) y costo marginal (verde)</translation>
+    </message>
+    <message>
+        <source>Average (red) and marginal costs (green), marginal revenue (yellow)</source>
+        <translation>Costo medio (rojo) y costo marginal (verde), ingreso marginal (amarillo)</translation>
+    </message>
+    <message>
+        <source>Average costs (red) and marginal costs (green)</source>
+        <translation>Costo medio (rojo) y costo marginal (verde)</translation>
+    </message>
+    <message>
+        <source>%1, average variable (purple) and average fixed costs (brown)</source>
+        <translation>%1, costo variable medio (morado) y costo fijo medio (marrón)</translation>
+    </message>
+    <message>
+        <source>Total costs</source>
+        <translation>Costos totales</translation>
+    </message>
+    <message>
+        <source>Profits</source>
+        <translation>Beneficios</translation>
+    </message>
+    <message>
+        <source>q</source>
+        <translation>q</translation>
+    </message>
+    <message>
+        <source>Dashed lines: the calculation before this one.</source>
+        <translation>Líneas discontinuas: el cálculo anterior.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy table</source>
+        <translation>Copiar la &amp;tabla</translation>
+    </message>
+    <message>
+        <source>Copy &amp;picture</source>
+        <translation>Copiar imag&amp;en</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture...</source>
+        <translation>&amp;Guardar imagen...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare with the previous calculation</source>
+        <translation>&amp;Comparar con el cálculo anterior</translation>
+    </message>
+    <message>
+        <source>Show the cost of each &amp;input</source>
+        <translation>Mostrar el costo de cada &amp;insumo</translation>
+    </message>
+    <message>
+        <source>Show &amp;AVC and AFC</source>
+        <translation>Mostrar CV&amp;Me y CFMe</translation>
+    </message>
+    <message>
+        <source>Show the short-run &amp;decision</source>
+        <translation>Mostrar la &amp;decisión a corto plazo</translation>
+    </message>
+    <message>
+        <source>Not labelled for want of room: %1.</source>
+        <translation>Sin etiqueta por falta de espacio: %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>
+was %1 (%2)</source>
+        <translation>
+antes %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Not drawn for want of room: %1.</source>
+        <translation>No dibujado por falta de espacio: %1.</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>tallivo-charts.png</source>
+        <translation>tallivo-graficos.png</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.svg)</source>
+        <translation>Imágenes (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Pictures are saved as PNG or SVG: end the name '%1' with .png or .svg.</source>
+        <translation>Las imágenes se guardan como PNG o SVG: termine el nombre «%1» con .png o .svg.</translation>
+    </message>
+    <message>
+        <source>Tallivo charts</source>
+        <translation>Gráficos de Tallivo</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as '%1': %2</source>
+        <translation>No se pudo guardar la imagen como «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::Form1</name>
+    <message>
+        <source>Tallivo analysis</source>
+        <translation>Análisis Tallivo</translation>
+    </message>
+    <message>
+        <source>Production factor</source>
+        <translation>Factor de producción</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Cantidad fija</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Variable costs</source>
+        <translation>Costos variables</translation>
+    </message>
+    <message>
+        <source>Proportional amount</source>
+        <translation>Cantidad proporcional</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Less than proportional amount</source>
+        <translation>Cantidad menos que proporcional</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>More than proportional amount</source>
+        <translation>Cantidad más que proporcional</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Calculate and draw graphs</source>
+        <translation>Calcular y dibujar los gráficos</translation>
+    </message>
+    <message>
+        <source>Selling price</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Constante</translation>
+    </message>
+    <message>
+        <source>Linear P = i - jq</source>
+        <translation>Lineal P = i - jq</translation>
+    </message>
+    <message>
+        <source>i =</source>
+        <translation>i =</translation>
+    </message>
+    <message>
+        <source>j =</source>
+        <translation>j =</translation>
+    </message>
+    <message>
+        <source>Show marginal revenue</source>
+        <translation>Mostrar el ingreso marginal</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Guardar &amp;como…</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;note…</source>
+        <translation>&amp;Nota de la lección…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF…</source>
+        <translation>Exportar como P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Parametres</source>
+        <translation>&amp;Parámetros</translation>
+    </message>
+    <message>
+        <source>&amp;Production capacity</source>
+        <translation>Capacidad de &amp;producción</translation>
+    </message>
+    <message>
+        <source>&amp;Redraw while editing</source>
+        <translation>&amp;Redibujar al editar</translation>
+    </message>
+    <message>
+        <source>&amp;Issues</source>
+        <translation>&amp;Temas</translation>
+    </message>
+    <message>
+        <source>&amp;Demand curve and profit levels</source>
+        <translation>Curva de &amp;demanda y niveles de beneficio</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>&amp;Ejemplos</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed costs only</source>
+        <translation>Solo costos &amp;fijos</translation>
+    </message>
+    <message>
+        <source>&amp;Proportionally growing variable costs only</source>
+        <translation>Solo costos variables &amp;proporcionales</translation>
+    </message>
+    <message>
+        <source>&amp;The normal situation: fixed and variable costs </source>
+        <translation>&amp;La situación normal: costos fijos y variables </translation>
+    </message>
+    <message>
+        <source>&amp;Economies of scale</source>
+        <translation>&amp;Economías de escala</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Fit the value axes</source>
+        <translation>&amp;Ajustar los ejes de valores</translation>
+    </message>
+    <message>
+        <source>&amp;Presentation</source>
+        <translation>&amp;Presentación</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Symbols in formulae</source>
+        <translation>&amp;Símbolos en las fórmulas</translation>
+    </message>
+    <message>
+        <source>&amp;Glossary</source>
+        <translation>&amp;Glosario</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;System default</source>
+        <translation>Idioma del &amp;sistema</translation>
+    </message>
+    <message>
+        <source>Tallivo</source>
+        <translation>Tallivo</translation>
+    </message>
+    <message>
+        <source>Maximum production</source>
+        <translation>Producción máxima</translation>
+    </message>
+    <message>
+        <source>Economies of scale are caracterized by a lower-than-1 power exponent (e.g. 0.2), making costs growing less than proportionally with respect to production level (q).</source>
+        <translation>Las economías de escala se caracterizan por un exponente menor que 1 (p. ej. 0.2): los costos crecen entonces menos que proporcionalmente al nivel de producción (q).</translation>
+    </message>
+    <message>
+        <source>A * (asterisk)  is used as a multiplication symbol. A ^ stands for power elevation. This means that economies of scale are caracterized by a lower-than-1 power exponent, making costs growing less than proportionally with respect to production level (q).</source>
+        <translation>Un * (asterisco) se usa como signo de multiplicación. Un ^ indica una potencia. Así, las economías de escala se caracterizan por un exponente menor que 1: los costos crecen entonces menos que proporcionalmente al nivel de producción (q).</translation>
+    </message>
+    <message>
+        <source>You can find a glossary about costs and many other economic concepts at the Velmorant: %1</source>
+        <translation>Encontrará un glosario sobre los costos y muchos otros conceptos económicos en Velmorant: %1</translation>
+    </message>
+    <message>
+        <source>Tallivo is software about costs analysis, used in microeconomics classes: it draws the total, average and marginal costs of a firm, with its demand, marginal revenue and profit, from the inputs that the student chooses.</source>
+        <translation>Tallivo es un programa de análisis de costos para las clases de microeconomía: dibuja los costos total, medio y marginal de una empresa, con su demanda, su ingreso marginal y su beneficio, a partir de los insumos que elige el alumno.</translation>
+    </message>
+    <message>
+        <source>Tallivo speaks %1 from its next start.</source>
+        <translation>Tallivo hablará %1 desde su próximo inicio.</translation>
+    </message>
+    <message>
+        <source>No selling price: costs only.</source>
+        <translation>Sin precio de venta: solo costos.</translation>
+    </message>
+    <message>
+        <source>Constant selling price P = %1.</source>
+        <translation>Precio de venta constante P = %1.</translation>
+    </message>
+    <message>
+        <source>Linear demand P = i - jq with i = %1 and j = %2.</source>
+        <translation>Demanda lineal P = i - jq con i = %1 y j = %2.</translation>
+    </message>
+    <message>
+        <source>The marginal revenue is shown.</source>
+        <translation>Se muestra el ingreso marginal.</translation>
+    </message>
+    <message>
+        <source>Production capacity: %1.</source>
+        <translation>Capacidad de producción: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The table: every quantity from 0 to %1</source>
+        <translation>La tabla: cada cantidad de 0 a %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The table: %n evenly spaced quantities from 0 to %1, and the quantities of the key points</source>
+        <translation>
+            <numerusform>La tabla: %n cantidad espaciada uniformemente de 0 a %1 y las cantidades de los puntos clave</numerusform><numerusform>La tabla: %n cantidades espaciadas uniformemente de 0 a %1 y las cantidades de los puntos clave</numerusform></translation>
+    </message>
+    <message>
+        <source>Print handout</source>
+        <translation>Imprimir la hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>Export handout as PDF</source>
+        <translation>Exportar la hoja de trabajo como PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>handout.pdf</source>
+        <translation>hoja-de-trabajo.pdf</translation>
+    </message>
+    <message>
+        <source>Tallivo lessons (*.tallivo)</source>
+        <translation>Lecciones de Tallivo (*.tallivo)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1[*] - Tallivo analysis</source>
+        <translation>%1[*] - Análisis Tallivo</translation>
+    </message>
+    <message>
+        <source>The lesson "%1" has changes that are not saved.</source>
+        <translation>La lección «%1» tiene cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>Save them before going on?</source>
+        <translation>¿Guardarlos antes de continuar?</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (no encontrado)</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Abrir lección</translation>
+    </message>
+    <message>
+        <source>The lesson "%1" is no longer there, so it is taken off the recent lessons.</source>
+        <translation>La lección «%1» ya no está, así que se quita de las lecciones recientes.</translation>
+    </message>
+    <message>
+        <source>Save lesson as</source>
+        <translation>Guardar lección como</translation>
+    </message>
+    <message>
+        <source>lesson.tallivo</source>
+        <translation>leccion.tallivo</translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::Form2</name>
+    <message>
+        <source>Tallivo</source>
+        <translation>Tallivo</translation>
+    </message>
+    <message>
+        <source>A graphic representation of firms' costs</source>
+        <translation>Una representación gráfica de los costos de las empresas</translation>
+    </message>
+    <message>
+        <source>The Velmorant logo</source>
+        <translation>El logotipo de Velmorant</translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::Form3</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>The firm produces one good only and it is interested to know which are the costs necessary to produce. Costs are due to inputs requested for production.</source>
+        <translation>La empresa produce un solo bien y quiere saber cuáles son los costos de producirlo. Los costos se deben a los insumos que requiere la producción.</translation>
+    </message>
+    <message>
+        <source>Production of q units of the good can require up to four kind of inputs.</source>
+        <translation>Producir q unidades del bien puede requerir hasta cuatro tipos de insumos.</translation>
+    </message>
+    <message>
+        <source>The productive input F generates fixed costs, i.e. time-period costs which do not depend on the quantity produced.</source>
+        <translation>El insumo F genera costos fijos, es decir, costos por período que no dependen de la cantidad producida.</translation>
+    </message>
+    <message>
+        <source>The productive input X grows proportionally with q (the quantity produced).</source>
+        <translation>El insumo X crece proporcionalmente con q (la cantidad producida).</translation>
+    </message>
+    <message>
+        <source>The use input Y is subject to economies of scale, thus the amount used grows less then proportionally with q.</source>
+        <translation>El uso del insumo Y tiene economías de escala: la cantidad usada crece menos que proporcionalmente con q.</translation>
+    </message>
+    <message>
+        <source>Instead, the use of Z is subject to dis-economies of scale.</source>
+        <translation>En cambio, el uso de Z tiene deseconomías de escala.</translation>
+    </message>
+    <message>
+        <source>For each kind of input, you can choose the price and the parametres which regulate how much it is subject to economies/diseconomies of scale.</source>
+        <translation>Para cada tipo de insumo, usted elige el precio y los parámetros que regulan cuánto está sujeto a economías o deseconomías de escala.</translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::Form4</name>
+    <message>
+        <source>Exit</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Thank you
+for playing.</source>
+        <translation>Gracias
+por jugar.</translation>
+    </message>
+    <message>
+        <source>Find other games and economic materials at
+%1</source>
+        <translation>Más juegos y materiales de economía en
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::NoteBar</name>
+    <message>
+        <source>The lesson's note</source>
+        <translation>La nota de la lección</translation>
+    </message>
+    <message>
+        <source>Whole &amp;note</source>
+        <translation>&amp;Nota entera</translation>
+    </message>
+    <message>
+        <source>Unfold the note</source>
+        <translation>Desplegar la nota</translation>
+    </message>
+    <message>
+        <source>Fold the note</source>
+        <translation>Plegar la nota</translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::NoteDialog</name>
+    <message>
+        <source>Lesson note</source>
+        <translation>Nota de la lección</translation>
+    </message>
+    <message>
+        <source>A note kept with the lesson, such as the question for the class:</source>
+        <translation>Una nota guardada con la lección, como la pregunta para la clase:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The note stops here: a lesson file holds at most 1 MiB, which leaves %n bytes for the note. A plain letter or digit takes one byte, other characters two to six.</source>
+        <translation>
+            <numerusform>La nota termina aquí: un archivo de lección contiene como máximo 1 MiB, lo que deja %n byte para la nota. Una letra simple o un dígito ocupa un byte; otros caracteres, de dos a seis.</numerusform><numerusform>La nota termina aquí: un archivo de lección contiene como máximo 1 MiB, lo que deja %n bytes para la nota. Una letra simple o un dígito ocupa un byte; otros caracteres, de dos a seis.</numerusform></translation>
     </message>
 </context>
 </TS>

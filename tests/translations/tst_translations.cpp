@@ -103,7 +103,9 @@ void TestTranslations::everyTextIsTranslated()
     QStringList arguments{QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-no-obsolete")};
     if (language == QLatin1String("en"))
         arguments << QStringLiteral("-pluralonly");
-    arguments << sources.filePath(QStringLiteral("model")) << sources.filePath(QStringLiteral("ui"))
+    // The include path lets lupdate read the classes' namespace (tallivo::Form1) from their headers.
+    arguments << QStringLiteral("-I") << sources.path() << sources.filePath(QStringLiteral("model"))
+              << sources.filePath(QStringLiteral("ui"))
               << QStringLiteral("-ts") << copy;
     QProcess lupdate;
     lupdate.start(QStringLiteral(TALLIVO_LUPDATE), arguments);

@@ -716,7 +716,7 @@ void Form1::mnulanguagesClick(int index)
     const char* sentence = QT_TR_NOOP("Tallivo speaks %1 from its next start.");
     const QString name = LanguageName(next);
     ShowMessage(this, tr(sentence).arg(name) + QStringLiteral("\n\n")
-                          + TranslatedInto(next, "Form1", sentence).arg(name));
+                          + TranslatedInto(next, staticMetaObject.className(), sentence).arg(name));
 }
 
 } // namespace tallivo

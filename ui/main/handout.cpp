@@ -1,5 +1,7 @@
 #include "ui/main/handout.h"
 
+#include "ui/common/language.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +18,14 @@
 namespace tallivo {
 
 namespace {
+
+// The date in the language spoken: the desktop's own way where it speaks that
+// language, else that language's.
+QLocale DateLocale()
+{
+    const QLocale spoken(LanguageSpoken());
+    return LanguageSpoken().isEmpty() || spoken.language() == QLocale().language() ? QLocale() : spoken;
+}
 
 // Its context in the translations: lupdate reads the calls of Tr::tr.
 struct Tr {
@@ -172,7 +182,7 @@ int PaintFirstPage(QPainter& painter, const Page& page, const Handout& h, const 
     const QFont body = PointFont(10);
     painter.setFont(body);
     painter.drawText(QRectF(area.left(), y, area.width(), titleHeight), Qt::AlignRight | Qt::AlignVCenter,
-                     QLocale().toString(h.date, QLocale::LongFormat));
+                     DateLocale().toString(h.date, QLocale::LongFormat));
     y += titleHeight + gap;
 
     // Everything but the note is measured first: the charts take the room
