@@ -180,7 +180,7 @@ vorher %1</translation>
 <context>
     <name>CostFailure</name>
     <message>
-        <source>The number '%1' typed for %2 is too large to compute</source>
+        <source>The number &apos;%1&apos; typed for %2 is too large to compute</source>
         <translation>Die für %2 eingegebene Zahl „%1“ ist zu groß zum Rechnen</translation>
     </message>
     <message>
@@ -398,11 +398,11 @@ vorher %1</translation>
         <translation>Teil %1 von %2 in der Breite: Legen Sie die Teile derselben Zeilen nebeneinander.</translation>
     </message>
     <message>
-        <source>The handout could not be saved as '%1': %2</source>
+        <source>The handout could not be saved as &apos;%1&apos;: %2</source>
         <translation>Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
-        <source>The handout could not be saved as '%1': it could not be drawn</source>
+        <source>The handout could not be saved as &apos;%1&apos;: it could not be drawn</source>
         <translation>Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden: Es ließ sich nicht zeichnen</translation>
     </message>
 </context>
@@ -483,11 +483,11 @@ vorher %1</translation>
 <context>
     <name>LessonFile</name>
     <message>
-        <source>The part "%1" is missing.</source>
+        <source>The part &quot;%1&quot; is missing.</source>
         <translation>Der Teil „%1“ fehlt.</translation>
     </message>
     <message>
-        <source>The part "%1" should be %2.</source>
+        <source>The part &quot;%1&quot; should be %2.</source>
         <translation>Der Teil „%1“ sollte %2 sein.</translation>
     </message>
     <message>
@@ -519,8 +519,8 @@ vorher %1</translation>
         <translation>Die Lektion wurde von einer neueren Version von Tallivo geschrieben (Lektionsversion %1); diese Version liest Lektionen bis Version %2.</translation>
     </message>
     <message>
-        <source>"constant" or "linear"</source>
-        <translation>"constant" oder "linear"</translation>
+        <source>&quot;constant&quot; or &quot;linear&quot;</source>
+        <translation>&quot;constant&quot; oder &quot;linear&quot;</translation>
     </message>
     <message>
         <source>The capacity %1 is outside the range from 1 to %2.</source>
@@ -535,8 +535,8 @@ vorher %1</translation>
         <translation>Die Menge %1 der Markierung liegt außerhalb des Bereichs von 0 bis zur Kapazität %2.</translation>
     </message>
     <message>
-        <source>null or a group of the numbers "low" and "high"</source>
-        <translation>null oder eine Gruppe der Zahlen "low" und "high"</translation>
+        <source>null or a group of the numbers &quot;low&quot; and &quot;high&quot;</source>
+        <translation>null oder eine Gruppe der Zahlen &quot;low&quot; und &quot;high&quot;</translation>
     </message>
     <message>
         <source>The value axis from %1 to %2 cannot be shown: its low end must lie below its high end, and neither may be beyond a thousand million million.</source>
@@ -559,7 +559,7 @@ vorher %1</translation>
         <translation>Die Datei ist kein JSON-Text: %1 in Zeile %2, Spalte %3.</translation>
     </message>
     <message>
-        <source>The lesson "%1" cannot be opened. %2</source>
+        <source>The lesson &quot;%1&quot; cannot be opened. %2</source>
         <translation>Die Lektion „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
@@ -575,15 +575,15 @@ vorher %1</translation>
         <translation>%1.</translation>
     </message>
     <message>
-        <source>The lesson could not be saved as "%1". %2</source>
+        <source>The lesson could not be saved as &quot;%1&quot;. %2</source>
         <translation>Die Lektion konnte nicht als „%1“ gespeichert werden. %2</translation>
     </message>
     <message>
-        <source>The lesson could not be saved as "%1". It is a folder, not a file.</source>
+        <source>The lesson could not be saved as &quot;%1&quot;. It is a folder, not a file.</source>
         <translation>Die Lektion konnte nicht als „%1“ gespeichert werden. Es ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
-        <source>The lesson could not be saved as "%1": %2.</source>
+        <source>The lesson could not be saved as &quot;%1&quot;: %2.</source>
         <translation>Die Lektion konnte nicht als „%1“ gespeichert werden: %2.</translation>
     </message>
     <message>
@@ -613,22 +613,30 @@ vorher %1</translation>
     <message numerus="yes">
         <source>a text of at most %n characters</source>
         <translation>
-            <numerusform>ein Text von höchstens %n Zeichen</numerusform><numerusform>ein Text von höchstens %n Zeichen</numerusform></translation>
+            <numerusform>ein Text von höchstens %n Zeichen</numerusform>
+            <numerusform>ein Text von höchstens %n Zeichen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The note takes %n bytes in the file, more than the %1 a note may take so that a lesson always fits in 1 MiB.</source>
         <translation>
-            <numerusform>Die Notiz belegt %n Byte in der Datei, mehr als die %1, die eine Notiz belegen darf, damit eine Lektion immer in 1 MiB passt.</numerusform><numerusform>Die Notiz belegt %n Bytes in der Datei, mehr als die %1, die eine Notiz belegen darf, damit eine Lektion immer in 1 MiB passt.</numerusform></translation>
+            <numerusform>Die Notiz belegt %n Byte in der Datei, mehr als die %1, die eine Notiz belegen darf, damit eine Lektion immer in 1 MiB passt.</numerusform>
+            <numerusform>Die Notiz belegt %n Bytes in der Datei, mehr als die %1, die eine Notiz belegen darf, damit eine Lektion immer in 1 MiB passt.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The lesson with its exercise takes %n bytes, more than the 1 MiB a lesson may hold; a shorter note leaves room for it.</source>
         <translation>
-            <numerusform>Die Lektion mit ihrer Übung belegt %n Byte, mehr als das 1 MiB, das eine Lektion fassen darf; eine kürzere Notiz schafft Platz dafür.</numerusform><numerusform>Die Lektion mit ihrer Übung belegt %n Bytes, mehr als das 1 MiB, das eine Lektion fassen darf; eine kürzere Notiz schafft Platz dafür.</numerusform></translation>
+            <numerusform>Die Lektion mit ihrer Übung belegt %n Byte, mehr als das 1 MiB, das eine Lektion fassen darf; eine kürzere Notiz schafft Platz dafür.</numerusform>
+            <numerusform>Die Lektion mit ihrer Übung belegt %n Bytes, mehr als das 1 MiB, das eine Lektion fassen darf; eine kürzere Notiz schafft Platz dafür.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>a list of 1 to %n questions</source>
         <translation>
-            <numerusform>eine Liste von 1 bis %n Frage</numerusform><numerusform>eine Liste von 1 bis %n Fragen</numerusform></translation>
+            <numerusform>eine Liste von 1 bis %n Frage</numerusform>
+            <numerusform>eine Liste von 1 bis %n Fragen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -649,7 +657,7 @@ vorher %1</translation>
         <translation>Tippen Sie eine Zahl.</translation>
     </message>
     <message>
-        <source>The number "%1" is too large.</source>
+        <source>The number &quot;%1&quot; is too large.</source>
         <translation>Die Zahl „%1“ ist zu groß.</translation>
     </message>
     <message>
@@ -737,7 +745,7 @@ vorher %1</translation>
         <translation>Der Preis von Z sinkt von %1 auf %2.</translation>
     </message>
     <message>
-        <source>The field "%1" changes from %2 to %3.</source>
+        <source>The field &quot;%1&quot; changes from %2 to %3.</source>
         <translation>Das Feld „%1“ ändert sich von %2 auf %3.</translation>
     </message>
     <message>
@@ -1101,11 +1109,11 @@ vorher %1</translation>
         <translation>Eine Frage, was das Unternehmen bei einem Preis tut, braucht diesen Preis.</translation>
     </message>
     <message>
-        <source>The price "%1" of a question is not a price.</source>
+        <source>The price &quot;%1&quot; of a question is not a price.</source>
         <translation>Der Preis „%1“ einer Frage ist kein Preis.</translation>
     </message>
     <message>
-        <source>The new text "%1" of a question's change is not a number.</source>
+        <source>The new text &quot;%1&quot; of a question&apos;s change is not a number.</source>
         <translation>Der neue Text „%1“ der Änderung einer Frage ist keine Zahl.</translation>
     </message>
     <message>
@@ -1120,26 +1128,26 @@ vorher %1</translation>
 <context>
     <name>PracticeCode</name>
     <message>
-        <source>A code has 6 characters; "%1" has %2.</source>
+        <source>A code has 6 characters; &quot;%1&quot; has %2.</source>
         <translation>Ein Code hat 6 Zeichen; „%1“ hat %2.</translation>
     </message>
     <message>
-        <source>The character "%1" at place %2 is not in a code. Codes use the digits 2 to 9 and the letters A to Z without I, L and O.</source>
+        <source>The character &quot;%1&quot; at place %2 is not in a code. Codes use the digits 2 to 9 and the letters A to Z without I, L and O.</source>
         <translation>Das Zeichen „%1“ an Stelle %2 kommt in keinem Code vor. Codes verwenden die Ziffern 2 bis 9 und die Buchstaben A bis Z ohne I, L und O.</translation>
     </message>
     <message>
-        <source>The code "%1" is not a code: a character is mistyped or two are swapped.</source>
+        <source>The code &quot;%1&quot; is not a code: a character is mistyped or two are swapped.</source>
         <translation>„%1“ ist kein Code: Ein Zeichen ist falsch getippt oder zwei sind vertauscht.</translation>
     </message>
     <message>
-        <source>The code "%1" is for a later version of Tallivo (exercise version %2); this version makes exercises up to version %3.</source>
+        <source>The code &quot;%1&quot; is for a later version of Tallivo (exercise version %2); this version makes exercises up to version %3.</source>
         <translation>Der Code „%1“ ist für eine neuere Version von Tallivo (Übungsversion %2); diese Version erzeugt Übungen bis Version %3.</translation>
     </message>
 </context>
 <context>
     <name>PracticeResult</name>
     <message>
-        <source>The part "%1" should be %2.</source>
+        <source>The part &quot;%1&quot; should be %2.</source>
         <translation>Der Teil „%1“ sollte %2 sein.</translation>
     </message>
     <message>
@@ -1171,7 +1179,7 @@ vorher %1</translation>
         <translation>Das Ergebnis wurde von einer neueren Version von Tallivo geschrieben.</translation>
     </message>
     <message>
-        <source>The generator version does not match the code's.</source>
+        <source>The generator version does not match the code&apos;s.</source>
         <translation>Die Generatorversion passt nicht zu der des Codes.</translation>
     </message>
     <message>
@@ -1183,33 +1191,35 @@ vorher %1</translation>
         <translation>eine Liste von Fragen</translation>
     </message>
     <message>
-        <source>a group of "solutionAsked" and at most two "tries"</source>
-        <translation>eine Gruppe aus "solutionAsked" und höchstens zwei "tries"</translation>
+        <source>a group of &quot;solutionAsked&quot; and at most two &quot;tries&quot;</source>
+        <translation>eine Gruppe aus &quot;solutionAsked&quot; und höchstens zwei &quot;tries&quot;</translation>
     </message>
     <message>
-        <source>The result "%1" cannot be opened. It is not a file.</source>
+        <source>The result &quot;%1&quot; cannot be opened. It is not a file.</source>
         <translation>Das Ergebnis „%1“ kann nicht geöffnet werden. Es ist keine Datei.</translation>
     </message>
     <message>
-        <source>The result "%1" cannot be opened. %2.</source>
+        <source>The result &quot;%1&quot; cannot be opened. %2.</source>
         <translation>Das Ergebnis „%1“ kann nicht geöffnet werden. %2.</translation>
     </message>
     <message>
-        <source>The result "%1" cannot be opened. %2</source>
+        <source>The result &quot;%1&quot; cannot be opened. %2</source>
         <translation>Das Ergebnis „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
-        <source>The result could not be saved as "%1". It is a folder, not a file.</source>
+        <source>The result could not be saved as &quot;%1&quot;. It is a folder, not a file.</source>
         <translation>Das Ergebnis konnte nicht als „%1“ gespeichert werden. Es ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
-        <source>The result could not be saved as "%1": %2.</source>
+        <source>The result could not be saved as &quot;%1&quot;: %2.</source>
         <translation>Das Ergebnis konnte nicht als „%1“ gespeichert werden: %2.</translation>
     </message>
     <message numerus="yes">
         <source>a text of at most %n characters</source>
         <translation>
-            <numerusform>ein Text von höchstens %n Zeichen</numerusform><numerusform>ein Text von höchstens %n Zeichen</numerusform></translation>
+            <numerusform>ein Text von höchstens %n Zeichen</numerusform>
+            <numerusform>ein Text von höchstens %n Zeichen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1334,7 +1344,7 @@ vorher %1</translation>
         <translation>Der Preis %1 entspricht dem Betriebsoptimum: Das Unternehmen deckt gerade seine Kosten.</translation>
     </message>
     <message>
-        <source>The price %1 is within the table's rounding of the break-even price %2: at q = %3 the revenue, rounded to four decimals, equals the total cost, so the firm just covers its costs.</source>
+        <source>The price %1 is within the table&apos;s rounding of the break-even price %2: at q = %3 the revenue, rounded to four decimals, equals the total cost, so the firm just covers its costs.</source>
         <translation>Der Preis %1 liegt innerhalb der Rundung der Tabelle beim Betriebsoptimum %2: Bei q = %3 entspricht der auf vier Dezimalstellen gerundete Erlös den Gesamtkosten, also deckt das Unternehmen gerade seine Kosten.</translation>
     </message>
     <message>
@@ -1366,7 +1376,7 @@ vorher %1</translation>
         <translation>Der Preis %1 entspricht dem Betriebsminimum: Bei der Produktion von q = %2 gehen genau die Fixkosten von %3 verloren, wie bei der Einstellung.</translation>
     </message>
     <message>
-        <source>The price %1 is within the table's rounding of the shutdown price %2: at q = %3 the revenue, rounded to four decimals, equals the variable cost, so producing loses exactly the fixed cost of %4, as shutting down does, and the firm is indifferent.</source>
+        <source>The price %1 is within the table&apos;s rounding of the shutdown price %2: at q = %3 the revenue, rounded to four decimals, equals the variable cost, so producing loses exactly the fixed cost of %4, as shutting down does, and the firm is indifferent.</source>
         <translation>Der Preis %1 liegt innerhalb der Rundung der Tabelle beim Betriebsminimum %2: Bei q = %3 entspricht der auf vier Dezimalstellen gerundete Erlös den variablen Kosten, also gehen bei der Produktion genau die Fixkosten von %4 verloren, wie bei der Einstellung, und dem Unternehmen ist beides gleich.</translation>
     </message>
     <message>
@@ -1541,7 +1551,7 @@ vorher %1 (%2)</translation>
         <translation>Bilder (*.png *.svg)</translation>
     </message>
     <message>
-        <source>Pictures are saved as PNG or SVG: end the name '%1' with .png or .svg.</source>
+        <source>Pictures are saved as PNG or SVG: end the name &apos;%1&apos; with .png or .svg.</source>
         <translation>Bilder werden als PNG oder SVG gespeichert: Beenden Sie den Namen „%1“ mit .png oder .svg.</translation>
     </message>
     <message>
@@ -1549,7 +1559,7 @@ vorher %1 (%2)</translation>
         <translation>Tallivo-Diagramme</translation>
     </message>
     <message>
-        <source>The picture could not be saved as '%1': %2</source>
+        <source>The picture could not be saved as &apos;%1&apos;: %2</source>
         <translation>Das Bild konnte nicht als „%1“ gespeichert werden: %2</translation>
     </message>
 </context>
@@ -1806,7 +1816,9 @@ vorher %1 (%2)</translation>
     <message numerus="yes">
         <source>The table: %n evenly spaced quantities from 0 to %1, and the quantities of the key points</source>
         <translation>
-            <numerusform>Die Tabelle: %n gleichmäßig verteilte Menge von 0 bis %1 und die Mengen der Kennpunkte</numerusform><numerusform>Die Tabelle: %n gleichmäßig verteilte Mengen von 0 bis %1 und die Mengen der Kennpunkte</numerusform></translation>
+            <numerusform>Die Tabelle: %n gleichmäßig verteilte Menge von 0 bis %1 und die Mengen der Kennpunkte</numerusform>
+            <numerusform>Die Tabelle: %n gleichmäßig verteilte Mengen von 0 bis %1 und die Mengen der Kennpunkte</numerusform>
+        </translation>
     </message>
     <message>
         <source>Print handout</source>
@@ -1837,7 +1849,7 @@ vorher %1 (%2)</translation>
         <translation>%1[*] - Tallivo-Analyse</translation>
     </message>
     <message>
-        <source>The lesson "%1" has changes that are not saved.</source>
+        <source>The lesson &quot;%1&quot; has changes that are not saved.</source>
         <translation>Die Lektion „%1“ hat ungespeicherte Änderungen.</translation>
     </message>
     <message>
@@ -1857,7 +1869,7 @@ vorher %1 (%2)</translation>
         <translation>Lektion öffnen</translation>
     </message>
     <message>
-        <source>The lesson "%1" is no longer there, so it is taken off the recent lessons.</source>
+        <source>The lesson &quot;%1&quot; is no longer there, so it is taken off the recent lessons.</source>
         <translation>Die Lektion „%1“ ist nicht mehr vorhanden und wird aus den zuletzt geöffneten Lektionen entfernt.</translation>
     </message>
     <message>
@@ -1876,7 +1888,7 @@ vorher %1 (%2)</translation>
         <translation>Tallivo</translation>
     </message>
     <message>
-        <source>A graphic representation of firms' costs</source>
+        <source>A graphic representation of firms&apos; costs</source>
         <translation>Eine grafische Darstellung der Kosten von Unternehmen</translation>
     </message>
     <message>
@@ -1941,7 +1953,7 @@ Mitspielen.</translation>
 <context>
     <name>tallivo::NoteBar</name>
     <message>
-        <source>The lesson's note</source>
+        <source>The lesson&apos;s note</source>
         <translation>Die Notiz der Lektion</translation>
     </message>
     <message>
@@ -1970,7 +1982,9 @@ Mitspielen.</translation>
     <message numerus="yes">
         <source>The note stops here: a lesson file holds at most 1 MiB, which leaves %n bytes for the note. A plain letter or digit takes one byte, other characters two to six.</source>
         <translation>
-            <numerusform>Die Notiz endet hier: Eine Lektionsdatei fasst höchstens 1 MiB, was der Notiz %n Byte lässt. Ein einfacher Buchstabe oder eine Ziffer belegt ein Byte, andere Zeichen zwei bis sechs.</numerusform><numerusform>Die Notiz endet hier: Eine Lektionsdatei fasst höchstens 1 MiB, was der Notiz %n Bytes lässt. Ein einfacher Buchstabe oder eine Ziffer belegt ein Byte, andere Zeichen zwei bis sechs.</numerusform></translation>
+            <numerusform>Die Notiz endet hier: Eine Lektionsdatei fasst höchstens 1 MiB, was der Notiz %n Byte lässt. Ein einfacher Buchstabe oder eine Ziffer belegt ein Byte, andere Zeichen zwei bis sechs.</numerusform>
+            <numerusform>Die Notiz endet hier: Eine Lektionsdatei fasst höchstens 1 MiB, was der Notiz %n Bytes lässt. Ein einfacher Buchstabe oder eine Ziffer belegt ein Byte, andere Zeichen zwei bis sechs.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -180,7 +180,7 @@ antes %1</translation>
 <context>
     <name>CostFailure</name>
     <message>
-        <source>The number '%1' typed for %2 is too large to compute</source>
+        <source>The number &apos;%1&apos; typed for %2 is too large to compute</source>
         <translation>El número «%1» escrito para %2 es demasiado grande para calcular</translation>
     </message>
     <message>
@@ -398,11 +398,11 @@ antes %1</translation>
         <translation>Parte %1 de %2 a lo ancho: ponga una junto a otra las partes de las mismas filas.</translation>
     </message>
     <message>
-        <source>The handout could not be saved as '%1': %2</source>
+        <source>The handout could not be saved as &apos;%1&apos;: %2</source>
         <translation>No se pudo guardar la hoja de trabajo como «%1»: %2</translation>
     </message>
     <message>
-        <source>The handout could not be saved as '%1': it could not be drawn</source>
+        <source>The handout could not be saved as &apos;%1&apos;: it could not be drawn</source>
         <translation>No se pudo guardar la hoja de trabajo como «%1»: no se pudo dibujar</translation>
     </message>
 </context>
@@ -483,11 +483,11 @@ antes %1</translation>
 <context>
     <name>LessonFile</name>
     <message>
-        <source>The part "%1" is missing.</source>
+        <source>The part &quot;%1&quot; is missing.</source>
         <translation>Falta la parte «%1».</translation>
     </message>
     <message>
-        <source>The part "%1" should be %2.</source>
+        <source>The part &quot;%1&quot; should be %2.</source>
         <translation>La parte «%1» debería ser %2.</translation>
     </message>
     <message>
@@ -519,8 +519,8 @@ antes %1</translation>
         <translation>La lección fue escrita por una versión posterior de Tallivo (versión de lección %1); esta versión lee lecciones hasta la versión %2.</translation>
     </message>
     <message>
-        <source>"constant" or "linear"</source>
-        <translation>"constant" o "linear"</translation>
+        <source>&quot;constant&quot; or &quot;linear&quot;</source>
+        <translation>&quot;constant&quot; o &quot;linear&quot;</translation>
     </message>
     <message>
         <source>The capacity %1 is outside the range from 1 to %2.</source>
@@ -535,8 +535,8 @@ antes %1</translation>
         <translation>La cantidad %1 del marcador está fuera del intervalo de 0 a la capacidad %2.</translation>
     </message>
     <message>
-        <source>null or a group of the numbers "low" and "high"</source>
-        <translation>null o un grupo de los números "low" y "high"</translation>
+        <source>null or a group of the numbers &quot;low&quot; and &quot;high&quot;</source>
+        <translation>null o un grupo de los números &quot;low&quot; y &quot;high&quot;</translation>
     </message>
     <message>
         <source>The value axis from %1 to %2 cannot be shown: its low end must lie below its high end, and neither may be beyond a thousand million million.</source>
@@ -559,7 +559,7 @@ antes %1</translation>
         <translation>El archivo no es texto JSON: %1 en la línea %2, columna %3.</translation>
     </message>
     <message>
-        <source>The lesson "%1" cannot be opened. %2</source>
+        <source>The lesson &quot;%1&quot; cannot be opened. %2</source>
         <translation>La lección «%1» no se puede abrir. %2</translation>
     </message>
     <message>
@@ -575,15 +575,15 @@ antes %1</translation>
         <translation>%1.</translation>
     </message>
     <message>
-        <source>The lesson could not be saved as "%1". %2</source>
+        <source>The lesson could not be saved as &quot;%1&quot;. %2</source>
         <translation>No se pudo guardar la lección como «%1». %2</translation>
     </message>
     <message>
-        <source>The lesson could not be saved as "%1". It is a folder, not a file.</source>
+        <source>The lesson could not be saved as &quot;%1&quot;. It is a folder, not a file.</source>
         <translation>No se pudo guardar la lección como «%1». Es una carpeta, no un archivo.</translation>
     </message>
     <message>
-        <source>The lesson could not be saved as "%1": %2.</source>
+        <source>The lesson could not be saved as &quot;%1&quot;: %2.</source>
         <translation>No se pudo guardar la lección como «%1»: %2.</translation>
     </message>
     <message>
@@ -613,22 +613,30 @@ antes %1</translation>
     <message numerus="yes">
         <source>a text of at most %n characters</source>
         <translation>
-            <numerusform>un texto de %n carácter como máximo</numerusform><numerusform>un texto de %n caracteres como máximo</numerusform></translation>
+            <numerusform>un texto de %n carácter como máximo</numerusform>
+            <numerusform>un texto de %n caracteres como máximo</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The note takes %n bytes in the file, more than the %1 a note may take so that a lesson always fits in 1 MiB.</source>
         <translation>
-            <numerusform>La nota ocupa %n byte en el archivo, más que los %1 que puede ocupar una nota para que una lección quepa siempre en 1 MiB.</numerusform><numerusform>La nota ocupa %n bytes en el archivo, más que los %1 que puede ocupar una nota para que una lección quepa siempre en 1 MiB.</numerusform></translation>
+            <numerusform>La nota ocupa %n byte en el archivo, más que los %1 que puede ocupar una nota para que una lección quepa siempre en 1 MiB.</numerusform>
+            <numerusform>La nota ocupa %n bytes en el archivo, más que los %1 que puede ocupar una nota para que una lección quepa siempre en 1 MiB.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The lesson with its exercise takes %n bytes, more than the 1 MiB a lesson may hold; a shorter note leaves room for it.</source>
         <translation>
-            <numerusform>La lección con su ejercicio ocupa %n byte, más que el 1 MiB que puede contener una lección; una nota más corta le deja espacio.</numerusform><numerusform>La lección con su ejercicio ocupa %n bytes, más que el 1 MiB que puede contener una lección; una nota más corta le deja espacio.</numerusform></translation>
+            <numerusform>La lección con su ejercicio ocupa %n byte, más que el 1 MiB que puede contener una lección; una nota más corta le deja espacio.</numerusform>
+            <numerusform>La lección con su ejercicio ocupa %n bytes, más que el 1 MiB que puede contener una lección; una nota más corta le deja espacio.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>a list of 1 to %n questions</source>
         <translation>
-            <numerusform>una lista de 1 a %n pregunta</numerusform><numerusform>una lista de 1 a %n preguntas</numerusform></translation>
+            <numerusform>una lista de 1 a %n pregunta</numerusform>
+            <numerusform>una lista de 1 a %n preguntas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -649,7 +657,7 @@ antes %1</translation>
         <translation>Escriba un número.</translation>
     </message>
     <message>
-        <source>The number "%1" is too large.</source>
+        <source>The number &quot;%1&quot; is too large.</source>
         <translation>El número «%1» es demasiado grande.</translation>
     </message>
     <message>
@@ -737,7 +745,7 @@ antes %1</translation>
         <translation>El precio de Z baja de %1 a %2.</translation>
     </message>
     <message>
-        <source>The field "%1" changes from %2 to %3.</source>
+        <source>The field &quot;%1&quot; changes from %2 to %3.</source>
         <translation>El campo «%1» cambia de %2 a %3.</translation>
     </message>
     <message>
@@ -1101,11 +1109,11 @@ antes %1</translation>
         <translation>Una pregunta sobre qué hace la empresa a un precio necesita ese precio.</translation>
     </message>
     <message>
-        <source>The price "%1" of a question is not a price.</source>
+        <source>The price &quot;%1&quot; of a question is not a price.</source>
         <translation>El precio «%1» de una pregunta no es un precio.</translation>
     </message>
     <message>
-        <source>The new text "%1" of a question's change is not a number.</source>
+        <source>The new text &quot;%1&quot; of a question&apos;s change is not a number.</source>
         <translation>El nuevo texto «%1» del cambio de una pregunta no es un número.</translation>
     </message>
     <message>
@@ -1120,26 +1128,26 @@ antes %1</translation>
 <context>
     <name>PracticeCode</name>
     <message>
-        <source>A code has 6 characters; "%1" has %2.</source>
+        <source>A code has 6 characters; &quot;%1&quot; has %2.</source>
         <translation>Un código tiene 6 caracteres; «%1» tiene %2.</translation>
     </message>
     <message>
-        <source>The character "%1" at place %2 is not in a code. Codes use the digits 2 to 9 and the letters A to Z without I, L and O.</source>
+        <source>The character &quot;%1&quot; at place %2 is not in a code. Codes use the digits 2 to 9 and the letters A to Z without I, L and O.</source>
         <translation>El carácter «%1» en la posición %2 no está en un código. Los códigos usan los dígitos 2 a 9 y las letras A a Z sin I, L ni O.</translation>
     </message>
     <message>
-        <source>The code "%1" is not a code: a character is mistyped or two are swapped.</source>
+        <source>The code &quot;%1&quot; is not a code: a character is mistyped or two are swapped.</source>
         <translation>«%1» no es un código: hay un carácter mal escrito o dos intercambiados.</translation>
     </message>
     <message>
-        <source>The code "%1" is for a later version of Tallivo (exercise version %2); this version makes exercises up to version %3.</source>
+        <source>The code &quot;%1&quot; is for a later version of Tallivo (exercise version %2); this version makes exercises up to version %3.</source>
         <translation>El código «%1» es para una versión posterior de Tallivo (versión de ejercicio %2); esta versión genera ejercicios hasta la versión %3.</translation>
     </message>
 </context>
 <context>
     <name>PracticeResult</name>
     <message>
-        <source>The part "%1" should be %2.</source>
+        <source>The part &quot;%1&quot; should be %2.</source>
         <translation>La parte «%1» debería ser %2.</translation>
     </message>
     <message>
@@ -1171,7 +1179,7 @@ antes %1</translation>
         <translation>El resultado fue escrito por una versión posterior de Tallivo.</translation>
     </message>
     <message>
-        <source>The generator version does not match the code's.</source>
+        <source>The generator version does not match the code&apos;s.</source>
         <translation>La versión del generador no coincide con la del código.</translation>
     </message>
     <message>
@@ -1183,33 +1191,35 @@ antes %1</translation>
         <translation>una lista de preguntas</translation>
     </message>
     <message>
-        <source>a group of "solutionAsked" and at most two "tries"</source>
-        <translation>un grupo de "solutionAsked" y como máximo dos "tries"</translation>
+        <source>a group of &quot;solutionAsked&quot; and at most two &quot;tries&quot;</source>
+        <translation>un grupo de &quot;solutionAsked&quot; y como máximo dos &quot;tries&quot;</translation>
     </message>
     <message>
-        <source>The result "%1" cannot be opened. It is not a file.</source>
+        <source>The result &quot;%1&quot; cannot be opened. It is not a file.</source>
         <translation>El resultado «%1» no se puede abrir. No es un archivo.</translation>
     </message>
     <message>
-        <source>The result "%1" cannot be opened. %2.</source>
+        <source>The result &quot;%1&quot; cannot be opened. %2.</source>
         <translation>El resultado «%1» no se puede abrir. %2.</translation>
     </message>
     <message>
-        <source>The result "%1" cannot be opened. %2</source>
+        <source>The result &quot;%1&quot; cannot be opened. %2</source>
         <translation>El resultado «%1» no se puede abrir. %2</translation>
     </message>
     <message>
-        <source>The result could not be saved as "%1". It is a folder, not a file.</source>
+        <source>The result could not be saved as &quot;%1&quot;. It is a folder, not a file.</source>
         <translation>No se pudo guardar el resultado como «%1». Es una carpeta, no un archivo.</translation>
     </message>
     <message>
-        <source>The result could not be saved as "%1": %2.</source>
+        <source>The result could not be saved as &quot;%1&quot;: %2.</source>
         <translation>No se pudo guardar el resultado como «%1»: %2.</translation>
     </message>
     <message numerus="yes">
         <source>a text of at most %n characters</source>
         <translation>
-            <numerusform>un texto de %n carácter como máximo</numerusform><numerusform>un texto de %n caracteres como máximo</numerusform></translation>
+            <numerusform>un texto de %n carácter como máximo</numerusform>
+            <numerusform>un texto de %n caracteres como máximo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1334,7 +1344,7 @@ antes %1</translation>
         <translation>El precio %1 es igual al umbral de rentabilidad: la empresa cubre justo sus costos.</translation>
     </message>
     <message>
-        <source>The price %1 is within the table's rounding of the break-even price %2: at q = %3 the revenue, rounded to four decimals, equals the total cost, so the firm just covers its costs.</source>
+        <source>The price %1 is within the table&apos;s rounding of the break-even price %2: at q = %3 the revenue, rounded to four decimals, equals the total cost, so the firm just covers its costs.</source>
         <translation>El precio %1 está dentro del redondeo de la tabla del umbral de rentabilidad %2: en q = %3 el ingreso, redondeado a cuatro decimales, es igual al costo total, así que la empresa cubre justo sus costos.</translation>
     </message>
     <message>
@@ -1366,7 +1376,7 @@ antes %1</translation>
         <translation>El precio %1 es igual al umbral de cierre: producir q = %2 pierde exactamente el costo fijo de %3, igual que cerrar.</translation>
     </message>
     <message>
-        <source>The price %1 is within the table's rounding of the shutdown price %2: at q = %3 the revenue, rounded to four decimals, equals the variable cost, so producing loses exactly the fixed cost of %4, as shutting down does, and the firm is indifferent.</source>
+        <source>The price %1 is within the table&apos;s rounding of the shutdown price %2: at q = %3 the revenue, rounded to four decimals, equals the variable cost, so producing loses exactly the fixed cost of %4, as shutting down does, and the firm is indifferent.</source>
         <translation>El precio %1 está dentro del redondeo de la tabla del umbral de cierre %2: en q = %3 el ingreso, redondeado a cuatro decimales, es igual al costo variable, así que producir pierde exactamente el costo fijo de %4, igual que cerrar, y a la empresa le es indiferente.</translation>
     </message>
     <message>
@@ -1541,7 +1551,7 @@ antes %1 (%2)</translation>
         <translation>Imágenes (*.png *.svg)</translation>
     </message>
     <message>
-        <source>Pictures are saved as PNG or SVG: end the name '%1' with .png or .svg.</source>
+        <source>Pictures are saved as PNG or SVG: end the name &apos;%1&apos; with .png or .svg.</source>
         <translation>Las imágenes se guardan como PNG o SVG: termine el nombre «%1» con .png o .svg.</translation>
     </message>
     <message>
@@ -1549,7 +1559,7 @@ antes %1 (%2)</translation>
         <translation>Gráficos de Tallivo</translation>
     </message>
     <message>
-        <source>The picture could not be saved as '%1': %2</source>
+        <source>The picture could not be saved as &apos;%1&apos;: %2</source>
         <translation>No se pudo guardar la imagen como «%1»: %2</translation>
     </message>
 </context>
@@ -1806,7 +1816,9 @@ antes %1 (%2)</translation>
     <message numerus="yes">
         <source>The table: %n evenly spaced quantities from 0 to %1, and the quantities of the key points</source>
         <translation>
-            <numerusform>La tabla: %n cantidad espaciada uniformemente de 0 a %1 y las cantidades de los puntos clave</numerusform><numerusform>La tabla: %n cantidades espaciadas uniformemente de 0 a %1 y las cantidades de los puntos clave</numerusform></translation>
+            <numerusform>La tabla: %n cantidad espaciada uniformemente de 0 a %1 y las cantidades de los puntos clave</numerusform>
+            <numerusform>La tabla: %n cantidades espaciadas uniformemente de 0 a %1 y las cantidades de los puntos clave</numerusform>
+        </translation>
     </message>
     <message>
         <source>Print handout</source>
@@ -1837,7 +1849,7 @@ antes %1 (%2)</translation>
         <translation>%1[*] - Análisis Tallivo</translation>
     </message>
     <message>
-        <source>The lesson "%1" has changes that are not saved.</source>
+        <source>The lesson &quot;%1&quot; has changes that are not saved.</source>
         <translation>La lección «%1» tiene cambios sin guardar.</translation>
     </message>
     <message>
@@ -1857,7 +1869,7 @@ antes %1 (%2)</translation>
         <translation>Abrir lección</translation>
     </message>
     <message>
-        <source>The lesson "%1" is no longer there, so it is taken off the recent lessons.</source>
+        <source>The lesson &quot;%1&quot; is no longer there, so it is taken off the recent lessons.</source>
         <translation>La lección «%1» ya no está, así que se quita de las lecciones recientes.</translation>
     </message>
     <message>
@@ -1876,7 +1888,7 @@ antes %1 (%2)</translation>
         <translation>Tallivo</translation>
     </message>
     <message>
-        <source>A graphic representation of firms' costs</source>
+        <source>A graphic representation of firms&apos; costs</source>
         <translation>Una representación gráfica de los costos de las empresas</translation>
     </message>
     <message>
@@ -1941,7 +1953,7 @@ por jugar.</translation>
 <context>
     <name>tallivo::NoteBar</name>
     <message>
-        <source>The lesson's note</source>
+        <source>The lesson&apos;s note</source>
         <translation>La nota de la lección</translation>
     </message>
     <message>
@@ -1970,7 +1982,9 @@ por jugar.</translation>
     <message numerus="yes">
         <source>The note stops here: a lesson file holds at most 1 MiB, which leaves %n bytes for the note. A plain letter or digit takes one byte, other characters two to six.</source>
         <translation>
-            <numerusform>La nota termina aquí: un archivo de lección contiene como máximo 1 MiB, lo que deja %n byte para la nota. Una letra simple o un dígito ocupa un byte; otros caracteres, de dos a seis.</numerusform><numerusform>La nota termina aquí: un archivo de lección contiene como máximo 1 MiB, lo que deja %n bytes para la nota. Una letra simple o un dígito ocupa un byte; otros caracteres, de dos a seis.</numerusform></translation>
+            <numerusform>La nota termina aquí: un archivo de lección contiene como máximo 1 MiB, lo que deja %n byte para la nota. Una letra simple o un dígito ocupa un byte; otros caracteres, de dos a seis.</numerusform>
+            <numerusform>La nota termina aquí: un archivo de lección contiene como máximo 1 MiB, lo que deja %n bytes para la nota. Una letra simple o un dígito ocupa un byte; otros caracteres, de dos a seis.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -47,7 +47,7 @@
     <name>ChartStack</name>
     <message>
         <source>; </source>
-        <translation> ; </translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <source>
@@ -95,7 +95,7 @@ avant %1</translation>
     </message>
     <message>
         <source> Key points: %1.</source>
-        <translation> Points clés : %1.</translation>
+        <translation> Points clés&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 at q = %2</source>
@@ -107,11 +107,11 @@ avant %1</translation>
     </message>
     <message>
         <source> The short-run decision: %1.</source>
-        <translation> La décision à court terme : %1.</translation>
+        <translation> La décision à court terme&#xa0;: %1.</translation>
     </message>
     <message>
         <source>No quantity is marked: use Left, Right, Home and End to move the marker.</source>
-        <translation>Aucune quantité n’est marquée : utilisez Gauche, Droite, Début et Fin pour déplacer le marqueur.</translation>
+        <translation>Aucune quantité n’est marquée&#xa0;: utilisez Gauche, Droite, Début et Fin pour déplacer le marqueur.</translation>
     </message>
     <message>
         <source>no value</source>
@@ -119,7 +119,7 @@ avant %1</translation>
     </message>
     <message>
         <source>At q = %1: %2.</source>
-        <translation>À q = %1 : %2.</translation>
+        <translation>À q = %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>, </source>
@@ -127,7 +127,7 @@ avant %1</translation>
     </message>
     <message>
         <source>%1 is beyond the four-decimal numbers from q = %2: its band and value are left out there.</source>
-        <translation>%1 dépasse les nombres à quatre décimales à partir de q = %2 : sa bande et sa valeur y sont omises.</translation>
+        <translation>%1 dépasse les nombres à quatre décimales à partir de q = %2&#xa0;: sa bande et sa valeur y sont omises.</translation>
     </message>
     <message>
         <source>shutdown price = break-even price = %1</source>
@@ -162,26 +162,26 @@ avant %1</translation>
     </message>
     <message>
         <source>lowest average cost at q = %1: %2</source>
-        <translation>coût moyen le plus bas à q = %1 : %2</translation>
+        <translation>coût moyen le plus bas à q = %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>highest profit at q = %1: %2</source>
-        <translation>profit le plus élevé à q = %1 : %2</translation>
+        <translation>profit le plus élevé à q = %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: %2 at q = %3, %4 at q = %5</source>
-        <translation>%1 : %2 à q = %3, %4 à q = %5</translation>
+        <translation>%1&#xa0;: %2 à q = %3, %4 à q = %5</translation>
     </message>
 </context>
 <context>
     <name>CostFailure</name>
     <message>
-        <source>The number '%1' typed for %2 is too large to compute</source>
-        <translation>Le nombre « %1 » saisi pour %2 est trop grand pour le calcul</translation>
+        <source>The number &apos;%1&apos; typed for %2 is too large to compute</source>
+        <translation>Le nombre «&#xa0;%1&#xa0;» saisi pour %2 est trop grand pour le calcul</translation>
     </message>
     <message>
         <source>The exponent of Z is too large to compute</source>
@@ -395,15 +395,15 @@ avant %1</translation>
     </message>
     <message>
         <source>Part %1 of %2 across: lay the parts of the same rows side by side.</source>
-        <translation>Partie %1 sur %2 en largeur : posez côte à côte les parties des mêmes lignes.</translation>
+        <translation>Partie %1 sur %2 en largeur&#xa0;: posez côte à côte les parties des mêmes lignes.</translation>
     </message>
     <message>
-        <source>The handout could not be saved as '%1': %2</source>
-        <translation>La fiche n’a pas pu être enregistrée sous « %1 » : %2</translation>
+        <source>The handout could not be saved as &apos;%1&apos;: %2</source>
+        <translation>La fiche n’a pas pu être enregistrée sous «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <source>The handout could not be saved as '%1': it could not be drawn</source>
-        <translation>La fiche n’a pas pu être enregistrée sous « %1 » : elle n’a pas pu être dessinée</translation>
+        <source>The handout could not be saved as &apos;%1&apos;: it could not be drawn</source>
+        <translation>La fiche n’a pas pu être enregistrée sous «&#xa0;%1&#xa0;»&#xa0;: elle n’a pas pu être dessinée</translation>
     </message>
 </context>
 <context>
@@ -483,12 +483,12 @@ avant %1</translation>
 <context>
     <name>LessonFile</name>
     <message>
-        <source>The part "%1" is missing.</source>
-        <translation>La partie « %1 » manque.</translation>
+        <source>The part &quot;%1&quot; is missing.</source>
+        <translation>La partie «&#xa0;%1&#xa0;» manque.</translation>
     </message>
     <message>
-        <source>The part "%1" should be %2.</source>
-        <translation>La partie « %1 » devrait être %2.</translation>
+        <source>The part &quot;%1&quot; should be %2.</source>
+        <translation>La partie «&#xa0;%1&#xa0;» devrait être %2.</translation>
     </message>
     <message>
         <source>a text</source>
@@ -516,11 +516,11 @@ avant %1</translation>
     </message>
     <message>
         <source>The lesson was written by a later version of Tallivo (lesson version %1); this version reads lessons up to version %2.</source>
-        <translation>La leçon a été écrite par une version plus récente de Tallivo (version de leçon %1) ; cette version lit les leçons jusqu’à la version %2.</translation>
+        <translation>La leçon a été écrite par une version plus récente de Tallivo (version de leçon %1)&#xa0;; cette version lit les leçons jusqu’à la version %2.</translation>
     </message>
     <message>
-        <source>"constant" or "linear"</source>
-        <translation>"constant" ou "linear"</translation>
+        <source>&quot;constant&quot; or &quot;linear&quot;</source>
+        <translation>&quot;constant&quot; ou &quot;linear&quot;</translation>
     </message>
     <message>
         <source>The capacity %1 is outside the range from 1 to %2.</source>
@@ -535,12 +535,12 @@ avant %1</translation>
         <translation>La quantité %1 du marqueur est hors de l’intervalle de 0 à la capacité %2.</translation>
     </message>
     <message>
-        <source>null or a group of the numbers "low" and "high"</source>
-        <translation>null ou un groupe des nombres "low" et "high"</translation>
+        <source>null or a group of the numbers &quot;low&quot; and &quot;high&quot;</source>
+        <translation>null ou un groupe des nombres &quot;low&quot; et &quot;high&quot;</translation>
     </message>
     <message>
         <source>The value axis from %1 to %2 cannot be shown: its low end must lie below its high end, and neither may be beyond a thousand million million.</source>
-        <translation>L’axe des valeurs de %1 à %2 ne peut pas être affiché : son bas doit être sous son haut, et aucun ne peut dépasser un million de milliards.</translation>
+        <translation>L’axe des valeurs de %1 à %2 ne peut pas être affiché&#xa0;: son bas doit être sous son haut, et aucun ne peut dépasser un million de milliards.</translation>
     </message>
     <message>
         <source>The file is larger than 1 MiB, the most a lesson may hold.</source>
@@ -552,15 +552,15 @@ avant %1</translation>
     </message>
     <message>
         <source>The file is empty: it holds nothing but blank space.</source>
-        <translation>Le fichier est vide : il ne contient que des blancs.</translation>
+        <translation>Le fichier est vide&#xa0;: il ne contient que des blancs.</translation>
     </message>
     <message>
         <source>The file is not JSON text: %1 at line %2, column %3.</source>
-        <translation>Le fichier n’est pas du texte JSON : %1 à la ligne %2, colonne %3.</translation>
+        <translation>Le fichier n’est pas du texte JSON&#xa0;: %1 à la ligne %2, colonne %3.</translation>
     </message>
     <message>
-        <source>The lesson "%1" cannot be opened. %2</source>
-        <translation>La leçon « %1 » ne peut pas être ouverte. %2</translation>
+        <source>The lesson &quot;%1&quot; cannot be opened. %2</source>
+        <translation>La leçon «&#xa0;%1&#xa0;» ne peut pas être ouverte. %2</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
@@ -575,16 +575,16 @@ avant %1</translation>
         <translation>%1.</translation>
     </message>
     <message>
-        <source>The lesson could not be saved as "%1". %2</source>
-        <translation>La leçon n’a pas pu être enregistrée sous « %1 ». %2</translation>
+        <source>The lesson could not be saved as &quot;%1&quot;. %2</source>
+        <translation>La leçon n’a pas pu être enregistrée sous «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
-        <source>The lesson could not be saved as "%1". It is a folder, not a file.</source>
-        <translation>La leçon n’a pas pu être enregistrée sous « %1 ». C’est un dossier, pas un fichier.</translation>
+        <source>The lesson could not be saved as &quot;%1&quot;. It is a folder, not a file.</source>
+        <translation>La leçon n’a pas pu être enregistrée sous «&#xa0;%1&#xa0;». C’est un dossier, pas un fichier.</translation>
     </message>
     <message>
-        <source>The lesson could not be saved as "%1": %2.</source>
-        <translation>La leçon n’a pas pu être enregistrée sous « %1 » : %2.</translation>
+        <source>The lesson could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>La leçon n’a pas pu être enregistrée sous «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>the name of a kind of question</source>
@@ -613,22 +613,30 @@ avant %1</translation>
     <message numerus="yes">
         <source>a text of at most %n characters</source>
         <translation>
-            <numerusform>un texte d’au plus %n caractère</numerusform><numerusform>un texte d’au plus %n caractères</numerusform></translation>
+            <numerusform>un texte d’au plus %n caractère</numerusform>
+            <numerusform>un texte d’au plus %n caractères</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The note takes %n bytes in the file, more than the %1 a note may take so that a lesson always fits in 1 MiB.</source>
         <translation>
-            <numerusform>La note occupe %n octet dans le fichier, plus que les %1 qu’une note peut occuper pour qu’une leçon tienne toujours dans 1 Mio.</numerusform><numerusform>La note occupe %n octets dans le fichier, plus que les %1 qu’une note peut occuper pour qu’une leçon tienne toujours dans 1 Mio.</numerusform></translation>
+            <numerusform>La note occupe %n octet dans le fichier, plus que les %1 qu’une note peut occuper pour qu’une leçon tienne toujours dans 1 Mio.</numerusform>
+            <numerusform>La note occupe %n octets dans le fichier, plus que les %1 qu’une note peut occuper pour qu’une leçon tienne toujours dans 1 Mio.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The lesson with its exercise takes %n bytes, more than the 1 MiB a lesson may hold; a shorter note leaves room for it.</source>
         <translation>
-            <numerusform>La leçon avec son exercice occupe %n octet, plus que le 1 Mio qu’une leçon peut contenir ; une note plus courte lui laisse la place.</numerusform><numerusform>La leçon avec son exercice occupe %n octets, plus que le 1 Mio qu’une leçon peut contenir ; une note plus courte lui laisse la place.</numerusform></translation>
+            <numerusform>La leçon avec son exercice occupe %n octet, plus que le 1 Mio qu’une leçon peut contenir&#xa0;; une note plus courte lui laisse la place.</numerusform>
+            <numerusform>La leçon avec son exercice occupe %n octets, plus que le 1 Mio qu’une leçon peut contenir&#xa0;; une note plus courte lui laisse la place.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>a list of 1 to %n questions</source>
         <translation>
-            <numerusform>une liste de 1 à %n question</numerusform><numerusform>une liste de 1 à %n questions</numerusform></translation>
+            <numerusform>une liste de 1 à %n question</numerusform>
+            <numerusform>une liste de 1 à %n questions</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -649,8 +657,8 @@ avant %1</translation>
         <translation>Tapez un nombre.</translation>
     </message>
     <message>
-        <source>The number "%1" is too large.</source>
-        <translation>Le nombre « %1 » est trop grand.</translation>
+        <source>The number &quot;%1&quot; is too large.</source>
+        <translation>Le nombre «&#xa0;%1&#xa0;» est trop grand.</translation>
     </message>
     <message>
         <source>Choose one of the options.</source>
@@ -678,7 +686,7 @@ avant %1</translation>
     </message>
     <message>
         <source>This question is done: go on to the next one.</source>
-        <translation>Cette question est terminée : passez à la suivante.</translation>
+        <translation>Cette question est terminée&#xa0;: passez à la suivante.</translation>
     </message>
     <message>
         <source>(Read as %1.)</source>
@@ -690,7 +698,7 @@ avant %1</translation>
     </message>
     <message>
         <source>Not right yet. Hint: %1</source>
-        <translation>Pas encore juste. Indice : %1</translation>
+        <translation>Pas encore juste. Indice&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not right. The answer is %1. %2</source>
@@ -737,8 +745,8 @@ avant %1</translation>
         <translation>Le prix de Z baisse de %1 à %2.</translation>
     </message>
     <message>
-        <source>The field "%1" changes from %2 to %3.</source>
-        <translation>Le champ « %1 » passe de %2 à %3.</translation>
+        <source>The field &quot;%1&quot; changes from %2 to %3.</source>
+        <translation>Le champ «&#xa0;%1&#xa0;» passe de %2 à %3.</translation>
     </message>
     <message>
         <source>Give it as a whole number.</source>
@@ -770,27 +778,27 @@ avant %1</translation>
     </message>
     <message>
         <source>What is the total cost at q = %1?</source>
-        <translation>Quel est le coût total à q = %1 ?</translation>
+        <translation>Quel est le coût total à q = %1&#xa0;?</translation>
     </message>
     <message>
         <source>What is the average cost at q = %1?</source>
-        <translation>Quel est le coût moyen à q = %1 ?</translation>
+        <translation>Quel est le coût moyen à q = %1&#xa0;?</translation>
     </message>
     <message>
         <source>What is the marginal cost at q = %1?</source>
-        <translation>Quel est le coût marginal à q = %1 ?</translation>
+        <translation>Quel est le coût marginal à q = %1&#xa0;?</translation>
     </message>
     <message>
         <source>What is the average variable cost at q = %1?</source>
-        <translation>Quel est le coût variable moyen à q = %1 ?</translation>
+        <translation>Quel est le coût variable moyen à q = %1&#xa0;?</translation>
     </message>
     <message>
         <source>What is the average fixed cost at q = %1?</source>
-        <translation>Quel est le coût fixe moyen à q = %1 ?</translation>
+        <translation>Quel est le coût fixe moyen à q = %1&#xa0;?</translation>
     </message>
     <message>
         <source>What is the profit at q = %1?</source>
-        <translation>Quel est le profit à q = %1 ?</translation>
+        <translation>Quel est le profit à q = %1&#xa0;?</translation>
     </message>
     <message>
         <source>The total cost is the fixed cost plus the cost of every variable input at that quantity.</source>
@@ -842,35 +850,35 @@ avant %1</translation>
     </message>
     <message>
         <source>The total cost at q = %1 is the fixed cost %2 plus the variable cost %3: %4.</source>
-        <translation>Le coût total à q = %1 est le coût fixe %2 plus le coût variable %3 : %4.</translation>
+        <translation>Le coût total à q = %1 est le coût fixe %2 plus le coût variable %3&#xa0;: %4.</translation>
     </message>
     <message>
         <source>The average cost at q = %1 is the total cost %2 divided by %1: %3.</source>
-        <translation>Le coût moyen à q = %1 est le coût total %2 divisé par %1 : %3.</translation>
+        <translation>Le coût moyen à q = %1 est le coût total %2 divisé par %1&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The marginal cost at q = %1 is the total cost there, %2, less the total cost at q = %3, %4: %5.</source>
-        <translation>Le coût marginal à q = %1 est le coût total en ce point, %2, moins le coût total à q = %3, %4 : %5.</translation>
+        <translation>Le coût marginal à q = %1 est le coût total en ce point, %2, moins le coût total à q = %3, %4&#xa0;: %5.</translation>
     </message>
     <message>
         <source>The average variable cost at q = %1 is the variable cost %2 divided by %1: %3.</source>
-        <translation>Le coût variable moyen à q = %1 est le coût variable %2 divisé par %1 : %3.</translation>
+        <translation>Le coût variable moyen à q = %1 est le coût variable %2 divisé par %1&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The average fixed cost at q = %1 is the fixed cost %2 divided by %1: %3.</source>
-        <translation>Le coût fixe moyen à q = %1 est le coût fixe %2 divisé par %1 : %3.</translation>
+        <translation>Le coût fixe moyen à q = %1 est le coût fixe %2 divisé par %1&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The profit at q = %1 is the revenue %2 less the total cost %3: %4.</source>
-        <translation>Le profit à q = %1 est la recette %2 moins le coût total %3 : %4.</translation>
+        <translation>Le profit à q = %1 est la recette %2 moins le coût total %3&#xa0;: %4.</translation>
     </message>
     <message>
         <source>At which quantity is the average variable cost lowest?</source>
-        <translation>À quelle quantité le coût variable moyen est-il le plus bas ?</translation>
+        <translation>À quelle quantité le coût variable moyen est-il le plus bas&#xa0;?</translation>
     </message>
     <message>
         <source>At which quantity is the average cost lowest?</source>
-        <translation>À quelle quantité le coût moyen est-il le plus bas ?</translation>
+        <translation>À quelle quantité le coût moyen est-il le plus bas&#xa0;?</translation>
     </message>
     <message>
         <source>The average variable cost falls while the marginal cost is below it and rises once the marginal cost is above it.</source>
@@ -882,11 +890,11 @@ avant %1</translation>
     </message>
     <message>
         <source>The marginal cost crosses the average variable cost at its lowest point: q = %1, where it is %2.</source>
-        <translation>Le coût marginal coupe le coût variable moyen en son minimum : q = %1, où il vaut %2.</translation>
+        <translation>Le coût marginal coupe le coût variable moyen en son minimum&#xa0;: q = %1, où il vaut %2.</translation>
     </message>
     <message>
         <source>The marginal cost crosses the average cost at its lowest point: q = %1, where it is %2.</source>
-        <translation>Le coût marginal coupe le coût moyen en son minimum : q = %1, où il vaut %2.</translation>
+        <translation>Le coût marginal coupe le coût moyen en son minimum&#xa0;: q = %1, où il vaut %2.</translation>
     </message>
     <message>
         <source>lowest AVC %1</source>
@@ -902,15 +910,15 @@ avant %1</translation>
     </message>
     <message>
         <source>What is the break-even price?</source>
-        <translation>Quel est le seuil de rentabilité ?</translation>
+        <translation>Quel est le seuil de rentabilité&#xa0;?</translation>
     </message>
     <message>
         <source>What is the shutdown price?</source>
-        <translation>Quel est le seuil de fermeture ?</translation>
+        <translation>Quel est le seuil de fermeture&#xa0;?</translation>
     </message>
     <message>
         <source>What is the lowest price at which the firm produces?</source>
-        <translation>Quel est le prix le plus bas auquel l’entreprise produit ?</translation>
+        <translation>Quel est le prix le plus bas auquel l’entreprise produit&#xa0;?</translation>
     </message>
     <message>
         <source>The break-even price is the lowest average cost.</source>
@@ -926,11 +934,11 @@ avant %1</translation>
     </message>
     <message>
         <source>At the lowest average cost, %1 at q = %2, the firm just covers all its costs; above it, it makes a profit.</source>
-        <translation>Au coût moyen le plus bas, %1 à q = %2, l’entreprise couvre juste tous ses coûts ; au-dessus, elle fait un profit.</translation>
+        <translation>Au coût moyen le plus bas, %1 à q = %2, l’entreprise couvre juste tous ses coûts&#xa0;; au-dessus, elle fait un profit.</translation>
     </message>
     <message>
         <source>Below the lowest average variable cost, %1 at q = %2, no quantity covers its variable cost, so the firm shuts down.</source>
-        <translation>Sous le coût variable moyen le plus bas, %1 à q = %2, aucune quantité ne couvre son coût variable : l’entreprise ferme.</translation>
+        <translation>Sous le coût variable moyen le plus bas, %1 à q = %2, aucune quantité ne couvre son coût variable&#xa0;: l’entreprise ferme.</translation>
     </message>
     <message>
         <source>break-even price %1</source>
@@ -942,11 +950,11 @@ avant %1</translation>
     </message>
     <message>
         <source>What is the profit at the best quantity?</source>
-        <translation>Quel est le profit à la meilleure quantité ?</translation>
+        <translation>Quel est le profit à la meilleure quantité&#xa0;?</translation>
     </message>
     <message>
         <source>Which quantity earns the most profit?</source>
-        <translation>Quelle quantité rapporte le plus de profit ?</translation>
+        <translation>Quelle quantité rapporte le plus de profit&#xa0;?</translation>
     </message>
     <message>
         <source>The profit at the best quantity is the revenue there less the total cost there.</source>
@@ -954,19 +962,19 @@ avant %1</translation>
     </message>
     <message>
         <source>The best quantity is where the profit is highest: the last unit whose marginal revenue covers its marginal cost.</source>
-        <translation>La meilleure quantité est celle où le profit est le plus élevé : la dernière unité dont la recette marginale couvre le coût marginal.</translation>
+        <translation>La meilleure quantité est celle où le profit est le plus élevé&#xa0;: la dernière unité dont la recette marginale couvre le coût marginal.</translation>
     </message>
     <message>
         <source>The best quantity is where the profit is highest: the last unit whose marginal cost the price covers, if the price covers the average variable cost.</source>
-        <translation>La meilleure quantité est celle où le profit est le plus élevé : la dernière unité dont le prix couvre le coût marginal, si le prix couvre le coût variable moyen.</translation>
+        <translation>La meilleure quantité est celle où le profit est le plus élevé&#xa0;: la dernière unité dont le prix couvre le coût marginal, si le prix couvre le coût variable moyen.</translation>
     </message>
     <message>
         <source>No quantity covers its variable cost: the firm does best to produce nothing and lose its fixed cost, %1.</source>
-        <translation>Aucune quantité ne couvre son coût variable : l’entreprise a intérêt à ne rien produire et à perdre son coût fixe, %1.</translation>
+        <translation>Aucune quantité ne couvre son coût variable&#xa0;: l’entreprise a intérêt à ne rien produire et à perdre son coût fixe, %1.</translation>
     </message>
     <message>
         <source>The profit is highest at q = %1: %2.</source>
-        <translation>Le profit est le plus élevé à q = %1 : %2.</translation>
+        <translation>Le profit est le plus élevé à q = %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>highest profit %1</source>
@@ -990,7 +998,7 @@ avant %1</translation>
     </message>
     <message>
         <source>What does the firm do?</source>
-        <translation>Que fait l’entreprise ?</translation>
+        <translation>Que fait l’entreprise&#xa0;?</translation>
     </message>
     <message>
         <source>Compare the price with the shutdown price (the lowest average variable cost) and the break-even price (the lowest average cost).</source>
@@ -998,15 +1006,15 @@ avant %1</translation>
     </message>
     <message>
         <source>The price %1 is above the break-even price %2: the firm makes a profit.</source>
-        <translation>Le prix %1 dépasse le seuil de rentabilité %2 : l’entreprise fait un profit.</translation>
+        <translation>Le prix %1 dépasse le seuil de rentabilité %2&#xa0;: l’entreprise fait un profit.</translation>
     </message>
     <message>
         <source>The price %1 lies between the shutdown price %2 and the break-even price %3: the firm produces at a loss smaller than its fixed cost.</source>
-        <translation>Le prix %1 est entre le seuil de fermeture %2 et le seuil de rentabilité %3 : l’entreprise produit avec une perte inférieure à son coût fixe.</translation>
+        <translation>Le prix %1 est entre le seuil de fermeture %2 et le seuil de rentabilité %3&#xa0;: l’entreprise produit avec une perte inférieure à son coût fixe.</translation>
     </message>
     <message>
         <source>The price %1 is below the shutdown price %2: the firm loses least by shutting down.</source>
-        <translation>Le prix %1 est sous le seuil de fermeture %2 : l’entreprise perd le moins en fermant.</translation>
+        <translation>Le prix %1 est sous le seuil de fermeture %2&#xa0;: l’entreprise perd le moins en fermant.</translation>
     </message>
     <message>
         <source>It rises</source>
@@ -1022,15 +1030,15 @@ avant %1</translation>
     </message>
     <message>
         <source>What does the best quantity do?</source>
-        <translation>Que devient la meilleure quantité ?</translation>
+        <translation>Que devient la meilleure quantité&#xa0;?</translation>
     </message>
     <message>
         <source>The best quantity follows the marginal cost: ask whether the change moves the marginal cost.</source>
-        <translation>La meilleure quantité suit le coût marginal : demandez-vous si le changement déplace le coût marginal.</translation>
+        <translation>La meilleure quantité suit le coût marginal&#xa0;: demandez-vous si le changement déplace le coût marginal.</translation>
     </message>
     <message>
         <source>The marginal cost up to the best quantity stays on the same side of the price, so the best quantity stays at q = %1.</source>
-        <translation>Le coût marginal jusqu’à la meilleure quantité reste du même côté du prix : la meilleure quantité reste à q = %1.</translation>
+        <translation>Le coût marginal jusqu’à la meilleure quantité reste du même côté du prix&#xa0;: la meilleure quantité reste à q = %1.</translation>
     </message>
     <message>
         <source>The change moves the marginal cost, and with it the best quantity from q = %1 to q = %2.</source>
@@ -1046,7 +1054,7 @@ avant %1</translation>
     </message>
     <message>
         <source>By how much does the marginal cost at q = %1 change?</source>
-        <translation>De combien le coût marginal à q = %1 change-t-il ?</translation>
+        <translation>De combien le coût marginal à q = %1 change-t-il&#xa0;?</translation>
     </message>
     <message>
         <source>Type a fall as a negative number.</source>
@@ -1054,11 +1062,11 @@ avant %1</translation>
     </message>
     <message>
         <source>Only the costs that vary with the quantity move the marginal cost: take the marginal cost at q before and after.</source>
-        <translation>Seuls les coûts qui varient avec la quantité déplacent le coût marginal : prenez le coût marginal à q avant et après.</translation>
+        <translation>Seuls les coûts qui varient avec la quantité déplacent le coût marginal&#xa0;: prenez le coût marginal à q avant et après.</translation>
     </message>
     <message>
         <source>The marginal cost at q = %1 goes from %2 to %3: it changes by %4.</source>
-        <translation>Le coût marginal à q = %1 passe de %2 à %3 : il change de %4.</translation>
+        <translation>Le coût marginal à q = %1 passe de %2 à %3&#xa0;: il change de %4.</translation>
     </message>
     <message>
         <source>MC before %1</source>
@@ -1070,15 +1078,15 @@ avant %1</translation>
     </message>
     <message>
         <source>At a price of %1, what quantity does the firm supply?</source>
-        <translation>Au prix de %1, quelle quantité l’entreprise offre-t-elle ?</translation>
+        <translation>Au prix de %1, quelle quantité l’entreprise offre-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>The firm supplies where the price meets the marginal cost, as long as the price covers the lowest average variable cost; below that, nothing.</source>
-        <translation>L’entreprise offre là où le prix rencontre le coût marginal, tant que le prix couvre le coût variable moyen le plus bas ; en dessous, rien.</translation>
+        <translation>L’entreprise offre là où le prix rencontre le coût marginal, tant que le prix couvre le coût variable moyen le plus bas&#xa0;; en dessous, rien.</translation>
     </message>
     <message>
         <source>The price %1 is below the shutdown price %2: the firm supplies nothing.</source>
-        <translation>Le prix %1 est sous le seuil de fermeture %2 : l’entreprise n’offre rien.</translation>
+        <translation>Le prix %1 est sous le seuil de fermeture %2&#xa0;: l’entreprise n’offre rien.</translation>
     </message>
     <message>
         <source>The price %1 is at least the shutdown price %2, and the marginal cost meets it at q = %3.</source>
@@ -1101,12 +1109,12 @@ avant %1</translation>
         <translation>Une question sur ce que fait l’entreprise à un prix demande ce prix.</translation>
     </message>
     <message>
-        <source>The price "%1" of a question is not a price.</source>
-        <translation>Le prix « %1 » d’une question n’est pas un prix.</translation>
+        <source>The price &quot;%1&quot; of a question is not a price.</source>
+        <translation>Le prix «&#xa0;%1&#xa0;» d’une question n’est pas un prix.</translation>
     </message>
     <message>
-        <source>The new text "%1" of a question's change is not a number.</source>
-        <translation>Le nouveau texte « %1 » du changement d’une question n’est pas un nombre.</translation>
+        <source>The new text &quot;%1&quot; of a question&apos;s change is not a number.</source>
+        <translation>Le nouveau texte «&#xa0;%1&#xa0;» du changement d’une question n’est pas un nombre.</translation>
     </message>
     <message>
         <source>The code %1 is not one this version of Tallivo makes.</source>
@@ -1120,27 +1128,27 @@ avant %1</translation>
 <context>
     <name>PracticeCode</name>
     <message>
-        <source>A code has 6 characters; "%1" has %2.</source>
-        <translation>Un code a 6 caractères ; « %1 » en a %2.</translation>
+        <source>A code has 6 characters; &quot;%1&quot; has %2.</source>
+        <translation>Un code a 6 caractères&#xa0;; «&#xa0;%1&#xa0;» en a %2.</translation>
     </message>
     <message>
-        <source>The character "%1" at place %2 is not in a code. Codes use the digits 2 to 9 and the letters A to Z without I, L and O.</source>
-        <translation>Le caractère « %1 » à la place %2 n’est pas dans un code. Les codes utilisent les chiffres 2 à 9 et les lettres A à Z sans I, L ni O.</translation>
+        <source>The character &quot;%1&quot; at place %2 is not in a code. Codes use the digits 2 to 9 and the letters A to Z without I, L and O.</source>
+        <translation>Le caractère «&#xa0;%1&#xa0;» à la place %2 n’est pas dans un code. Les codes utilisent les chiffres 2 à 9 et les lettres A à Z sans I, L ni O.</translation>
     </message>
     <message>
-        <source>The code "%1" is not a code: a character is mistyped or two are swapped.</source>
-        <translation>« %1 » n’est pas un code : un caractère est mal tapé ou deux sont inversés.</translation>
+        <source>The code &quot;%1&quot; is not a code: a character is mistyped or two are swapped.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un code&#xa0;: un caractère est mal tapé ou deux sont inversés.</translation>
     </message>
     <message>
-        <source>The code "%1" is for a later version of Tallivo (exercise version %2); this version makes exercises up to version %3.</source>
-        <translation>Le code « %1 » est pour une version plus récente de Tallivo (version d’exercice %2) ; cette version fait des exercices jusqu’à la version %3.</translation>
+        <source>The code &quot;%1&quot; is for a later version of Tallivo (exercise version %2); this version makes exercises up to version %3.</source>
+        <translation>Le code «&#xa0;%1&#xa0;» est pour une version plus récente de Tallivo (version d’exercice %2)&#xa0;; cette version fait des exercices jusqu’à la version %3.</translation>
     </message>
 </context>
 <context>
     <name>PracticeResult</name>
     <message>
-        <source>The part "%1" should be %2.</source>
-        <translation>La partie « %1 » devrait être %2.</translation>
+        <source>The part &quot;%1&quot; should be %2.</source>
+        <translation>La partie «&#xa0;%1&#xa0;» devrait être %2.</translation>
     </message>
     <message>
         <source>a typed text, a marker quantity, a dragged price with its axis or an option</source>
@@ -1156,7 +1164,7 @@ avant %1</translation>
     </message>
     <message>
         <source>The file is not JSON text: %1.</source>
-        <translation>Le fichier n’est pas du texte JSON : %1.</translation>
+        <translation>Le fichier n’est pas du texte JSON&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The file is not a Tallivo practice result.</source>
@@ -1171,7 +1179,7 @@ avant %1</translation>
         <translation>Le résultat a été écrit par une version plus récente de Tallivo.</translation>
     </message>
     <message>
-        <source>The generator version does not match the code's.</source>
+        <source>The generator version does not match the code&apos;s.</source>
         <translation>La version du générateur ne correspond pas à celle du code.</translation>
     </message>
     <message>
@@ -1183,33 +1191,35 @@ avant %1</translation>
         <translation>une liste de questions</translation>
     </message>
     <message>
-        <source>a group of "solutionAsked" and at most two "tries"</source>
-        <translation>un groupe de "solutionAsked" et d’au plus deux "tries"</translation>
+        <source>a group of &quot;solutionAsked&quot; and at most two &quot;tries&quot;</source>
+        <translation>un groupe de &quot;solutionAsked&quot; et d’au plus deux &quot;tries&quot;</translation>
     </message>
     <message>
-        <source>The result "%1" cannot be opened. It is not a file.</source>
-        <translation>Le résultat « %1 » ne peut pas être ouvert. Ce n’est pas un fichier.</translation>
+        <source>The result &quot;%1&quot; cannot be opened. It is not a file.</source>
+        <translation>Le résultat «&#xa0;%1&#xa0;» ne peut pas être ouvert. Ce n’est pas un fichier.</translation>
     </message>
     <message>
-        <source>The result "%1" cannot be opened. %2.</source>
-        <translation>Le résultat « %1 » ne peut pas être ouvert. %2.</translation>
+        <source>The result &quot;%1&quot; cannot be opened. %2.</source>
+        <translation>Le résultat «&#xa0;%1&#xa0;» ne peut pas être ouvert. %2.</translation>
     </message>
     <message>
-        <source>The result "%1" cannot be opened. %2</source>
-        <translation>Le résultat « %1 » ne peut pas être ouvert. %2</translation>
+        <source>The result &quot;%1&quot; cannot be opened. %2</source>
+        <translation>Le résultat «&#xa0;%1&#xa0;» ne peut pas être ouvert. %2</translation>
     </message>
     <message>
-        <source>The result could not be saved as "%1". It is a folder, not a file.</source>
-        <translation>Le résultat n’a pas pu être enregistré sous « %1 ». C’est un dossier, pas un fichier.</translation>
+        <source>The result could not be saved as &quot;%1&quot;. It is a folder, not a file.</source>
+        <translation>Le résultat n’a pas pu être enregistré sous «&#xa0;%1&#xa0;». C’est un dossier, pas un fichier.</translation>
     </message>
     <message>
-        <source>The result could not be saved as "%1": %2.</source>
-        <translation>Le résultat n’a pas pu être enregistré sous « %1 » : %2.</translation>
+        <source>The result could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>Le résultat n’a pas pu être enregistré sous «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message numerus="yes">
         <source>a text of at most %n characters</source>
         <translation>
-            <numerusform>un texte d’au plus %n caractère</numerusform><numerusform>un texte d’au plus %n caractères</numerusform></translation>
+            <numerusform>un texte d’au plus %n caractère</numerusform>
+            <numerusform>un texte d’au plus %n caractères</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1311,87 +1321,87 @@ avant %1</translation>
     <name>ShortRunVerdict</name>
     <message>
         <source>Best quantity: q = %1, with a profit of %2.</source>
-        <translation>Meilleure quantité : q = %1, avec un profit de %2.</translation>
+        <translation>Meilleure quantité&#xa0;: q = %1, avec un profit de %2.</translation>
     </message>
     <message>
         <source>Best quantity: q = %1, with neither profit nor loss.</source>
-        <translation>Meilleure quantité : q = %1, sans profit ni perte.</translation>
+        <translation>Meilleure quantité&#xa0;: q = %1, sans profit ni perte.</translation>
     </message>
     <message>
         <source>Best quantity: q = %1, with a loss of %2.</source>
-        <translation>Meilleure quantité : q = %1, avec une perte de %2.</translation>
+        <translation>Meilleure quantité&#xa0;: q = %1, avec une perte de %2.</translation>
     </message>
     <message>
         <source>With no fixed cost, the shutdown price equals the break-even price: %1 at q = %2.</source>
-        <translation>Sans coût fixe, le seuil de fermeture est égal au seuil de rentabilité : %1 à q = %2.</translation>
+        <translation>Sans coût fixe, le seuil de fermeture est égal au seuil de rentabilité&#xa0;: %1 à q = %2.</translation>
     </message>
     <message>
         <source>Shutdown price (lowest average variable cost): %1 at q = %2. Break-even price (lowest average cost): %3 at q = %4.</source>
-        <translation>Seuil de fermeture (coût variable moyen le plus bas) : %1 à q = %2. Seuil de rentabilité (coût moyen le plus bas) : %3 à q = %4.</translation>
+        <translation>Seuil de fermeture (coût variable moyen le plus bas)&#xa0;: %1 à q = %2. Seuil de rentabilité (coût moyen le plus bas)&#xa0;: %3 à q = %4.</translation>
     </message>
     <message>
         <source>The price %1 equals the break-even price: the firm just covers its costs.</source>
-        <translation>Le prix %1 est égal au seuil de rentabilité : l’entreprise couvre juste ses coûts.</translation>
+        <translation>Le prix %1 est égal au seuil de rentabilité&#xa0;: l’entreprise couvre juste ses coûts.</translation>
     </message>
     <message>
-        <source>The price %1 is within the table's rounding of the break-even price %2: at q = %3 the revenue, rounded to four decimals, equals the total cost, so the firm just covers its costs.</source>
-        <translation>Le prix %1 est dans l’arrondi du tableau du seuil de rentabilité %2 : à q = %3, la recette arrondie à quatre décimales égale le coût total, donc l’entreprise couvre juste ses coûts.</translation>
+        <source>The price %1 is within the table&apos;s rounding of the break-even price %2: at q = %3 the revenue, rounded to four decimals, equals the total cost, so the firm just covers its costs.</source>
+        <translation>Le prix %1 est dans l’arrondi du tableau du seuil de rentabilité %2&#xa0;: à q = %3, la recette arrondie à quatre décimales égale le coût total, donc l’entreprise couvre juste ses coûts.</translation>
     </message>
     <message>
         <source>The price %1 is above the break-even price: the firm makes a profit.</source>
-        <translation>Le prix %1 dépasse le seuil de rentabilité : l’entreprise fait un profit.</translation>
+        <translation>Le prix %1 dépasse le seuil de rentabilité&#xa0;: l’entreprise fait un profit.</translation>
     </message>
     <message>
         <source>The price %1 is between the shutdown price and the break-even price: the firm makes a loss smaller than its fixed cost of %2, so it keeps producing in the short run.</source>
-        <translation>Le prix %1 est entre le seuil de fermeture et le seuil de rentabilité : l’entreprise fait une perte inférieure à son coût fixe de %2, donc elle continue de produire à court terme.</translation>
+        <translation>Le prix %1 est entre le seuil de fermeture et le seuil de rentabilité&#xa0;: l’entreprise fait une perte inférieure à son coût fixe de %2, donc elle continue de produire à court terme.</translation>
     </message>
     <message>
         <source>The price %1 is below the shutdown price: the firm shuts down (q = 0), and as its fixed cost is negative, that leaves it a profit of %2.</source>
-        <translation>Le prix %1 est sous le seuil de fermeture : l’entreprise ferme (q = 0), et comme son coût fixe est négatif, il lui reste un profit de %2.</translation>
+        <translation>Le prix %1 est sous le seuil de fermeture&#xa0;: l’entreprise ferme (q = 0), et comme son coût fixe est négatif, il lui reste un profit de %2.</translation>
     </message>
     <message>
         <source>The price %1 is below the shutdown price: the firm shuts down (q = 0), and as it has no fixed cost, it makes neither profit nor loss.</source>
-        <translation>Le prix %1 est sous le seuil de fermeture : l’entreprise ferme (q = 0), et comme elle n’a pas de coût fixe, elle ne fait ni profit ni perte.</translation>
+        <translation>Le prix %1 est sous le seuil de fermeture&#xa0;: l’entreprise ferme (q = 0), et comme elle n’a pas de coût fixe, elle ne fait ni profit ni perte.</translation>
     </message>
     <message>
         <source>The price %1 is below the shutdown price: the firm shuts down (q = 0), and its loss is the fixed cost of %2.</source>
-        <translation>Le prix %1 est sous le seuil de fermeture : l’entreprise ferme (q = 0), et sa perte est le coût fixe de %2.</translation>
+        <translation>Le prix %1 est sous le seuil de fermeture&#xa0;: l’entreprise ferme (q = 0), et sa perte est le coût fixe de %2.</translation>
     </message>
     <message>
         <source>The price %1 is at the shutdown price: producing q = %2 earns the same profit of %3 as shutting down does, and the firm is indifferent.</source>
-        <translation>Le prix %1 est au seuil de fermeture : produire q = %2 rapporte le même profit de %3 que fermer, et l’entreprise est indifférente.</translation>
+        <translation>Le prix %1 est au seuil de fermeture&#xa0;: produire q = %2 rapporte le même profit de %3 que fermer, et l’entreprise est indifférente.</translation>
     </message>
     <message>
         <source>The price %1 equals the shutdown price: producing q = %2 loses exactly the fixed cost of %3, as shutting down does.</source>
-        <translation>Le prix %1 est égal au seuil de fermeture : produire q = %2 fait perdre exactement le coût fixe de %3, comme fermer.</translation>
+        <translation>Le prix %1 est égal au seuil de fermeture&#xa0;: produire q = %2 fait perdre exactement le coût fixe de %3, comme fermer.</translation>
     </message>
     <message>
-        <source>The price %1 is within the table's rounding of the shutdown price %2: at q = %3 the revenue, rounded to four decimals, equals the variable cost, so producing loses exactly the fixed cost of %4, as shutting down does, and the firm is indifferent.</source>
-        <translation>Le prix %1 est dans l’arrondi du tableau du seuil de fermeture %2 : à q = %3, la recette arrondie à quatre décimales égale le coût variable, donc produire fait perdre exactement le coût fixe de %4, comme fermer, et l’entreprise est indifférente.</translation>
+        <source>The price %1 is within the table&apos;s rounding of the shutdown price %2: at q = %3 the revenue, rounded to four decimals, equals the variable cost, so producing loses exactly the fixed cost of %4, as shutting down does, and the firm is indifferent.</source>
+        <translation>Le prix %1 est dans l’arrondi du tableau du seuil de fermeture %2&#xa0;: à q = %3, la recette arrondie à quatre décimales égale le coût variable, donc produire fait perdre exactement le coût fixe de %4, comme fermer, et l’entreprise est indifférente.</translation>
     </message>
     <message>
         <source>At no quantity is the price above the average variable cost there: the firm shuts down, and as its fixed cost is negative, that leaves it a profit of %1.</source>
-        <translation>À aucune quantité le prix ne dépasse le coût variable moyen : l’entreprise ferme, et comme son coût fixe est négatif, il lui reste un profit de %1.</translation>
+        <translation>À aucune quantité le prix ne dépasse le coût variable moyen&#xa0;: l’entreprise ferme, et comme son coût fixe est négatif, il lui reste un profit de %1.</translation>
     </message>
     <message>
         <source>At no quantity is the price above the average variable cost there: the firm shuts down, and as it has no fixed cost, it makes neither profit nor loss.</source>
-        <translation>À aucune quantité le prix ne dépasse le coût variable moyen : l’entreprise ferme, et comme elle n’a pas de coût fixe, elle ne fait ni profit ni perte.</translation>
+        <translation>À aucune quantité le prix ne dépasse le coût variable moyen&#xa0;: l’entreprise ferme, et comme elle n’a pas de coût fixe, elle ne fait ni profit ni perte.</translation>
     </message>
     <message>
         <source>At no quantity is the price above the average variable cost there: the firm shuts down, and its loss is the fixed cost of %1.</source>
-        <translation>À aucune quantité le prix ne dépasse le coût variable moyen : l’entreprise ferme, et sa perte est le coût fixe de %1.</translation>
+        <translation>À aucune quantité le prix ne dépasse le coût variable moyen&#xa0;: l’entreprise ferme, et sa perte est le coût fixe de %1.</translation>
     </message>
     <message>
         <source>At q = %1 the price %2 is above the average cost %3: the firm makes a profit.</source>
-        <translation>À q = %1, le prix %2 dépasse le coût moyen %3 : l’entreprise fait un profit.</translation>
+        <translation>À q = %1, le prix %2 dépasse le coût moyen %3&#xa0;: l’entreprise fait un profit.</translation>
     </message>
     <message>
         <source>At q = %1 the price %2 equals the average cost: the firm just covers its costs.</source>
-        <translation>À q = %1, le prix %2 est égal au coût moyen : l’entreprise couvre juste ses coûts.</translation>
+        <translation>À q = %1, le prix %2 est égal au coût moyen&#xa0;: l’entreprise couvre juste ses coûts.</translation>
     </message>
     <message>
         <source>At q = %1 the price %2 is below the average cost %3 but above the average variable cost %4: the firm makes a loss smaller than its fixed cost of %5, so it keeps producing in the short run.</source>
-        <translation>À q = %1, le prix %2 est sous le coût moyen %3 mais au-dessus du coût variable moyen %4 : l’entreprise fait une perte inférieure à son coût fixe de %5, donc elle continue de produire à court terme.</translation>
+        <translation>À q = %1, le prix %2 est sous le coût moyen %3 mais au-dessus du coût variable moyen %4&#xa0;: l’entreprise fait une perte inférieure à son coût fixe de %5, donc elle continue de produire à court terme.</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1490,7 @@ avant %1</translation>
     </message>
     <message>
         <source>Dashed lines: the calculation before this one.</source>
-        <translation>Lignes en tirets : le calcul précédent.</translation>
+        <translation>Lignes en tirets&#xa0;: le calcul précédent.</translation>
     </message>
     <message>
         <source>&amp;Copy table</source>
@@ -1512,11 +1522,11 @@ avant %1</translation>
     </message>
     <message>
         <source>Not labelled for want of room: %1.</source>
-        <translation>Sans étiquette faute de place : %1.</translation>
+        <translation>Sans étiquette faute de place&#xa0;: %1.</translation>
     </message>
     <message>
         <source>; </source>
-        <translation> ; </translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <source>
@@ -1526,7 +1536,7 @@ avant %1 (%2)</translation>
     </message>
     <message>
         <source>Not drawn for want of room: %1.</source>
-        <translation>Non tracé faute de place : %1.</translation>
+        <translation>Non tracé faute de place&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -1541,16 +1551,16 @@ avant %1 (%2)</translation>
         <translation>Images (*.png *.svg)</translation>
     </message>
     <message>
-        <source>Pictures are saved as PNG or SVG: end the name '%1' with .png or .svg.</source>
-        <translation>Les images sont enregistrées en PNG ou en SVG : terminez le nom « %1 » par .png ou .svg.</translation>
+        <source>Pictures are saved as PNG or SVG: end the name &apos;%1&apos; with .png or .svg.</source>
+        <translation>Les images sont enregistrées en PNG ou en SVG&#xa0;: terminez le nom «&#xa0;%1&#xa0;» par .png ou .svg.</translation>
     </message>
     <message>
         <source>Tallivo charts</source>
         <translation>Graphiques de Tallivo</translation>
     </message>
     <message>
-        <source>The picture could not be saved as '%1': %2</source>
-        <translation>L’image n’a pas pu être enregistrée sous « %1 » : %2</translation>
+        <source>The picture could not be saved as &apos;%1&apos;: %2</source>
+        <translation>L’image n’a pas pu être enregistrée sous «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1705,7 +1715,7 @@ avant %1 (%2)</translation>
     </message>
     <message>
         <source>&amp;The normal situation: fixed and variable costs </source>
-        <translation>&amp;La situation normale : coûts fixes et variables </translation>
+        <translation>&amp;La situation normale&#xa0;: coûts fixes et variables </translation>
     </message>
     <message>
         <source>&amp;Economies of scale</source>
@@ -1757,19 +1767,19 @@ avant %1 (%2)</translation>
     </message>
     <message>
         <source>Economies of scale are caracterized by a lower-than-1 power exponent (e.g. 0.2), making costs growing less than proportionally with respect to production level (q).</source>
-        <translation>Les économies d’échelle se caractérisent par un exposant inférieur à 1 (par ex. 0.2) : les coûts croissent alors moins que proportionnellement au niveau de production (q).</translation>
+        <translation>Les économies d’échelle se caractérisent par un exposant inférieur à 1 (par ex. 0.2)&#xa0;: les coûts croissent alors moins que proportionnellement au niveau de production (q).</translation>
     </message>
     <message>
         <source>A * (asterisk)  is used as a multiplication symbol. A ^ stands for power elevation. This means that economies of scale are caracterized by a lower-than-1 power exponent, making costs growing less than proportionally with respect to production level (q).</source>
-        <translation>Un * (astérisque) sert de signe de multiplication. Un ^ indique une puissance. Les économies d’échelle se caractérisent donc par un exposant inférieur à 1 : les coûts croissent alors moins que proportionnellement au niveau de production (q).</translation>
+        <translation>Un * (astérisque) sert de signe de multiplication. Un ^ indique une puissance. Les économies d’échelle se caractérisent donc par un exposant inférieur à 1&#xa0;: les coûts croissent alors moins que proportionnellement au niveau de production (q).</translation>
     </message>
     <message>
         <source>You can find a glossary about costs and many other economic concepts at the Velmorant: %1</source>
-        <translation>Vous trouverez un glossaire des coûts et de nombreux autres concepts économiques chez Velmorant : %1</translation>
+        <translation>Vous trouverez un glossaire des coûts et de nombreux autres concepts économiques chez Velmorant&#xa0;: %1</translation>
     </message>
     <message>
         <source>Tallivo is software about costs analysis, used in microeconomics classes: it draws the total, average and marginal costs of a firm, with its demand, marginal revenue and profit, from the inputs that the student chooses.</source>
-        <translation>Tallivo est un logiciel d’analyse des coûts pour les cours de microéconomie : il trace les coûts total, moyen et marginal d’une entreprise, avec sa demande, sa recette marginale et son profit, à partir des facteurs que l’élève choisit.</translation>
+        <translation>Tallivo est un logiciel d’analyse des coûts pour les cours de microéconomie&#xa0;: il trace les coûts total, moyen et marginal d’une entreprise, avec sa demande, sa recette marginale et son profit, à partir des facteurs que l’élève choisit.</translation>
     </message>
     <message>
         <source>Tallivo speaks %1 from its next start.</source>
@@ -1777,7 +1787,7 @@ avant %1 (%2)</translation>
     </message>
     <message>
         <source>No selling price: costs only.</source>
-        <translation>Pas de prix de vente : seulement les coûts.</translation>
+        <translation>Pas de prix de vente&#xa0;: seulement les coûts.</translation>
     </message>
     <message>
         <source>Constant selling price P = %1.</source>
@@ -1793,20 +1803,22 @@ avant %1 (%2)</translation>
     </message>
     <message>
         <source>Production capacity: %1.</source>
-        <translation>Capacité de production : %1.</translation>
+        <translation>Capacité de production&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The table: every quantity from 0 to %1</source>
-        <translation>Le tableau : chaque quantité de 0 à %1</translation>
+        <translation>Le tableau&#xa0;: chaque quantité de 0 à %1</translation>
     </message>
     <message numerus="yes">
         <source>The table: %n evenly spaced quantities from 0 to %1, and the quantities of the key points</source>
         <translation>
-            <numerusform>Le tableau : %n quantité régulièrement espacée de 0 à %1, et les quantités des points clés</numerusform><numerusform>Le tableau : %n quantités régulièrement espacées de 0 à %1, et les quantités des points clés</numerusform></translation>
+            <numerusform>Le tableau&#xa0;: %n quantité régulièrement espacée de 0 à %1, et les quantités des points clés</numerusform>
+            <numerusform>Le tableau&#xa0;: %n quantités régulièrement espacées de 0 à %1, et les quantités des points clés</numerusform>
+        </translation>
     </message>
     <message>
         <source>Print handout</source>
@@ -1837,12 +1849,12 @@ avant %1 (%2)</translation>
         <translation>%1[*] - Analyse Tallivo</translation>
     </message>
     <message>
-        <source>The lesson "%1" has changes that are not saved.</source>
-        <translation>La leçon « %1 » a des modifications non enregistrées.</translation>
+        <source>The lesson &quot;%1&quot; has changes that are not saved.</source>
+        <translation>La leçon «&#xa0;%1&#xa0;» a des modifications non enregistrées.</translation>
     </message>
     <message>
         <source>Save them before going on?</source>
-        <translation>Les enregistrer avant de continuer ?</translation>
+        <translation>Les enregistrer avant de continuer&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;%1 %2</source>
@@ -1857,8 +1869,8 @@ avant %1 (%2)</translation>
         <translation>Ouvrir une leçon</translation>
     </message>
     <message>
-        <source>The lesson "%1" is no longer there, so it is taken off the recent lessons.</source>
-        <translation>La leçon « %1 » n’existe plus : elle est retirée des leçons récentes.</translation>
+        <source>The lesson &quot;%1&quot; is no longer there, so it is taken off the recent lessons.</source>
+        <translation>La leçon «&#xa0;%1&#xa0;» n’existe plus&#xa0;: elle est retirée des leçons récentes.</translation>
     </message>
     <message>
         <source>Save lesson as</source>
@@ -1876,7 +1888,7 @@ avant %1 (%2)</translation>
         <translation>Tallivo</translation>
     </message>
     <message>
-        <source>A graphic representation of firms' costs</source>
+        <source>A graphic representation of firms&apos; costs</source>
         <translation>Une représentation graphique des coûts des entreprises</translation>
     </message>
     <message>
@@ -1908,7 +1920,7 @@ avant %1 (%2)</translation>
     </message>
     <message>
         <source>The use input Y is subject to economies of scale, thus the amount used grows less then proportionally with q.</source>
-        <translation>L’emploi du facteur Y connaît des économies d’échelle : la quantité employée croît moins que proportionnellement à q.</translation>
+        <translation>L’emploi du facteur Y connaît des économies d’échelle&#xa0;: la quantité employée croît moins que proportionnellement à q.</translation>
     </message>
     <message>
         <source>Instead, the use of Z is subject to dis-economies of scale.</source>
@@ -1941,7 +1953,7 @@ d’avoir joué.</translation>
 <context>
     <name>tallivo::NoteBar</name>
     <message>
-        <source>The lesson's note</source>
+        <source>The lesson&apos;s note</source>
         <translation>La note de la leçon</translation>
     </message>
     <message>
@@ -1965,12 +1977,14 @@ d’avoir joué.</translation>
     </message>
     <message>
         <source>A note kept with the lesson, such as the question for the class:</source>
-        <translation>Une note gardée avec la leçon, comme la question posée à la classe :</translation>
+        <translation>Une note gardée avec la leçon, comme la question posée à la classe&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>The note stops here: a lesson file holds at most 1 MiB, which leaves %n bytes for the note. A plain letter or digit takes one byte, other characters two to six.</source>
         <translation>
-            <numerusform>La note s’arrête ici : un fichier de leçon contient au plus 1 Mio, ce qui laisse %n octet à la note. Une lettre simple ou un chiffre occupe un octet, les autres caractères deux à six.</numerusform><numerusform>La note s’arrête ici : un fichier de leçon contient au plus 1 Mio, ce qui laisse %n octets à la note. Une lettre simple ou un chiffre occupe un octet, les autres caractères deux à six.</numerusform></translation>
+            <numerusform>La note s’arrête ici&#xa0;: un fichier de leçon contient au plus 1 Mio, ce qui laisse %n octet à la note. Une lettre simple ou un chiffre occupe un octet, les autres caractères deux à six.</numerusform>
+            <numerusform>La note s’arrête ici&#xa0;: un fichier de leçon contient au plus 1 Mio, ce qui laisse %n octets à la note. Une lettre simple ou un chiffre occupe un octet, les autres caractères deux à six.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
