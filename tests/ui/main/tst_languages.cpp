@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -221,6 +222,11 @@ private slots:
     void cleanup();
     void everyTextIsTranslatedAndWhole_data();
     void everyTextIsTranslatedAndWhole();
+    void desktopLanguageIsTheLocales();
+    void languageChosenIsRememberedAndTold_data();
+    void languageChosenIsRememberedAndTold();
+    void programSpeaksTheLanguageRemembered();
+    void englishCountsHaveTheirForms();
 
 private:
     void speak(const QString& language);
@@ -393,7 +399,14 @@ void TestLanguages::everyTextIsTranslatedAndWhole()
     const int other = language == QLatin1String("de") ? 3 : 2;
     lookAtDialog(QStringLiteral("language"), [form, other] { form->mnulanguages[other]->trigger(); });
     lookAtDialog(QStringLiteral("economies of scale"), [form] { form->mnueconomies->trigger(); });
+    // The example changed the lesson: opening another asks about it first.
+    lookAtDialog(QStringLiteral("unsaved changes"), [form, lessonPath] { form->openLesson(lessonPath); });
     lookAtHandout(*form);
+    // A calculation that fails tells why, naming the field.
+    lookAtDialog(QStringLiteral("calculation failure"), [form] {
+        form->Text3->setText(QStringLiteral("-1"));
+        form->Command1->click();
+    });
 
     if (language == QLatin1String("pseudo")) {
         QStringList english;
@@ -416,6 +429,103 @@ void TestLanguages::everyTextIsTranslatedAndWhole()
     }
     m_faults.removeDuplicates();
     ExpectNone(m_faults, "texts cut or covered");
+}
+
+void TestLanguages::desktopLanguageIsTheLocales()
+{
+    // The run's locale is the desktop's: C speaks English, German and French their own.
+    const QString asked = qEnvironmentVariable("LC_ALL").section(QLatin1Char('_'), 0, 0);
+    const QString expected = asked == QLatin1String("de") || asked == QLatin1String("fr") ? asked : QStringLiteral("en");
+    QCOMPARE(DesktopLanguage(), expected);
+    // Followed while nothing is chosen, and whatever is chosen otherwise.
+    QSettings(QStringLiteral("Tallivo"), QStringLiteral("Tallivo")).clear();
+    QCOMPARE(LanguageToSpeak(), expected);
+    RememberLanguage(QStringLiteral("es"));
+    QCOMPARE(LanguageToSpeak(), QStringLiteral("es"));
+    RememberLanguage(QStringLiteral("xx"));
+    QCOMPARE(LanguageToSpeak(), expected);
+}
+
+void TestLanguages::languageChosenIsRememberedAndTold_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English, spoken already") << 1 << QStringLiteral("en") << QString();
+    QTest::newRow("Deutsch") << 2 << QStringLiteral("de")
+                             << QStringLiteral("Tallivo speaks Deutsch from its next start.\n\n"
+                                               "Tallivo spricht ab dem nächsten Start Deutsch.");
+    QTest::newRow("Français") << 3 << QStringLiteral("fr")
+                              << QStringLiteral("Tallivo speaks Français from its next start.\n\n"
+                                                "Tallivo parlera Français dès son prochain démarrage.");
+    QTest::newRow("Español") << 4 << QStringLiteral("es")
+                             << QStringLiteral("Tallivo speaks Español from its next start.\n\n"
+                                               "Tallivo hablará Español desde su próximo inicio.");
+}
+
+void TestLanguages::languageChosenIsRememberedAndTold()
+{
+    QFETCH(int, item);
+    QFETCH(QString, remembered);
+    QFETCH(QString, message);
+    QSettings(QStringLiteral("Tallivo"), QStringLiteral("Tallivo")).clear();
+    auto form = ShowMainWindow();
+    QVERIFY(form->mnulanguages[0]->isChecked());
+    std::shared_ptr<MessageRecord> told;
+    if (!message.isEmpty())
+        told = AcceptNextMessage();
+    form->mnulanguages[item]->trigger();
+    if (told) {
+        QTRY_VERIFY(told->seen);
+        QCOMPARE(told->text, message);
+    }
+    QCOMPARE(RememberedLanguage(), remembered);
+    // The program speaks on as before until its next start, which finds the choice.
+    QCOMPARE(form->mnufile->title(), QStringLiteral("&File"));
+    QCOMPARE(LanguageSpoken(), QStringLiteral("en"));
+    QCOMPARE(LanguageToSpeak(), remembered);
+    form = ShowMainWindow();
+    QVERIFY(form->mnulanguages[item]->isChecked());
+    // System default forgets the choice, and tells of the desktop's language
+    // when it is not the one spoken.
+    const bool desktopOther = DesktopLanguage() != LanguageSpoken();
+    const auto toldAgain = desktopOther ? AcceptNextMessage() : nullptr;
+    form->mnulanguages[0]->trigger();
+    if (desktopOther)
+        QTRY_VERIFY(toldAgain->seen);
+    QCOMPARE(RememberedLanguage(), QString());
+}
+
+void TestLanguages::programSpeaksTheLanguageRemembered()
+{
+    RememberLanguage(QStringLiteral("es"));
+    SpeakLanguage(LanguageToSpeak());
+    auto form = ShowMainWindow();
+    QCOMPARE(form->mnufile->title(), QStringLiteral("&Archivo"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Análisis Tallivo"));
+    // Qt's own texts from Qt's translations: the message box's button.
+    QString button;
+    AnswerNextModal<QMessageBox>([&button](QMessageBox* box) {
+        button = box->button(QMessageBox::Ok)->text();
+        box->accept();
+    });
+    form->mnuabout->trigger();
+    QTRY_VERIFY(!button.isEmpty());
+    QCOMPARE(QString(button).remove(QLatin1Char('&')), QStringLiteral("Aceptar"));
+    // The numbers keep the one convention of the lesson, whatever the language.
+    QCOMPARE(form->Text3->text(), QStringLiteral("0.2"));
+}
+
+void TestLanguages::englishCountsHaveTheirForms()
+{
+    QCOMPARE(QCoreApplication::translate("LessonFile", "a text of at most %n characters", nullptr, 1),
+             QStringLiteral("a text of at most 1 character"));
+    QCOMPARE(QCoreApplication::translate("LessonFile", "a text of at most %n characters", nullptr, 5000),
+             QStringLiteral("a text of at most 5000 characters"));
+    QCOMPARE(TranslatedInto(QStringLiteral("de"), "LessonFile", "a list of 1 to %n questions", 8),
+             QStringLiteral("eine Liste von 1 bis 8 Fragen"));
+    QCOMPARE(TranslatedInto(QStringLiteral("fr"), "LessonFile", "a list of 1 to %n questions", 1),
+             QStringLiteral("une liste de 1 à 1 question"));
 }
 
 QTEST_MAIN(TestLanguages)
