@@ -157,10 +157,6 @@ vorher %1</translation>
         <translation>q</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>lowest average cost at q = %1: %2</source>
         <translation>niedrigste Durchschnittskosten bei q = %1: %2</translation>
     </message>

@@ -157,10 +157,6 @@ antes %1</translation>
         <translation>q</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>lowest average cost at q = %1: %2</source>
         <translation>costo medio mínimo en q = %1: %2</translation>
     </message>

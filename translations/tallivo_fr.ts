@@ -157,10 +157,6 @@ avant %1</translation>
         <translation>q</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>lowest average cost at q = %1: %2</source>
         <translation>coût moyen le plus bas à q = %1&#xa0;: %2</translation>
     </message>
