@@ -14,6 +14,9 @@
 #include "starting_lesson.h"
 #include "starting_values.h"
 
+#include "model/practice_check.h"
+#include "model/practice_code.h"
+#include "model/practice_exercise.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/common/design_scale.h"
@@ -227,6 +230,8 @@ private slots:
     void languageChosenIsRememberedAndTold();
     void programSpeaksTheLanguageRemembered();
     void englishCountsHaveTheirForms();
+    void practiceSpeaksTheLanguage_data();
+    void practiceSpeaksTheLanguage();
 
 private:
     void speak(const QString& language);
@@ -526,6 +531,47 @@ void TestLanguages::englishCountsHaveTheirForms()
              QStringLiteral("eine Liste von 1 bis 8 Fragen"));
     QCOMPARE(TranslatedInto(QStringLiteral("fr"), "LessonFile", "a list of 1 to %n questions", 1),
              QStringLiteral("une liste de 1 à 1 question"));
+}
+
+void TestLanguages::practiceSpeaksTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("asked");
+    QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("Wie hoch");
+    QTest::newRow("fr") << QStringLiteral("fr") << QStringLiteral("Quel");
+    QTest::newRow("es") << QStringLiteral("es") << QStringLiteral("¿");
+}
+
+void TestLanguages::practiceSpeaksTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, asked);
+    speak(language);
+    // The exercises of twenty codes, each question asked, answered wrong
+    // twice and solved, and answered with no number: every sentence of them.
+    QStringList texts;
+    for (std::uint64_t n = 0; n < 20; ++n) {
+        const auto exercise = GenerateExercise(PracticeCodeFromNumber(n));
+        if (!exercise) {
+            texts << exercise.error().message;
+            continue;
+        }
+        for (const Question& question : exercise->questions) {
+            texts << question.text << question.hint << question.why << question.options << AnswerText(question);
+            for (const SolutionMark& mark : question.solution)
+                texts << mark.label;
+            QuestionRecord record;
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                const CheckResult result = Answer(question, record, TypedAnswer{"-123456.5"});
+                texts << Feedback(question, result, StageOf(question, record));
+            }
+            texts << Answer(question, record, TypedAnswer{"x"}).message;
+        }
+    }
+    QStringList misses(m_misses->misses.begin(), m_misses->misses.end());
+    misses.sort();
+    ExpectNone(misses, "practice texts not translated");
+    QVERIFY(std::any_of(texts.begin(), texts.end(), [&asked](const QString& text) { return text.startsWith(asked); }));
 }
 
 QTEST_MAIN(TestLanguages)
