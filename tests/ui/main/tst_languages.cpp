@@ -547,8 +547,9 @@ void TestLanguages::practiceSpeaksTheLanguage()
     QFETCH(QString, language);
     QFETCH(QString, asked);
     speak(language);
-    // The exercises of twenty codes, each question asked, answered wrong
-    // twice and solved, and answered with no number: every sentence of them.
+    // The exercises of twenty codes, each question asked, answered with no
+    // number, answered wrong twice and solved, and answered once more when
+    // done: every sentence of them.
     QStringList texts;
     for (std::uint64_t n = 0; n < 20; ++n) {
         const auto exercise = GenerateExercise(PracticeCodeFromNumber(n));
@@ -561,11 +562,12 @@ void TestLanguages::practiceSpeaksTheLanguage()
             for (const SolutionMark& mark : question.solution)
                 texts << mark.label;
             QuestionRecord record;
+            texts << Answer(question, record, TypedAnswer{"x"}).message;
             for (int attempt = 0; attempt < 2; ++attempt) {
                 const CheckResult result = Answer(question, record, TypedAnswer{"-123456.5"});
                 texts << Feedback(question, result, StageOf(question, record));
             }
-            texts << Answer(question, record, TypedAnswer{"x"}).message;
+            texts << Answer(question, record, TypedAnswer{"1"}).message;
         }
     }
     QStringList misses(m_misses->misses.begin(), m_misses->misses.end());
