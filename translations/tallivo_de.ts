@@ -746,19 +746,19 @@ vorher %1</translation>
     </message>
     <message>
         <source>Give it as a whole number.</source>
-        <translation>Geben Sie sie als ganze Zahl an.</translation>
+        <translation>Geben Sie die Antwort als ganze Zahl an.</translation>
     </message>
     <message>
         <source>Give it to one decimal.</source>
-        <translation>Geben Sie sie auf eine Dezimalstelle an.</translation>
+        <translation>Geben Sie die Antwort auf eine Dezimalstelle an.</translation>
     </message>
     <message>
         <source>Give it to two decimals.</source>
-        <translation>Geben Sie sie auf zwei Dezimalstellen an.</translation>
+        <translation>Geben Sie die Antwort auf zwei Dezimalstellen an.</translation>
     </message>
     <message>
         <source>Give it to %1 decimals.</source>
-        <translation>Geben Sie sie auf %1 Dezimalstellen an.</translation>
+        <translation>Geben Sie die Antwort auf %1 Dezimalstellen an.</translation>
     </message>
     <message>
         <source>Pin the marker there or type the quantity.</source>
@@ -1759,7 +1759,7 @@ vorher %1 (%2)</translation>
     </message>
     <message>
         <source>Maximum production</source>
-        <translation>Höchste Produktion</translation>
+        <translation>Maximale Produktionsmenge</translation>
     </message>
     <message>
         <source>Economies of scale are caracterized by a lower-than-1 power exponent (e.g. 0.2), making costs growing less than proportionally with respect to production level (q).</source>

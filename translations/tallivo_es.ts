@@ -746,19 +746,19 @@ antes %1</translation>
     </message>
     <message>
         <source>Give it as a whole number.</source>
-        <translation>Dela como número entero.</translation>
+        <translation>Responda con un número entero.</translation>
     </message>
     <message>
         <source>Give it to one decimal.</source>
-        <translation>Dela con un decimal.</translation>
+        <translation>Responda con un decimal.</translation>
     </message>
     <message>
         <source>Give it to two decimals.</source>
-        <translation>Dela con dos decimales.</translation>
+        <translation>Responda con dos decimales.</translation>
     </message>
     <message>
         <source>Give it to %1 decimals.</source>
-        <translation>Dela con %1 decimales.</translation>
+        <translation>Responda con %1 decimales.</translation>
     </message>
     <message>
         <source>Pin the marker there or type the quantity.</source>

@@ -746,19 +746,19 @@ avant %1</translation>
     </message>
     <message>
         <source>Give it as a whole number.</source>
-        <translation>Donnez-la en nombre entier.</translation>
+        <translation>Donnez la réponse en nombre entier.</translation>
     </message>
     <message>
         <source>Give it to one decimal.</source>
-        <translation>Donnez-la à une décimale.</translation>
+        <translation>Donnez la réponse à une décimale.</translation>
     </message>
     <message>
         <source>Give it to two decimals.</source>
-        <translation>Donnez-la à deux décimales.</translation>
+        <translation>Donnez la réponse à deux décimales.</translation>
     </message>
     <message>
         <source>Give it to %1 decimals.</source>
-        <translation>Donnez-la à %1 décimales.</translation>
+        <translation>Donnez la réponse à %1 décimales.</translation>
     </message>
     <message>
         <source>Pin the marker there or type the quantity.</source>
