@@ -389,7 +389,6 @@ void Form1::buildMenus()
     mnuhelp = addMenu("mnuhelp", tr("&Help"));
     mnusymbols = addItem(mnuhelp, "mnusymbols", tr("&Symbols in formulae"));
     mnuglossary = addItem(mnuhelp, "mnuglossary", tr("&Glossary"));
-    mnuabout = addItem(mnuhelp, "mnuabout", tr("&About..."));
     mnulanguage = mnuhelp->addMenu(tr("&Language"));
     mnulanguage->setObjectName(QStringLiteral("mnulanguage"));
     auto* languages = new QActionGroup(mnulanguage);
@@ -400,13 +399,15 @@ void Form1::buildMenus()
         const QString caption = i == 0 ? tr("&System default")
                                 : i == 4 ? QStringLiteral("Es&pa\u00f1ol")
                                          : QLatin1Char('&') + QString::fromUtf8(Languages[i - 1].name);
-        mnulanguages[i] = addItem(mnulanguage, "", caption);
+        mnulanguages[i] = mnulanguage->addAction(caption);
         mnulanguages[i]->setObjectName(QStringLiteral("mnulanguages_%1").arg(i));
         mnulanguages[i]->setCheckable(true);
         mnulanguages[i]->setChecked(i == 0 ? LanguageName(chosen).isEmpty()
                                            : chosen == QLatin1String(Languages[i - 1].code));
         languages->addAction(mnulanguages[i]);
     }
+    // About last, as on every desktop.
+    mnuabout = addItem(mnuhelp, "mnuabout", tr("&About..."));
     // Qt toggles the check mark before the handler runs.
     mnuprofit->setCheckable(true);
     mnuredraw->setCheckable(true);
