@@ -3,6 +3,8 @@
 #include "model/number_text.h"
 #include "model/table_text.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tallivo {
@@ -49,7 +51,7 @@ TableCells HandoutTable(const CostTables& tables, const CostGrid* shortRunAverag
 {
     const std::vector<TableColumn> columns = TableColumns(tables, shortRunAverages, taxes);
     TableCells table;
-    table.header << QStringLiteral("q");
+    table.header << QCoreApplication::translate("TableText", "q");
     for (const TableColumn& column : columns)
         table.header << TableColumnName(column);
     // The last row of every grid is the blank one after the capacity.

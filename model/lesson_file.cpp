@@ -21,10 +21,10 @@ namespace tallivo {
 
 namespace {
 
-QString Tr(const char* sentence)
-{
-    return QCoreApplication::translate("LessonFile", sentence);
-}
+// Its context in the translations: lupdate reads the calls of Tr::tr.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(LessonFile)
+};
 
 std::unexpected<LessonFailure> Fail(LessonFault fault, const QString& message, const QString& part = {})
 {
@@ -74,13 +74,13 @@ public:
     {
         const QJsonValue value = m_object.value(QLatin1String(name));
         if (value.isUndefined())
-            return Fail(LessonFault::MissingPart, Tr("The part \"%1\" is missing.").arg(partName(name)), partName(name));
+            return Fail(LessonFault::MissingPart, Tr::tr("The part \"%1\" is missing.").arg(partName(name)), partName(name));
         return value;
     }
 
     std::unexpected<LessonFailure> wrongKind(const char* name, const QString& expected) const
     {
-        return Fail(LessonFault::WrongKind, Tr("The part \"%1\" should be %2.").arg(partName(name), expected),
+        return Fail(LessonFault::WrongKind, Tr::tr("The part \"%1\" should be %2.").arg(partName(name), expected),
                     partName(name));
     }
 
@@ -91,10 +91,10 @@ public:
             return std::unexpected(value.error());
         // A lone surrogate is no text: it would not be written back as it was read.
         if (!value->isString() || !QStringView(value->toString()).isValidUtf16())
-            return wrongKind(name, Tr("a text"));
+            return wrongKind(name, Tr::tr("a text"));
         const QString text = value->toString();
         if (maxLength >= 0 && text.size() > maxLength)
-            return wrongKind(name, Tr("a text of at most %1 characters").arg(maxLength));
+            return wrongKind(name, Tr::tr("a text of at most %n characters", nullptr, int(maxLength)));
         return text;
     }
 
@@ -104,7 +104,7 @@ public:
         if (!value)
             return std::unexpected(value.error());
         if (!value->isBool())
-            return wrongKind(name, Tr("true or false"));
+            return wrongKind(name, Tr::tr("true or false"));
         return value->toBool();
     }
 
@@ -114,7 +114,7 @@ public:
         if (!value)
             return std::unexpected(value.error());
         if (!IsWholeNumber(*value))
-            return wrongKind(name, Tr("a whole number"));
+            return wrongKind(name, Tr::tr("a whole number"));
         return value->toDouble();
     }
 
@@ -124,7 +124,7 @@ public:
         if (!value)
             return std::unexpected(value.error());
         if (!value->isObject())
-            return wrongKind(name, Tr("a group of named parts"));
+            return wrongKind(name, Tr::tr("a group of named parts"));
         return value->toObject();
     }
 
@@ -156,15 +156,15 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
     const PartReader reader(top, QString());
     const QJsonValue format = top.value(QLatin1String("format"));
     if (!format.isString() || format.toString() != QLatin1String(LessonFormatName))
-        return Fail(LessonFault::NotALesson, Tr("The file is not a Tallivo lesson."));
+        return Fail(LessonFault::NotALesson, Tr::tr("The file is not a Tallivo lesson."));
     const auto version = reader.wholeNumber("version");
     if (!version)
         return std::unexpected(version.error());
     if (*version < 1)
-        return reader.wrongKind("version", Tr("a whole number from 1 up"));
+        return reader.wrongKind("version", Tr::tr("a whole number from 1 up"));
     if (*version > LessonVersion)
         return Fail(LessonFault::LaterVersion,
-                    Tr("The lesson was written by a later version of Tallivo (lesson version %1); this version "
+                    Tr::tr("The lesson was written by a later version of Tallivo (lesson version %1); this version "
                        "reads lessons up to version %2.")
                         .arg(GroupedShortest(*version))
                         .arg(LessonVersion));
@@ -193,7 +193,7 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
     else if (priceModel->toString() == Linear)
         lesson.priceModel = Lesson::PriceModel::Linear;
     else
-        return reader.wrongKind("priceModel", Tr("\"constant\" or \"linear\""));
+        return reader.wrongKind("priceModel", Tr::tr("\"constant\" or \"linear\""));
 
     const auto showMarginalRevenue = reader.flag("showMarginalRevenue");
     if (!showMarginalRevenue)
@@ -215,7 +215,7 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
         return std::unexpected(capacity.error());
     if (*capacity < 1 || *capacity > 32767)
         return Fail(LessonFault::CapacityOutOfRange,
-                    Tr("The capacity %1 is outside the range from 1 to %2.")
+                    Tr::tr("The capacity %1 is outside the range from 1 to %2.")
                         .arg(GroupedShortest(*capacity), GroupedInteger(std::numeric_limits<std::int16_t>::max())),
                     QStringLiteral("capacity"));
     lesson.capacity = static_cast<std::int16_t>(*capacity);
@@ -235,10 +235,10 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
     const QJsonValue marker = top.value(QLatin1String("markerQuantity"));
     if (!marker.isUndefined() && !marker.isNull()) {
         if (!IsWholeNumber(marker))
-            return reader.wrongKind("markerQuantity", Tr("a whole number or null"));
+            return reader.wrongKind("markerQuantity", Tr::tr("a whole number or null"));
         if (marker.toDouble() < 0 || marker.toDouble() > lesson.capacity)
             return Fail(LessonFault::MarkerOutOfRange,
-                        Tr("The marker quantity %1 is outside the range from 0 to the capacity %2.")
+                        Tr::tr("The marker quantity %1 is outside the range from 0 to the capacity %2.")
                             .arg(GroupedShortest(marker.toDouble()), GroupedInteger(lesson.capacity)),
                         QStringLiteral("markerQuantity"));
         lesson.markerQuantity = static_cast<int>(marker.toDouble());
@@ -263,7 +263,7 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
     if (axes.isUndefined() || axes.isNull())
         return lesson;
     if (!axes.isObject())
-        return reader.wrongKind("valueAxes", Tr("a group of named parts"));
+        return reader.wrongKind("valueAxes", Tr::tr("a group of named parts"));
     const PartReader axisReader(axes.toObject(), QStringLiteral("valueAxes"));
     for (std::size_t chart = 0; chart < lesson.valueAxes.size(); ++chart) {
         const char* name = ValueAxisParts[chart];
@@ -274,11 +274,11 @@ std::expected<Lesson, LessonFailure> ReadParts(const QJsonObject& top)
         const QJsonValue low = ends.value(QLatin1String("low"));
         const QJsonValue high = ends.value(QLatin1String("high"));
         if (!axis.isObject() || !low.isDouble() || !high.isDouble())
-            return axisReader.wrongKind(name, Tr("null or a group of the numbers \"low\" and \"high\""));
+            return axisReader.wrongKind(name, Tr::tr("null or a group of the numbers \"low\" and \"high\""));
         const ValueRange range{low.toDouble(), high.toDouble()};
         if (!IsValueRange(range))
             return Fail(LessonFault::ValueAxisOutOfRange,
-                        Tr("The value axis from %1 to %2 cannot be shown: its low end must lie below its high "
+                        Tr::tr("The value axis from %1 to %2 cannot be shown: its low end must lie below its high "
                            "end, and neither may be beyond a thousand million million.")
                             .arg(QString::number(range.low, 'g', QLocale::FloatingPointShortest),
                                  QString::number(range.high, 'g', QLocale::FloatingPointShortest)),
@@ -417,9 +417,8 @@ std::expected<QByteArray, LessonFailure> WriteLesson(const Lesson& lesson)
     // room was kept still opens.
     if (const qsizetype bytes = LessonTextBytes(lesson.note); bytes > LessonMaxNoteBytes())
         return Fail(LessonFault::TooLarge,
-                    Tr("The note takes %1 bytes in the file, more than the %2 a note may take so that a lesson "
-                       "always fits in 1 MiB.")
-                        .arg(bytes)
+                    Tr::tr("The note takes %n bytes in the file, more than the %1 a note may take so that a lesson "
+                       "always fits in 1 MiB.", nullptr, int(bytes))
                         .arg(LessonMaxNoteBytes()),
                     QStringLiteral("note"));
     QByteArray bytes = BytesOf(top);
@@ -427,9 +426,8 @@ std::expected<QByteArray, LessonFailure> WriteLesson(const Lesson& lesson)
     // was; an exercise takes its bytes from what the note leaves.
     if (bytes.size() > LessonMaxBytes)
         return Fail(LessonFault::TooLarge,
-                    Tr("The lesson with its exercise takes %1 bytes, more than the 1 MiB a lesson may hold; a shorter "
-                       "note leaves room for it.")
-                        .arg(bytes.size()),
+                    Tr::tr("The lesson with its exercise takes %n bytes, more than the 1 MiB a lesson may hold; a shorter "
+                       "note leaves room for it.", nullptr, int(bytes.size())),
                     QStringLiteral("exercise"));
     return bytes;
 }
@@ -437,19 +435,19 @@ std::expected<QByteArray, LessonFailure> WriteLesson(const Lesson& lesson)
 std::expected<Lesson, LessonFailure> ReadLesson(QByteArrayView bytes)
 {
     if (bytes.size() > LessonMaxBytes)
-        return Fail(LessonFault::TooLarge, Tr("The file is larger than 1 MiB, the most a lesson may hold."));
+        return Fail(LessonFault::TooLarge, Tr::tr("The file is larger than 1 MiB, the most a lesson may hold."));
     // JSON's own reader would call an empty file an "illegal value".
     if (bytes.isEmpty())
-        return Fail(LessonFault::Empty, Tr("The file is empty."));
+        return Fail(LessonFault::Empty, Tr::tr("The file is empty."));
     if (bytes.trimmed().isEmpty())
-        return Fail(LessonFault::Empty, Tr("The file is empty: it holds nothing but blank space."));
+        return Fail(LessonFault::Empty, Tr::tr("The file is empty: it holds nothing but blank space."));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError) {
         const auto [line, column] = LineAndColumn(bytes, error.offset);
         // The offset is where the reading stopped, just after what could not be read.
         return std::unexpected(LessonFailure{.fault = LessonFault::NotJson,
-                                             .message = Tr("The file is not JSON text: %1 at line %2, column %3.")
+                                             .message = Tr::tr("The file is not JSON text: %1 at line %2, column %3.")
                                                             .arg(error.errorString())
                                                             .arg(line)
                                                             .arg(column),
@@ -457,14 +455,14 @@ std::expected<Lesson, LessonFailure> ReadLesson(QByteArrayView bytes)
                                              .column = column});
     }
     if (!document.isObject())
-        return Fail(LessonFault::NotALesson, Tr("The file is not a Tallivo lesson."));
+        return Fail(LessonFault::NotALesson, Tr::tr("The file is not a Tallivo lesson."));
     return ReadParts(document.object());
 }
 
 std::expected<Lesson, LessonFailure> ReadLessonFile(const QString& path)
 {
     const auto failure = [&path](LessonFailure failure) {
-        failure.message = Tr("The lesson \"%1\" cannot be opened. %2").arg(FileName(path), failure.message);
+        failure.message = Tr::tr("The lesson \"%1\" cannot be opened. %2").arg(FileName(path), failure.message);
         return std::unexpected(failure);
     };
     // Opening a named pipe waits for a writer, and a device may never end:
@@ -472,17 +470,17 @@ std::expected<Lesson, LessonFailure> ReadLessonFile(const QString& path)
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
         return failure({.fault = LessonFault::NotAFile,
-                        .message = info.isDir() ? Tr("It is a folder, not a file.")
-                                                : Tr("It is not a file but a device, a named pipe or a socket.")});
+                        .message = info.isDir() ? Tr::tr("It is a folder, not a file.")
+                                                : Tr::tr("It is not a file but a device, a named pipe or a socket.")});
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failure({.fault = LessonFault::CannotRead, .message = Tr("%1.").arg(file.errorString())});
+        return failure({.fault = LessonFault::CannotRead, .message = Tr::tr("%1.").arg(file.errorString())});
     if (file.size() > LessonMaxBytes)
-        return failure({.fault = LessonFault::TooLarge, .message = Tr("The file is larger than 1 MiB, the most a lesson may hold.")});
+        return failure({.fault = LessonFault::TooLarge, .message = Tr::tr("The file is larger than 1 MiB, the most a lesson may hold.")});
     // One byte more than a lesson may hold tells a file that grew since its size was taken.
     const QByteArray bytes = file.read(LessonMaxBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return failure({.fault = LessonFault::CannotRead, .message = Tr("%1.").arg(file.errorString())});
+        return failure({.fault = LessonFault::CannotRead, .message = Tr::tr("%1.").arg(file.errorString())});
     auto lesson = ReadLesson(bytes);
     if (!lesson)
         return failure(lesson.error());
@@ -494,20 +492,20 @@ std::expected<void, LessonFailure> WriteLessonFile(const QString& path, const Le
     const auto bytes = WriteLesson(lesson);
     if (!bytes) {
         LessonFailure failure = bytes.error();
-        failure.message = Tr("The lesson could not be saved as \"%1\". %2").arg(FileName(path), failure.message);
+        failure.message = Tr::tr("The lesson could not be saved as \"%1\". %2").arg(FileName(path), failure.message);
         return std::unexpected(failure);
     }
     if (QFileInfo(path).isDir())
         return std::unexpected(LessonFailure{
             .fault = LessonFault::CannotWrite,
-            .message = Tr("The lesson could not be saved as \"%1\". It is a folder, not a file.").arg(FileName(path))});
+            .message = Tr::tr("The lesson could not be saved as \"%1\". It is a folder, not a file.").arg(FileName(path))});
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
     if (!written) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return std::unexpected(LessonFailure{
-            .fault = LessonFault::CannotWrite, .message = Tr("The lesson could not be saved as \"%1\": %2.").arg(FileName(path), reason)});
+            .fault = LessonFault::CannotWrite, .message = Tr::tr("The lesson could not be saved as \"%1\": %2.").arg(FileName(path), reason)});
     }
     return {};
 }

@@ -15,10 +15,10 @@ namespace {
 
 using Wide = WideInteger;
 
-QString Tr(const char* sentence)
-{
-    return QCoreApplication::translate("Practice", sentence);
-}
+// Its context in the translations: lupdate reads the calls of Tr::tr.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Practice)
+};
 
 CheckResult NotAnAnswer(const QString& message)
 {
@@ -77,34 +77,34 @@ CheckResult CheckAnswer(const Question& question, const GivenAnswer& answer)
 {
     if (const auto* typed = std::get_if<TypedAnswer>(&answer)) {
         if (!(question.ways & AnswerWay::TypedNumber))
-            return NotAnAnswer(Tr("This question is not answered by typing."));
+            return NotAnAnswer(Tr::tr("This question is not answered by typing."));
         if (!HasDigit(typed->text))
-            return NotAnAnswer(Tr("Type a number."));
+            return NotAnAnswer(Tr::tr("Type a number."));
         const auto read = ReadLeadingNumber(typed->text);
         if (!read)
-            return NotAnAnswer(Tr("The number \"%1\" is too large.").arg(QString::fromStdString(typed->text)));
+            return NotAnAnswer(Tr::tr("The number \"%1\" is too large.").arg(QString::fromStdString(typed->text)));
         if (const auto* value = std::get_if<ExactValue>(&question.answer))
             return Outcome(WithinHalfUnit(*read, *value, question.decimals), ReadOddly(typed->text, *read));
         if (const auto* quantities = std::get_if<QuantityAnswer>(&question.answer))
             return Outcome(std::trunc(*read) == *read && std::fabs(*read) <= 32767 && Accepts(quantities->accepted, int(*read)),
                            ReadOddly(typed->text, *read));
-        return NotAnAnswer(Tr("Choose one of the options."));
+        return NotAnAnswer(Tr::tr("Choose one of the options."));
     }
     if (const auto* marked = std::get_if<MarkedQuantity>(&answer)) {
         const auto* quantities = std::get_if<QuantityAnswer>(&question.answer);
         if (!(question.ways & AnswerWay::MarkerQuantity) || !quantities)
-            return NotAnAnswer(Tr("This question is not answered by the marker."));
+            return NotAnAnswer(Tr::tr("This question is not answered by the marker."));
         if (marked->quantity < 0 || marked->quantity > Capacity(question))
-            return NotAnAnswer(Tr("Pin the marker at a quantity from 0 to %1.").arg(GroupedInteger(Capacity(question))));
+            return NotAnAnswer(Tr::tr("Pin the marker at a quantity from 0 to %1.").arg(GroupedInteger(Capacity(question))));
         return Outcome(Accepts(quantities->accepted, marked->quantity));
     }
     if (const auto* dragged = std::get_if<DraggedPrice>(&answer)) {
         const auto* value = std::get_if<ExactValue>(&question.answer);
         if (!(question.ways & AnswerWay::PriceLine) || !value)
-            return NotAnAnswer(Tr("This question is not answered by the price line."));
+            return NotAnAnswer(Tr::tr("This question is not answered by the price line."));
         if (!std::isfinite(dragged->price) || !IsValueRange(dragged->axis) || !std::isfinite(dragged->step)
             || dragged->step < 0)
-            return NotAnAnswer(Tr("Drag the price line on the chart."));
+            return NotAnAnswer(Tr::tr("Drag the price line on the chart."));
         const double span = std::min(dragged->axis.high - dragged->axis.low, question.widestPriceAxis);
         const double tolerance = std::min(std::max(span / 100, dragged->step), question.widestPriceAxis / 100);
         return Outcome(std::fabs(dragged->price - value->toDouble()) <= tolerance);
@@ -112,9 +112,9 @@ CheckResult CheckAnswer(const Question& question, const GivenAnswer& answer)
     const auto& chosen = std::get<ChosenOption>(answer);
     const auto* options = std::get_if<ChoiceAnswer>(&question.answer);
     if (!(question.ways & AnswerWay::Choice) || !options)
-        return NotAnAnswer(Tr("This question has no options to choose from."));
+        return NotAnAnswer(Tr::tr("This question has no options to choose from."));
     if (chosen.index < 0 || chosen.index >= question.options.size())
-        return NotAnAnswer(Tr("Choose one of the options."));
+        return NotAnAnswer(Tr::tr("Choose one of the options."));
     return Outcome(Accepts(options->accepted, chosen.index));
 }
 
@@ -141,7 +141,7 @@ bool IsDone(QuestionStage stage)
 CheckResult Answer(const Question& question, QuestionRecord& record, const GivenAnswer& answer)
 {
     if (IsDone(StageOf(question, record)))
-        return {CheckOutcome::Closed, std::nullopt, Tr("This question is done: go on to the next one.")};
+        return {CheckOutcome::Closed, std::nullopt, Tr::tr("This question is done: go on to the next one.")};
     CheckResult result = CheckAnswer(question, answer);
     if (result.outcome == CheckOutcome::Right || result.outcome == CheckOutcome::Wrong)
         record.tries.push_back(answer);
@@ -154,14 +154,14 @@ QString Feedback(const Question& question, const CheckResult& result, QuestionSt
         return result.message;
     QString readAs;
     if (result.readAs)
-        readAs = Tr("(Read as %1.)").arg(GroupedShortest(*result.readAs));
+        readAs = Tr::tr("(Read as %1.)").arg(GroupedShortest(*result.readAs));
     QString said;
     if (result.outcome == CheckOutcome::Right)
-        said = Tr("Right.");
+        said = Tr::tr("Right.");
     else if (stage == QuestionStage::SecondTry)
-        said = Tr("Not right yet. Hint: %1").arg(question.hint);
+        said = Tr::tr("Not right yet. Hint: %1").arg(question.hint);
     else
-        said = Tr("Not right. The answer is %1. %2").arg(AnswerText(question), question.why);
+        said = Tr::tr("Not right. The answer is %1. %2").arg(AnswerText(question), question.why);
     return readAs.isEmpty() ? said : readAs + QLatin1Char(' ') + said;
 }
 

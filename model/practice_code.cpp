@@ -12,10 +12,10 @@ namespace {
 constexpr int Base = int(PracticeAlphabet.size());
 static_assert(Base == 31);
 
-QString Tr(const char* sentence)
-{
-    return QCoreApplication::translate("PracticeCode", sentence);
-}
+// Its context in the translations: lupdate reads the calls of Tr::tr.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(PracticeCode)
+};
 
 // The symbol whose weighted sum with the first five makes a multiple of 31.
 int CheckSymbol(const int (&symbols)[PracticeCodeLength - 1])
@@ -75,14 +75,14 @@ std::expected<PracticeCode, CodeFailure> ParsePracticeCode(const QString& text)
     if (code.size() != PracticeCodeLength)
         return std::unexpected(CodeFailure{
             CodeFault::WrongLength,
-            Tr("A code has 6 characters; \"%1\" has %2.").arg(code).arg(code.size())});
+            Tr::tr("A code has 6 characters; \"%1\" has %2.").arg(code).arg(code.size())});
     int symbols[PracticeCodeLength];
     for (int i = 0; i < PracticeCodeLength; ++i) {
         symbols[i] = SymbolNumber(code[i]);
         if (symbols[i] < 0)
             return std::unexpected(CodeFailure{
                 CodeFault::NotASymbol,
-                Tr("The character \"%1\" at place %2 is not in a code. Codes use the digits 2 to 9 and the "
+                Tr::tr("The character \"%1\" at place %2 is not in a code. Codes use the digits 2 to 9 and the "
                    "letters A to Z without I, L and O.")
                     .arg(code[i])
                     .arg(i + 1),
@@ -94,12 +94,12 @@ std::expected<PracticeCode, CodeFailure> ParsePracticeCode(const QString& text)
     if (sum % Base != 0)
         return std::unexpected(CodeFailure{
             CodeFault::CheckFails,
-            Tr("The code \"%1\" is not a code: a character is mistyped or two are swapped.").arg(code.toUpper())});
+            Tr::tr("The code \"%1\" is not a code: a character is mistyped or two are swapped.").arg(code.toUpper())});
     const int version = symbols[0] + 1;
     if (version > PracticeGeneratorVersion)
         return std::unexpected(CodeFailure{
             CodeFault::UnknownVersion,
-            Tr("The code \"%1\" is for a later version of Tallivo (exercise version %2); this version makes "
+            Tr::tr("The code \"%1\" is for a later version of Tallivo (exercise version %2); this version makes "
                "exercises up to version %3.")
                 .arg(code.toUpper())
                 .arg(version)
@@ -140,13 +140,13 @@ std::expected<std::vector<PracticeCode>, CodeListFailure> ParsePracticeCodeList(
     static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
     const QStringList typed = text.toString().split(separators, Qt::SkipEmptyParts);
     if (typed.isEmpty())
-        return std::unexpected(CodeListFailure{Tr("Type at least one code."), {}, 0});
+        return std::unexpected(CodeListFailure{Tr::tr("Type at least one code."), {}, 0});
     std::vector<PracticeCode> codes;
     for (qsizetype i = 0; i < typed.size(); ++i) {
         const auto code = ParsePracticeCode(typed[i]);
         if (!code)
             return std::unexpected(CodeListFailure{
-                Tr("The code \"%1\", number %2 in the list, cannot be used. %3").arg(typed[i]).arg(i + 1).arg(code.error().message),
+                Tr::tr("The code \"%1\", number %2 in the list, cannot be used. %3").arg(typed[i]).arg(i + 1).arg(code.error().message),
                 typed[i], int(i + 1)});
         if (std::ranges::find(codes, *code) == codes.end())
             codes.push_back(*code);

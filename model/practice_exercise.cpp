@@ -13,10 +13,10 @@ namespace {
 
 using Wide = __int128;
 
-QString Tr(const char* sentence)
-{
-    return QCoreApplication::translate("Practice", sentence);
-}
+// Its context in the translations: lupdate reads the calls of Tr::tr.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Practice)
+};
 
 std::unexpected<PracticeFailure> Fail(const QString& message)
 {
@@ -117,9 +117,9 @@ std::expected<Facts, PracticeFailure> Calculated(const CalculationInputs& inputs
 QString PriceSentence(const CalculationInputs& inputs)
 {
     if (inputs.linear)
-        return Tr("The firm sells on the demand p = %1 - %2 q.")
+        return Tr::tr("The firm sells on the demand p = %1 - %2 q.")
             .arg(TypedText(inputs.texts[Field::Intercept]), TypedText(inputs.texts[Field::Slope]));
-    return Tr("The firm sells at a constant price of %1.").arg(TypedText(inputs.texts[Field::ConstantPrice]));
+    return Tr::tr("The firm sells at a constant price of %1.").arg(TypedText(inputs.texts[Field::ConstantPrice]));
 }
 
 QString ChangeSentence(const QuestionPlan& plan, const ParameterTexts& before)
@@ -131,19 +131,19 @@ QString ChangeSentence(const QuestionPlan& plan, const ParameterTexts& before)
     const QString toText = TypedText(plan.changedTo);
     switch (plan.changed) {
     case Field::FPrice:
-        return (rises ? Tr("The price of F rises from %1 to %2.") : Tr("The price of F falls from %1 to %2."))
+        return (rises ? Tr::tr("The price of F rises from %1 to %2.") : Tr::tr("The price of F falls from %1 to %2."))
             .arg(fromText, toText);
     case Field::XPrice:
-        return (rises ? Tr("The price of X rises from %1 to %2.") : Tr("The price of X falls from %1 to %2."))
+        return (rises ? Tr::tr("The price of X rises from %1 to %2.") : Tr::tr("The price of X falls from %1 to %2."))
             .arg(fromText, toText);
     case Field::YPrice:
-        return (rises ? Tr("The price of Y rises from %1 to %2.") : Tr("The price of Y falls from %1 to %2."))
+        return (rises ? Tr::tr("The price of Y rises from %1 to %2.") : Tr::tr("The price of Y falls from %1 to %2."))
             .arg(fromText, toText);
     case Field::ZPrice:
-        return (rises ? Tr("The price of Z rises from %1 to %2.") : Tr("The price of Z falls from %1 to %2."))
+        return (rises ? Tr::tr("The price of Z rises from %1 to %2.") : Tr::tr("The price of Z falls from %1 to %2."))
             .arg(fromText, toText);
     default:
-        return Tr("The field \"%1\" changes from %2 to %3.")
+        return Tr::tr("The field \"%1\" changes from %2 to %3.")
             .arg(QCoreApplication::translate("Inputs", InputOf(plan.changed).spokenName), fromText, toText);
     }
 }
@@ -151,21 +151,21 @@ QString ChangeSentence(const QuestionPlan& plan, const ParameterTexts& before)
 QString DecimalsSentence(int decimals)
 {
     switch (decimals) {
-    case 0: return Tr("Give it as a whole number.");
-    case 1: return Tr("Give it to one decimal.");
-    case 2: return Tr("Give it to two decimals.");
-    default: return Tr("Give it to %1 decimals.").arg(decimals);
+    case 0: return Tr::tr("Give it as a whole number.");
+    case 1: return Tr::tr("Give it to one decimal.");
+    case 2: return Tr::tr("Give it to two decimals.");
+    default: return Tr::tr("Give it to %1 decimals.").arg(decimals);
     }
 }
 
 QString MarkerSentence()
 {
-    return Tr("Pin the marker there or type the quantity.");
+    return Tr::tr("Pin the marker there or type the quantity.");
 }
 
 QString PriceLineSentence()
 {
-    return Tr("Drag the price line to it or type it.");
+    return Tr::tr("Drag the price line to it or type it.");
 }
 
 QString QuantitiesText(const std::vector<int>& quantities)
@@ -173,7 +173,7 @@ QString QuantitiesText(const std::vector<int>& quantities)
     QStringList texts;
     for (const int q : quantities)
         texts << GroupedInteger(q);
-    return texts.join(Tr(" or "));
+    return texts.join(Tr::tr(" or "));
 }
 
 SolutionMark Point(PracticeChart chart, int q, double value, const QString& label)
@@ -254,36 +254,36 @@ void ValueQuestion(Question& question, const Facts& facts)
     const ExactValue value = facts.value(measure, q);
     question.answer = value;
     question.text = Sentences({measure == PracticeMeasure::Profit ? PriceSentence(question.inputs) : QString(),
-                               Tr(MeasureQuestions[index]).arg(q), DecimalsSentence(question.decimals)});
-    question.hint = Tr(MeasureHints[index]);
+                               Tr::tr(MeasureQuestions[index]).arg(q), DecimalsSentence(question.decimals)});
+    question.hint = Tr::tr(MeasureHints[index]);
     const QString qText = GroupedInteger(q);
     switch (measure) {
     case PracticeMeasure::TotalCost:
-        question.why = Tr("The total cost at q = %1 is the fixed cost %2 plus the variable cost %3: %4.")
+        question.why = Tr::tr("The total cost at q = %1 is the fixed cost %2 plus the variable cost %3: %4.")
                            .arg(qText, FixedText(facts.fc()), FixedText(facts.vc(q)), ValueText(value));
         break;
     case PracticeMeasure::AverageCost:
-        question.why = Tr("The average cost at q = %1 is the total cost %2 divided by %1: %3.")
+        question.why = Tr::tr("The average cost at q = %1 is the total cost %2 divided by %1: %3.")
                            .arg(qText, FixedText(facts.tc(q)), ValueText(value));
         break;
     case PracticeMeasure::MarginalCost:
-        question.why = Tr("The marginal cost at q = %1 is the total cost there, %2, less the total cost at q = %3, %4: %5.")
+        question.why = Tr::tr("The marginal cost at q = %1 is the total cost there, %2, less the total cost at q = %3, %4: %5.")
                            .arg(qText, FixedText(facts.tc(q)), GroupedInteger(q - 1), FixedText(facts.tc(q - 1)),
                                 ValueText(value));
         break;
     case PracticeMeasure::AverageVariableCost:
-        question.why = Tr("The average variable cost at q = %1 is the variable cost %2 divided by %1: %3.")
+        question.why = Tr::tr("The average variable cost at q = %1 is the variable cost %2 divided by %1: %3.")
                            .arg(qText, FixedText(facts.vc(q)), ValueText(value));
         question.needsAverageVariableCost = true;
         break;
     case PracticeMeasure::AverageFixedCost:
-        question.why = Tr("The average fixed cost at q = %1 is the fixed cost %2 divided by %1: %3.")
+        question.why = Tr::tr("The average fixed cost at q = %1 is the fixed cost %2 divided by %1: %3.")
                            .arg(qText, FixedText(facts.fc()), ValueText(value));
         question.needsAverageVariableCost = true;
         break;
     case PracticeMeasure::Profit: {
         const Fixed4 revenue = add(facts.profit(q), facts.tc(q)).value_or(Fixed4());
-        question.why = Tr("The profit at q = %1 is the revenue %2 less the total cost %3: %4.")
+        question.why = Tr::tr("The profit at q = %1 is the revenue %2 less the total cost %3: %4.")
                            .arg(qText, FixedText(revenue), FixedText(facts.tc(q)), ValueText(value));
         break;
     }
@@ -291,7 +291,7 @@ void ValueQuestion(Question& question, const Facts& facts)
     const PracticeChart chart = measure == PracticeMeasure::TotalCost ? PracticeChart::TotalCost
         : measure == PracticeMeasure::Profit                          ? PracticeChart::Profit
                                                                       : PracticeChart::UnitCost;
-    question.solution = {Point(chart, q, value.toDouble(), Tr(MeasureLabels[index]).arg(ValueText(value)))};
+    question.solution = {Point(chart, q, value.toDouble(), Tr::tr(MeasureLabels[index]).arg(ValueText(value)))};
 }
 
 void LowestQuestion(Question& question, const Facts& facts, bool variable)
@@ -302,18 +302,18 @@ void LowestQuestion(Question& question, const Facts& facts, bool variable)
     question.decimals = 0;
     question.answer = QuantityAnswer{facts.lowestAverages(lowest, variable)};
     question.needsAverageVariableCost = variable;
-    question.text = Sentences({variable ? Tr("At which quantity is the average variable cost lowest?")
-                                        : Tr("At which quantity is the average cost lowest?"),
+    question.text = Sentences({variable ? Tr::tr("At which quantity is the average variable cost lowest?")
+                                        : Tr::tr("At which quantity is the average cost lowest?"),
                                MarkerSentence()});
     question.hint = variable
-        ? Tr("The average variable cost falls while the marginal cost is below it and rises once the marginal cost is above it.")
-        : Tr("The average cost falls while the marginal cost is below it and rises once the marginal cost is above it.");
-    question.why = (variable ? Tr("The marginal cost crosses the average variable cost at its lowest point: q = %1, where it is %2.")
-                             : Tr("The marginal cost crosses the average cost at its lowest point: q = %1, where it is %2."))
+        ? Tr::tr("The average variable cost falls while the marginal cost is below it and rises once the marginal cost is above it.")
+        : Tr::tr("The average cost falls while the marginal cost is below it and rises once the marginal cost is above it.");
+    question.why = (variable ? Tr::tr("The marginal cost crosses the average variable cost at its lowest point: q = %1, where it is %2.")
+                             : Tr::tr("The marginal cost crosses the average cost at its lowest point: q = %1, where it is %2."))
                        .arg(GroupedInteger(lowest.q), ValueText(value));
     question.solution = {Point(PracticeChart::UnitCost, lowest.q, value.toDouble(),
-                               (variable ? Tr("lowest AVC %1") : Tr("lowest AC %1")).arg(ValueText(value))),
-                         QuantityLine(PracticeChart::UnitCost, lowest.q, Tr("q = %1").arg(GroupedInteger(lowest.q)))};
+                               (variable ? Tr::tr("lowest AVC %1") : Tr::tr("lowest AC %1")).arg(ValueText(value))),
+                         QuantityLine(PracticeChart::UnitCost, lowest.q, Tr::tr("q = %1").arg(GroupedInteger(lowest.q)))};
 }
 
 void ThresholdQuestion(Question& question, const Facts& facts, QuestionKind kind)
@@ -324,22 +324,22 @@ void ThresholdQuestion(Question& question, const Facts& facts, QuestionKind kind
     question.ways = AnswerWay::TypedNumber | AnswerWay::PriceLine;
     question.answer = value;
     question.needsAverageVariableCost = !breakEven;
-    const QString ask = kind == QuestionKind::BreakEvenPrice ? Tr("What is the break-even price?")
-        : kind == QuestionKind::ShutdownPrice                ? Tr("What is the shutdown price?")
-                                                             : Tr("What is the lowest price at which the firm produces?");
+    const QString ask = kind == QuestionKind::BreakEvenPrice ? Tr::tr("What is the break-even price?")
+        : kind == QuestionKind::ShutdownPrice                ? Tr::tr("What is the shutdown price?")
+                                                             : Tr::tr("What is the lowest price at which the firm produces?");
     question.text = Sentences({ask, PriceLineSentence(), DecimalsSentence(question.decimals)});
-    question.hint = breakEven ? Tr("The break-even price is the lowest average cost.")
+    question.hint = breakEven ? Tr::tr("The break-even price is the lowest average cost.")
         : kind == QuestionKind::ShutdownPrice
-        ? Tr("The shutdown price is the lowest average variable cost.")
-        : Tr("The firm produces at any price that covers its lowest average variable cost.");
+        ? Tr::tr("The shutdown price is the lowest average variable cost.")
+        : Tr::tr("The firm produces at any price that covers its lowest average variable cost.");
     question.why = breakEven
-        ? Tr("At the lowest average cost, %1 at q = %2, the firm just covers all its costs; above it, it makes a profit.")
+        ? Tr::tr("At the lowest average cost, %1 at q = %2, the firm just covers all its costs; above it, it makes a profit.")
               .arg(ValueText(value), GroupedInteger(point.q))
-        : Tr("Below the lowest average variable cost, %1 at q = %2, no quantity covers its variable cost, so the firm shuts down.")
+        : Tr::tr("Below the lowest average variable cost, %1 at q = %2, no quantity covers its variable cost, so the firm shuts down.")
               .arg(ValueText(value), GroupedInteger(point.q));
-    const QString label = breakEven ? Tr("break-even price %1") : Tr("shutdown price %1");
+    const QString label = breakEven ? Tr::tr("break-even price %1") : Tr::tr("shutdown price %1");
     question.solution = {ValueLine(PracticeChart::UnitCost, value.toDouble(), label.arg(ValueText(value))),
-                         Point(PracticeChart::UnitCost, point.q, value.toDouble(), Tr("q = %1").arg(GroupedInteger(point.q)))};
+                         Point(PracticeChart::UnitCost, point.q, value.toDouble(), Tr::tr("q = %1").arg(GroupedInteger(point.q)))};
 }
 
 void BestQuestion(Question& question, const Facts& facts, bool profit)
@@ -348,28 +348,28 @@ void BestQuestion(Question& question, const Facts& facts, bool profit)
     const int q = best.front();
     const ExactValue highest{facts.profit(q), 1};
     question.text = Sentences({PriceSentence(question.inputs),
-                               profit ? Tr("What is the profit at the best quantity?") : Tr("Which quantity earns the most profit?"),
+                               profit ? Tr::tr("What is the profit at the best quantity?") : Tr::tr("Which quantity earns the most profit?"),
                                profit ? DecimalsSentence(question.decimals) : MarkerSentence()});
     if (profit) {
         question.answer = highest;
-        question.hint = Tr("The profit at the best quantity is the revenue there less the total cost there.");
+        question.hint = Tr::tr("The profit at the best quantity is the revenue there less the total cost there.");
     } else {
         question.ways = AnswerWay::TypedNumber | AnswerWay::MarkerQuantity;
         question.decimals = 0;
         question.answer = QuantityAnswer{best};
         question.hint = question.inputs.linear
-            ? Tr("The best quantity is where the profit is highest: the last unit whose marginal revenue covers its marginal cost.")
-            : Tr("The best quantity is where the profit is highest: the last unit whose marginal cost the price covers, if the price covers the average variable cost.");
+            ? Tr::tr("The best quantity is where the profit is highest: the last unit whose marginal revenue covers its marginal cost.")
+            : Tr::tr("The best quantity is where the profit is highest: the last unit whose marginal cost the price covers, if the price covers the average variable cost.");
     }
-    question.why = q == 0 ? Tr("No quantity covers its variable cost: the firm does best to produce nothing and lose its fixed cost, %1.")
+    question.why = q == 0 ? Tr::tr("No quantity covers its variable cost: the firm does best to produce nothing and lose its fixed cost, %1.")
                                 .arg(FixedText(facts.fc()))
-                          : Tr("The profit is highest at q = %1: %2.").arg(QuantitiesText(best), ValueText(highest));
-    question.solution = {Point(PracticeChart::Profit, q, highest.toDouble(), Tr("highest profit %1").arg(ValueText(highest))),
-                         QuantityLine(PracticeChart::UnitCost, q, Tr("q = %1").arg(GroupedInteger(q)))};
+                          : Tr::tr("The profit is highest at q = %1: %2.").arg(QuantitiesText(best), ValueText(highest));
+    question.solution = {Point(PracticeChart::Profit, q, highest.toDouble(), Tr::tr("highest profit %1").arg(ValueText(highest))),
+                         QuantityLine(PracticeChart::UnitCost, q, Tr::tr("q = %1").arg(GroupedInteger(q)))};
     if (!question.inputs.linear) {
         const double price = question.inputs.constantPrice.value_or(0);
         question.solution.insert(question.solution.begin(),
-                                 ValueLine(PracticeChart::UnitCost, price, Tr("price %1").arg(GroupedShortest(price))));
+                                 ValueLine(PracticeChart::UnitCost, price, Tr::tr("price %1").arg(GroupedShortest(price))));
     }
 }
 
@@ -390,25 +390,25 @@ void VerdictQuestion(Question& question, const Facts& facts)
     question.decimals = 0;
     question.answer = ChoiceAnswer{accepted};
     question.needsAverageVariableCost = true;
-    question.options = {Tr("Produce at a profit"), Tr("Produce at a loss"), Tr("Shut down")};
-    question.text = Sentences({PriceSentence(question.inputs), Tr("What does the firm do?")});
-    question.hint = Tr("Compare the price with the shutdown price (the lowest average variable cost) and the break-even price (the lowest average cost).");
+    question.options = {Tr::tr("Produce at a profit"), Tr::tr("Produce at a loss"), Tr::tr("Shut down")};
+    question.text = Sentences({PriceSentence(question.inputs), Tr::tr("What does the firm do?")});
+    question.hint = Tr::tr("Compare the price with the shutdown price (the lowest average variable cost) and the break-even price (the lowest average cost).");
     const double price = question.inputs.constantPrice.value_or(0);
     const QString priceText = GroupedShortest(price);
     const ExactValue shutdown = facts.shutdownPrice();
     const ExactValue breakEven = facts.breakEvenPrice();
     if (accepted.front() == AtAProfit)
-        question.why = Tr("The price %1 is above the break-even price %2: the firm makes a profit.")
+        question.why = Tr::tr("The price %1 is above the break-even price %2: the firm makes a profit.")
                            .arg(priceText, ValueText(breakEven));
     else if (accepted.front() == AtALoss)
-        question.why = Tr("The price %1 lies between the shutdown price %2 and the break-even price %3: the firm produces at a loss smaller than its fixed cost.")
+        question.why = Tr::tr("The price %1 lies between the shutdown price %2 and the break-even price %3: the firm produces at a loss smaller than its fixed cost.")
                            .arg(priceText, ValueText(shutdown), ValueText(breakEven));
     else
-        question.why = Tr("The price %1 is below the shutdown price %2: the firm loses least by shutting down.")
+        question.why = Tr::tr("The price %1 is below the shutdown price %2: the firm loses least by shutting down.")
                            .arg(priceText, ValueText(shutdown));
-    question.solution = {ValueLine(PracticeChart::UnitCost, price, Tr("price %1").arg(priceText)),
-                         ValueLine(PracticeChart::UnitCost, shutdown.toDouble(), Tr("shutdown price %1").arg(ValueText(shutdown))),
-                         ValueLine(PracticeChart::UnitCost, breakEven.toDouble(), Tr("break-even price %1").arg(ValueText(breakEven)))};
+    question.solution = {ValueLine(PracticeChart::UnitCost, price, Tr::tr("price %1").arg(priceText)),
+                         ValueLine(PracticeChart::UnitCost, shutdown.toDouble(), Tr::tr("shutdown price %1").arg(ValueText(shutdown))),
+                         ValueLine(PracticeChart::UnitCost, breakEven.toDouble(), Tr::tr("break-even price %1").arg(ValueText(breakEven)))};
 }
 
 enum ChangeOption { Rises, Falls, Stays };
@@ -420,17 +420,17 @@ void BestChangeQuestion(Question& question, const Facts& before, const Facts& af
     question.ways = AnswerWay::Choice;
     question.decimals = 0;
     question.answer = ChoiceAnswer{{to > from ? Rises : to < from ? Falls : Stays}};
-    question.options = {Tr("It rises"), Tr("It falls"), Tr("It stays the same")};
+    question.options = {Tr::tr("It rises"), Tr::tr("It falls"), Tr::tr("It stays the same")};
     question.text = Sentences({PriceSentence(question.inputs), ChangeSentence(question.plan, question.inputs.texts),
-                               Tr("What does the best quantity do?")});
-    question.hint = Tr("The best quantity follows the marginal cost: ask whether the change moves the marginal cost.");
+                               Tr::tr("What does the best quantity do?")});
+    question.hint = Tr::tr("The best quantity follows the marginal cost: ask whether the change moves the marginal cost.");
     question.why = from == to
-        ? Tr("The marginal cost up to the best quantity stays on the same side of the price, so the best quantity stays at q = %1.")
+        ? Tr::tr("The marginal cost up to the best quantity stays on the same side of the price, so the best quantity stays at q = %1.")
               .arg(GroupedInteger(from))
-        : Tr("The change moves the marginal cost, and with it the best quantity from q = %1 to q = %2.")
+        : Tr::tr("The change moves the marginal cost, and with it the best quantity from q = %1 to q = %2.")
               .arg(GroupedInteger(from), GroupedInteger(to));
-    question.solution = {QuantityLine(PracticeChart::UnitCost, from, Tr("before q = %1").arg(GroupedInteger(from))),
-                         QuantityLine(PracticeChart::UnitCost, to, Tr("after q = %1").arg(GroupedInteger(to)))};
+    question.solution = {QuantityLine(PracticeChart::UnitCost, from, Tr::tr("before q = %1").arg(GroupedInteger(from))),
+                         QuantityLine(PracticeChart::UnitCost, to, Tr::tr("after q = %1").arg(GroupedInteger(to)))};
 }
 
 void MarginalChangeQuestion(Question& question, const Facts& before, const Facts& after)
@@ -441,13 +441,13 @@ void MarginalChangeQuestion(Question& question, const Facts& before, const Facts
     const ExactValue change{subtract(mcAfter, mcBefore).value_or(Fixed4()), 1};
     question.answer = change;
     question.text = Sentences({ChangeSentence(question.plan, question.inputs.texts),
-                               Tr("By how much does the marginal cost at q = %1 change?").arg(GroupedInteger(q)),
-                               DecimalsSentence(question.decimals), Tr("Type a fall as a negative number.")});
-    question.hint = Tr("Only the costs that vary with the quantity move the marginal cost: take the marginal cost at q before and after.");
-    question.why = Tr("The marginal cost at q = %1 goes from %2 to %3: it changes by %4.")
+                               Tr::tr("By how much does the marginal cost at q = %1 change?").arg(GroupedInteger(q)),
+                               DecimalsSentence(question.decimals), Tr::tr("Type a fall as a negative number.")});
+    question.hint = Tr::tr("Only the costs that vary with the quantity move the marginal cost: take the marginal cost at q before and after.");
+    question.why = Tr::tr("The marginal cost at q = %1 goes from %2 to %3: it changes by %4.")
                        .arg(GroupedInteger(q), FixedText(mcBefore), FixedText(mcAfter), ValueText(change));
-    question.solution = {Point(PracticeChart::UnitCost, q, mcBefore.toDouble(), Tr("MC before %1").arg(FixedText(mcBefore))),
-                         Point(PracticeChart::UnitCost, q, mcAfter.toDouble(), Tr("MC after %1").arg(FixedText(mcAfter)))};
+    question.solution = {Point(PracticeChart::UnitCost, q, mcBefore.toDouble(), Tr::tr("MC before %1").arg(FixedText(mcBefore))),
+                         Point(PracticeChart::UnitCost, q, mcAfter.toDouble(), Tr::tr("MC after %1").arg(FixedText(mcAfter)))};
 }
 
 // b / r - a / p exactly, as one four-decimal numerator over one divisor; none
@@ -472,14 +472,14 @@ void ShutdownTaxQuestion(Question& question, const Facts& before, const Facts& a
     const QString tax = TypedText(question.plan.changedTo);
     question.answer = rise;
     question.needsAverageVariableCost = true;
-    question.text = Sentences({Tr("By how much does the shutdown price rise with a per-unit tax of %1?").arg(tax),
-                               DecimalsSentence(question.decimals), Tr("Type a fall as a negative number.")});
-    question.hint = Tr("A per-unit tax is paid on every unit: it adds the same amount to the average variable cost at every quantity.");
-    question.why = Tr("The lowest average variable cost goes from %1 at q = %2 to %3 at q = %4: the shutdown price rises by %5, the tax.")
+    question.text = Sentences({Tr::tr("By how much does the shutdown price rise with a per-unit tax of %1?").arg(tax),
+                               DecimalsSentence(question.decimals), Tr::tr("Type a fall as a negative number.")});
+    question.hint = Tr::tr("A per-unit tax is paid on every unit: it adds the same amount to the average variable cost at every quantity.");
+    question.why = Tr::tr("The lowest average variable cost goes from %1 at q = %2 to %3 at q = %4: the shutdown price rises by %5, the tax.")
                        .arg(ValueText(from), GroupedInteger(before.shortRun().shutdown.q), ValueText(to),
                             GroupedInteger(after.shortRun().shutdown.q), ValueText(rise));
-    question.solution = {ValueLine(PracticeChart::UnitCost, from.toDouble(), Tr("shutdown price %1").arg(ValueText(from))),
-                         ValueLine(PracticeChart::UnitCost, to.toDouble(), Tr("with the tax %1").arg(ValueText(to)))};
+    question.solution = {ValueLine(PracticeChart::UnitCost, from.toDouble(), Tr::tr("shutdown price %1").arg(ValueText(from))),
+                         ValueLine(PracticeChart::UnitCost, to.toDouble(), Tr::tr("with the tax %1").arg(ValueText(to)))};
 }
 
 enum YesNo { Yes, No };
@@ -492,20 +492,20 @@ void LumpSumTaxQuestion(Question& question, const Facts& before, const Facts& af
     question.ways = AnswerWay::Choice;
     question.decimals = 0;
     question.answer = ChoiceAnswer{{from == to ? No : Yes}};
-    question.options = {Tr("Yes, it changes"), Tr("No, it stays the same")};
+    question.options = {Tr::tr("Yes, it changes"), Tr::tr("No, it stays the same")};
     question.text = Sentences({PriceSentence(question.inputs),
-                               Tr("Does a lump-sum tax of %1 change the best quantity?").arg(tax)});
-    question.hint = Tr("A lump-sum tax is paid whatever the quantity: ask whether it changes the marginal cost.");
+                               Tr::tr("Does a lump-sum tax of %1 change the best quantity?").arg(tax)});
+    question.hint = Tr::tr("A lump-sum tax is paid whatever the quantity: ask whether it changes the marginal cost.");
     const ExactValue profitBefore{before.profit(from), 1};
     const ExactValue profitAfter{after.profit(to), 1};
     question.why = from == to
-        ? Tr("A lump-sum tax of %1 is a fixed cost: the marginal cost does not move, so the best quantity stays at q = %2, and the profit there falls from %3 to %4.")
+        ? Tr::tr("A lump-sum tax of %1 is a fixed cost: the marginal cost does not move, so the best quantity stays at q = %2, and the profit there falls from %3 to %4.")
               .arg(tax, GroupedInteger(from), ValueText(profitBefore), ValueText(profitAfter))
-        : Tr("With a lump-sum tax of %1 the best quantity goes from q = %2 to q = %3.")
+        : Tr::tr("With a lump-sum tax of %1 the best quantity goes from q = %2 to q = %3.")
               .arg(tax, GroupedInteger(from), GroupedInteger(to));
-    question.solution = {QuantityLine(PracticeChart::UnitCost, from, Tr("q = %1").arg(GroupedInteger(from))),
-                         Point(PracticeChart::Profit, from, profitBefore.toDouble(), Tr("profit %1").arg(ValueText(profitBefore))),
-                         Point(PracticeChart::Profit, to, profitAfter.toDouble(), Tr("with the tax %1").arg(ValueText(profitAfter)))};
+    question.solution = {QuantityLine(PracticeChart::UnitCost, from, Tr::tr("q = %1").arg(GroupedInteger(from))),
+                         Point(PracticeChart::Profit, from, profitBefore.toDouble(), Tr::tr("profit %1").arg(ValueText(profitBefore))),
+                         Point(PracticeChart::Profit, to, profitAfter.toDouble(), Tr::tr("with the tax %1").arg(ValueText(profitAfter)))};
 }
 
 void SupplyQuestion(Question& question, const Facts& facts)
@@ -519,13 +519,13 @@ void SupplyQuestion(Question& question, const Facts& facts)
     question.decimals = 0;
     question.answer = QuantityAnswer{best};
     question.needsAverageVariableCost = true;
-    question.text = Sentences({Tr("At a price of %1, what quantity does the firm supply?").arg(priceText), MarkerSentence()});
-    question.hint = Tr("The firm supplies where the price meets the marginal cost, as long as the price covers the lowest average variable cost; below that, nothing.");
-    question.why = q == 0 ? Tr("The price %1 is below the shutdown price %2: the firm supplies nothing.").arg(priceText, ValueText(shutdown))
-                          : Tr("The price %1 is at least the shutdown price %2, and the marginal cost meets it at q = %3.")
+    question.text = Sentences({Tr::tr("At a price of %1, what quantity does the firm supply?").arg(priceText), MarkerSentence()});
+    question.hint = Tr::tr("The firm supplies where the price meets the marginal cost, as long as the price covers the lowest average variable cost; below that, nothing.");
+    question.why = q == 0 ? Tr::tr("The price %1 is below the shutdown price %2: the firm supplies nothing.").arg(priceText, ValueText(shutdown))
+                          : Tr::tr("The price %1 is at least the shutdown price %2, and the marginal cost meets it at q = %3.")
                                 .arg(priceText, ValueText(shutdown), QuantitiesText(best));
-    question.solution = {ValueLine(PracticeChart::UnitCost, price, Tr("price %1").arg(priceText)),
-                         QuantityLine(PracticeChart::UnitCost, q, Tr("supplied q = %1").arg(GroupedInteger(q)))};
+    question.solution = {ValueLine(PracticeChart::UnitCost, price, Tr::tr("price %1").arg(priceText)),
+                         QuantityLine(PracticeChart::UnitCost, q, Tr::tr("supplied q = %1").arg(GroupedInteger(q)))};
 }
 
 } // namespace
@@ -544,7 +544,7 @@ QString AnswerText(const Question& question)
     QStringList options;
     for (const int option : std::get<ChoiceAnswer>(question.answer).accepted)
         options << question.options.value(option);
-    return options.join(Tr(" or "));
+    return options.join(Tr::tr(" or "));
 }
 
 CalculationInputs PracticeInputs(const PracticeFirm& firm, const std::optional<std::string>& price)
@@ -562,17 +562,17 @@ CalculationInputs PracticeInputs(const PracticeFirm& firm, const std::optional<s
 std::expected<Question, PracticeFailure> MakeQuestion(const PracticeFirm& firm, const QuestionPlan& plan)
 {
     if (firm.capacity < 2)
-        return Fail(Tr("An exercise needs a capacity of at least 2."));
+        return Fail(Tr::tr("An exercise needs a capacity of at least 2."));
     const bool atQuantity = plan.kind == QuestionKind::ValueAt || plan.kind == QuestionKind::MarginalCostChange;
     if (atQuantity && (plan.quantity < 1 || plan.quantity > firm.capacity))
-        return Fail(Tr("The quantity %1 of a question is outside the range from 1 to the capacity %2.")
+        return Fail(Tr::tr("The quantity %1 of a question is outside the range from 1 to the capacity %2.")
                         .arg(GroupedInteger(plan.quantity), GroupedInteger(firm.capacity)));
     if (NeedsGivenPrice(plan.kind) && !plan.price)
-        return Fail(Tr("A question of what the firm does at a price needs its price."));
+        return Fail(Tr::tr("A question of what the firm does at a price needs its price."));
     if (plan.price) {
         const FieldNumber price = ReadFieldNumber(*plan.price);
         if (!price || *price < 0)
-            return Fail(Tr("The price \"%1\" of a question is not a price.").arg(QString::fromStdString(*plan.price)));
+            return Fail(Tr::tr("The price \"%1\" of a question is not a price.").arg(QString::fromStdString(*plan.price)));
     }
     Question question;
     question.plan = plan;
@@ -587,7 +587,7 @@ std::expected<Question, PracticeFailure> MakeQuestion(const PracticeFirm& firm, 
     if (AboutATax(plan.kind)) {
         // The firm without taxes, then with this one tax alone.
         if (!ReadFieldNumber(plan.changedTo) || plan.changedTo.size() > std::size_t(NumberFieldLength))
-            return Fail(Tr("The tax \"%1\" of a question is not a number.").arg(QString::fromStdString(plan.changedTo)));
+            return Fail(Tr::tr("The tax \"%1\" of a question is not a number.").arg(QString::fromStdString(plan.changedTo)));
         CalculationInputs taxed = question.inputs;
         taxed.taxes = true;
         taxed.texts[Field::LumpSumTax] = taxed.texts[Field::PerUnitTax] = "0";
@@ -600,7 +600,7 @@ std::expected<Question, PracticeFailure> MakeQuestion(const PracticeFirm& firm, 
     }
     if (plan.kind == QuestionKind::BestQuantityChange || plan.kind == QuestionKind::MarginalCostChange) {
         if (!ReadFieldNumber(plan.changedTo) || plan.changedTo.size() > std::size_t(NumberFieldLength))
-            return Fail(Tr("The new text \"%1\" of a question's change is not a number.").arg(QString::fromStdString(plan.changedTo)));
+            return Fail(Tr::tr("The new text \"%1\" of a question's change is not a number.").arg(QString::fromStdString(plan.changedTo)));
         CalculationInputs changed = question.inputs;
         changed.texts[plan.changed] = plan.changedTo;
         changed.constantPrice = ReadFieldNumber(changed.texts[Field::ConstantPrice]);
@@ -634,7 +634,7 @@ std::expected<Question, PracticeFailure> MakeQuestion(const PracticeFirm& firm, 
     case QuestionKind::ShutdownPriceRiseWithTax: {
         const auto rise = Difference(facts->shutdownPrice(), after->shutdownPrice());
         if (!rise)
-            return Fail(Tr("The tax \"%1\" of a question is too large to compute.").arg(QString::fromStdString(plan.changedTo)));
+            return Fail(Tr::tr("The tax \"%1\" of a question is too large to compute.").arg(QString::fromStdString(plan.changedTo)));
         ShutdownTaxQuestion(question, *facts, *after, *rise);
         break;
     }

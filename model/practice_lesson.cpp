@@ -10,10 +10,10 @@ namespace tallivo {
 
 namespace {
 
-QString Tr(const char* sentence)
-{
-    return QCoreApplication::translate("LessonFile", sentence);
-}
+// Its context in the translations: lupdate reads the calls of Tr::tr.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(LessonFile)
+};
 
 // The kinds' and the measures' names in a file; never translated.
 const char* const KindNames[] = {
@@ -42,7 +42,7 @@ int IndexOf(const char* const (&names)[N], const QString& name)
 
 std::unexpected<LessonExerciseFault> Fault(const QString& part, const QString& expected)
 {
-    return std::unexpected(LessonExerciseFault{Tr("The part \"%1\" should be %2.").arg(part, expected), part});
+    return std::unexpected(LessonExerciseFault{Tr::tr("The part \"%1\" should be %2.").arg(part, expected), part});
 }
 
 } // namespace
@@ -75,7 +75,7 @@ std::expected<LessonExercise, LessonExerciseFault> ReadLessonExercise(const QJso
 {
     const QString top = QStringLiteral("exercise");
     if (!value.isObject())
-        return Fault(top, Tr("a group of named parts"));
+        return Fault(top, Tr::tr("a group of named parts"));
     const QJsonObject object = value.toObject();
     LessonExercise exercise;
     if (object.contains(QLatin1String("code"))) {
@@ -88,7 +88,7 @@ std::expected<LessonExercise, LessonExerciseFault> ReadLessonExercise(const QJso
     const QJsonValue questions = object.value(QLatin1String("questions"));
     if (!questions.isArray() || questions.toArray().isEmpty() || questions.toArray().size() > LessonExerciseMaxQuestions)
         return Fault(top + QStringLiteral(".questions"),
-                     Tr("a list of 1 to %1 questions").arg(LessonExerciseMaxQuestions));
+                     Tr::tr("a list of 1 to %n questions", nullptr, int(LessonExerciseMaxQuestions)));
     const QJsonArray list = questions.toArray();
     for (qsizetype i = 0; i < list.size(); ++i) {
         const QString path = QStringLiteral("exercise.questions[%1]").arg(i);
@@ -96,25 +96,25 @@ std::expected<LessonExercise, LessonExerciseFault> ReadLessonExercise(const QJso
         QuestionPlan plan;
         const int kind = IndexOf(KindNames, question.value(QLatin1String("kind")).toString());
         if (!list[i].isObject() || kind < 0)
-            return Fault(path + QStringLiteral(".kind"), Tr("the name of a kind of question"));
+            return Fault(path + QStringLiteral(".kind"), Tr::tr("the name of a kind of question"));
         plan.kind = QuestionKind(kind);
         if (plan.kind == QuestionKind::ValueAt) {
             const int measure = IndexOf(MeasureNames, question.value(QLatin1String("measure")).toString());
             if (measure < 0)
-                return Fault(path + QStringLiteral(".measure"), Tr("the name of a cost or the profit"));
+                return Fault(path + QStringLiteral(".measure"), Tr::tr("the name of a cost or the profit"));
             plan.measure = PracticeMeasure(measure);
         }
         if (plan.kind == QuestionKind::ValueAt || plan.kind == QuestionKind::MarginalCostChange) {
             const QJsonValue quantity = question.value(QLatin1String("quantity"));
             const double q = quantity.toDouble(-1);
             if (!quantity.isDouble() || std::trunc(q) != q || q < 1 || q > 32767)
-                return Fault(path + QStringLiteral(".quantity"), Tr("a whole number from 1 to 32,767"));
+                return Fault(path + QStringLiteral(".quantity"), Tr::tr("a whole number from 1 to 32,767"));
             plan.quantity = int(q);
         }
         const QJsonValue price = question.value(QLatin1String("price"));
         if (!price.isUndefined() && !price.isNull()) {
             if (!price.isString() || price.toString().size() > LessonExerciseMaxTextLength)
-                return Fault(path + QStringLiteral(".price"), Tr("a price as typed in a field"));
+                return Fault(path + QStringLiteral(".price"), Tr::tr("a price as typed in a field"));
             plan.price = price.toString().toStdString();
         }
         if (plan.kind == QuestionKind::BestQuantityChange || plan.kind == QuestionKind::MarginalCostChange) {
@@ -124,17 +124,17 @@ std::expected<LessonExercise, LessonExerciseFault> ReadLessonExercise(const QJso
                 if (changed == QLatin1String(input.lessonName))
                     row = &input;
             if (!row)
-                return Fault(path + QStringLiteral(".changed"), Tr("the name of an input"));
+                return Fault(path + QStringLiteral(".changed"), Tr::tr("the name of an input"));
             plan.changed = row->field;
             const QJsonValue to = question.value(QLatin1String("changedTo"));
             if (!to.isString() || to.toString().size() > LessonExerciseMaxTextLength)
-                return Fault(path + QStringLiteral(".changedTo"), Tr("a number as typed in a field"));
+                return Fault(path + QStringLiteral(".changedTo"), Tr::tr("a number as typed in a field"));
             plan.changedTo = to.toString().toStdString();
         }
         if (AboutATax(plan.kind)) {
             const QJsonValue tax = question.value(QLatin1String("tax"));
             if (!tax.isString() || tax.toString().size() > LessonExerciseMaxTextLength)
-                return Fault(path + QStringLiteral(".tax"), Tr("a tax as typed in a field"));
+                return Fault(path + QStringLiteral(".tax"), Tr::tr("a tax as typed in a field"));
             plan.changed = plan.kind == QuestionKind::ShutdownPriceRiseWithTax ? Field::PerUnitTax : Field::LumpSumTax;
             plan.changedTo = tax.toString().toStdString();
         }

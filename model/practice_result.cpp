@@ -15,10 +15,10 @@ namespace tallivo {
 
 namespace {
 
-QString Tr(const char* sentence)
-{
-    return QCoreApplication::translate("PracticeResult", sentence);
-}
+// Its context in the translations: lupdate reads the calls of Tr::tr.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(PracticeResult)
+};
 
 std::unexpected<PracticeResultFailure> Fail(const QString& message, const QString& part = {})
 {
@@ -27,7 +27,7 @@ std::unexpected<PracticeResultFailure> Fail(const QString& message, const QStrin
 
 std::unexpected<PracticeResultFailure> WrongKind(const QString& part, const QString& expected)
 {
-    return Fail(Tr("The part \"%1\" should be %2.").arg(part, expected), part);
+    return Fail(Tr::tr("The part \"%1\" should be %2.").arg(part, expected), part);
 }
 
 bool IsCount(const QJsonValue& value, double highest)
@@ -56,7 +56,7 @@ std::expected<GivenAnswer, PracticeResultFailure> ReadTry(const QJsonValue& valu
     if (object.value(QLatin1String("typed")).isString()) {
         const QString text = object.value(QLatin1String("typed")).toString();
         if (text.size() > NumberFieldLength)
-            return WrongKind(part, Tr("a text of at most %1 characters").arg(NumberFieldLength));
+            return WrongKind(part, Tr::tr("a text of at most %n characters", nullptr, int(NumberFieldLength)));
         return TypedAnswer{text.toStdString()};
     }
     if (IsCount(object.value(QLatin1String("marker")), 32767))
@@ -69,7 +69,7 @@ std::expected<GivenAnswer, PracticeResultFailure> ReadTry(const QJsonValue& valu
     const QJsonValue step = object.value(QLatin1String("step"));
     if (price.isDouble() && low.isDouble() && high.isDouble() && step.isDouble())
         return DraggedPrice{price.toDouble(), {low.toDouble(), high.toDouble()}, step.toDouble()};
-    return WrongKind(part, Tr("a typed text, a marker quantity, a dragged price with its axis or an option"));
+    return WrongKind(part, Tr::tr("a typed text, a marker quantity, a dragged price with its axis or an option"));
 }
 
 } // namespace
@@ -107,25 +107,25 @@ QByteArray WritePracticeResult(const PracticeResult& result)
 std::expected<PracticeResult, PracticeResultFailure> ReadPracticeResult(QByteArrayView bytes)
 {
     if (bytes.size() > PracticeResultMaxBytes)
-        return Fail(Tr("The file is larger than 256 KiB, the most a result may hold."));
+        return Fail(Tr::tr("The file is larger than 256 KiB, the most a result may hold."));
     if (bytes.trimmed().isEmpty())
-        return Fail(Tr("The file is empty."));
+        return Fail(Tr::tr("The file is empty."));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError)
-        return Fail(Tr("The file is not JSON text: %1.").arg(error.errorString()));
+        return Fail(Tr::tr("The file is not JSON text: %1.").arg(error.errorString()));
     const QJsonObject top = document.object();
     if (!document.isObject() || top.value(QLatin1String("format")).toString() != QLatin1String(PracticeResultFormatName))
-        return Fail(Tr("The file is not a Tallivo practice result."));
+        return Fail(Tr::tr("The file is not a Tallivo practice result."));
     if (!IsCount(top.value(QLatin1String("version")), 1e9) || top.value(QLatin1String("version")).toInt() < 1)
-        return WrongKind(QStringLiteral("version"), Tr("a whole number from 1 up"));
+        return WrongKind(QStringLiteral("version"), Tr::tr("a whole number from 1 up"));
     if (top.value(QLatin1String("version")).toInt() > PracticeResultVersion)
-        return Fail(Tr("The result was written by a later version of Tallivo."), QStringLiteral("version"));
+        return Fail(Tr::tr("The result was written by a later version of Tallivo."), QStringLiteral("version"));
     const auto code = ParsePracticeCode(top.value(QLatin1String("code")).toString());
     if (!code)
         return Fail(code.error().message, QStringLiteral("code"));
     if (top.value(QLatin1String("generatorVersion")).toInt(-1) != code->version)
-        return Fail(Tr("The generator version does not match the code's."), QStringLiteral("generatorVersion"));
+        return Fail(Tr::tr("The generator version does not match the code's."), QStringLiteral("generatorVersion"));
     PracticeResult result;
     result.code = *code;
     const QJsonObject score = top.value(QLatin1String("score")).toObject();
@@ -135,12 +135,12 @@ std::expected<PracticeResult, PracticeResultFailure> ReadPracticeResult(QByteArr
     for (std::size_t i = 0; i < std::size(scoreParts); ++i) {
         const QJsonValue value = score.value(QLatin1String(scoreParts[i]));
         if (!IsCount(value, 1000))
-            return WrongKind(QStringLiteral("score.") + QLatin1String(scoreParts[i]), Tr("a whole number from 0"));
+            return WrongKind(QStringLiteral("score.") + QLatin1String(scoreParts[i]), Tr::tr("a whole number from 0"));
         *scoreValues[i] = value.toInt();
     }
     const QJsonValue questions = top.value(QLatin1String("questions"));
     if (!questions.isArray() || questions.toArray().size() > 1000)
-        return WrongKind(QStringLiteral("questions"), Tr("a list of questions"));
+        return WrongKind(QStringLiteral("questions"), Tr::tr("a list of questions"));
     const QJsonArray list = questions.toArray();
     for (qsizetype i = 0; i < list.size(); ++i) {
         const QString part = QStringLiteral("questions[%1]").arg(i);
@@ -148,7 +148,7 @@ std::expected<PracticeResult, PracticeResultFailure> ReadPracticeResult(QByteArr
         const QJsonValue asked = question.value(QLatin1String("solutionAsked"));
         const QJsonValue tries = question.value(QLatin1String("tries"));
         if (!list[i].isObject() || !asked.isBool() || !tries.isArray() || tries.toArray().size() > 2)
-            return WrongKind(part, Tr("a group of \"solutionAsked\" and at most two \"tries\""));
+            return WrongKind(part, Tr::tr("a group of \"solutionAsked\" and at most two \"tries\""));
         QuestionRecord record;
         record.solutionAsked = asked.toBool();
         const QJsonArray triesList = tries.toArray();
@@ -177,14 +177,14 @@ std::expected<PracticeResult, PracticeResultFailure> ReadPracticeResultFile(cons
     const QString name = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return Fail(Tr("The result \"%1\" cannot be opened. It is not a file.").arg(name));
+        return Fail(Tr::tr("The result \"%1\" cannot be opened. It is not a file.").arg(name));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Fail(Tr("The result \"%1\" cannot be opened. %2.").arg(name, file.errorString()));
+        return Fail(Tr::tr("The result \"%1\" cannot be opened. %2.").arg(name, file.errorString()));
     const QByteArray bytes = file.read(PracticeResultMaxBytes + 1);
     auto result = ReadPracticeResult(bytes);
     if (!result)
-        return Fail(Tr("The result \"%1\" cannot be opened. %2").arg(name, result.error().message), result.error().part);
+        return Fail(Tr::tr("The result \"%1\" cannot be opened. %2").arg(name, result.error().message), result.error().part);
     return result;
 }
 
@@ -192,13 +192,13 @@ std::expected<void, PracticeResultFailure> WritePracticeResultFile(const QString
 {
     const QString name = QDir::toNativeSeparators(path);
     if (QFileInfo(path).isDir())
-        return Fail(Tr("The result could not be saved as \"%1\". It is a folder, not a file.").arg(name));
+        return Fail(Tr::tr("The result could not be saved as \"%1\". It is a folder, not a file.").arg(name));
     const QByteArray bytes = WritePracticeResult(result);
     QSaveFile file(path);
     if (!(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return Fail(Tr("The result could not be saved as \"%1\": %2.").arg(name, reason));
+        return Fail(Tr::tr("The result could not be saved as \"%1\": %2.").arg(name, reason));
     }
     return {};
 }

@@ -11,10 +11,10 @@ namespace tallivo {
 
 namespace {
 
-QString Tr(const char* sentence)
-{
-    return QCoreApplication::translate("ShortRunVerdict", sentence);
-}
+// Its context in the translations: lupdate reads the calls of Tr::tr.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(ShortRunVerdict)
+};
 
 QString Quantity(int q)
 {
@@ -24,20 +24,20 @@ QString Quantity(int q)
 QString BestQuantity(ProfitPoint best)
 {
     if (best.profit > Fixed4())
-        return Tr("Best quantity: q = %1, with a profit of %2.").arg(Quantity(best.q), GroupedFixed4(best.profit));
+        return Tr::tr("Best quantity: q = %1, with a profit of %2.").arg(Quantity(best.q), GroupedFixed4(best.profit));
     if (best.profit == Fixed4())
-        return Tr("Best quantity: q = %1, with neither profit nor loss.").arg(Quantity(best.q));
+        return Tr::tr("Best quantity: q = %1, with neither profit nor loss.").arg(Quantity(best.q));
     // The loss is the profit's magnitude; its text, not its count, is negated,
     // as the most negative count has no positive counterpart.
-    return Tr("Best quantity: q = %1, with a loss of %2.").arg(Quantity(best.q), GroupedFixed4(best.profit).mid(1));
+    return Tr::tr("Best quantity: q = %1, with a loss of %2.").arg(Quantity(best.q), GroupedFixed4(best.profit).mid(1));
 }
 
 QString Prices(const ShortRun& run)
 {
     if (run.costs.fixedCost == Fixed4())
-        return Tr("With no fixed cost, the shutdown price equals the break-even price: %1 at q = %2.")
+        return Tr::tr("With no fixed cost, the shutdown price equals the break-even price: %1 at q = %2.")
             .arg(GroupedDouble(run.breakEven.average), Quantity(run.breakEven.q));
-    return Tr("Shutdown price (lowest average variable cost): %1 at q = %2. "
+    return Tr::tr("Shutdown price (lowest average variable cost): %1 at q = %2. "
               "Break-even price (lowest average cost): %3 at q = %4.")
         .arg(GroupedDouble(run.shutdown.average), Quantity(run.shutdown.q), GroupedDouble(run.breakEven.average),
              Quantity(run.breakEven.q));
@@ -70,17 +70,17 @@ QString ConstantPriceDecision(double price, std::span<const Fixed4> profit, cons
     const QString fixedCost = GroupedFixed4(fixedCostCount);
     const auto coversAt = [&](int q) {
         if (CompareWithAverage(price, run.breakEven.total, run.breakEven.q) == 0)
-            return Tr("The price %1 equals the break-even price: the firm just covers its costs.").arg(p);
-        return Tr("The price %1 is within the table's rounding of the break-even price %2: at q = %3 the revenue, "
+            return Tr::tr("The price %1 equals the break-even price: the firm just covers its costs.").arg(p);
+        return Tr::tr("The price %1 is within the table's rounding of the break-even price %2: at q = %3 the revenue, "
                   "rounded to four decimals, equals the total cost, so the firm just covers its costs.")
             .arg(GroupedShortest(price), GroupedDouble(run.breakEven.average), Quantity(q));
     };
     if (best.q > 0) {
         if (best.profit > Fixed4())
-            return Tr("The price %1 is above the break-even price: the firm makes a profit.").arg(p);
+            return Tr::tr("The price %1 is above the break-even price: the firm makes a profit.").arg(p);
         if (best.profit == Fixed4())
             return coversAt(best.q);
-        return Tr("The price %1 is between the shutdown price and the break-even price: the firm makes a loss "
+        return Tr::tr("The price %1 is between the shutdown price and the break-even price: the firm makes a loss "
                   "smaller than its fixed cost of %2, so it keeps producing in the short run.")
             .arg(p, fixedCost);
     }
@@ -89,28 +89,28 @@ QString ConstantPriceDecision(double price, std::span<const Fixed4> profit, cons
     const std::optional<int> tie = TiedQuantity(profit, best);
     if (!tie) {
         if (fixedCostCount < Fixed4())
-            return Tr("The price %1 is below the shutdown price: the firm shuts down (q = 0), and as its fixed cost "
+            return Tr::tr("The price %1 is below the shutdown price: the firm shuts down (q = 0), and as its fixed cost "
                       "is negative, that leaves it a profit of %2.")
                 .arg(p, GroupedFixed4(best.profit));
         if (fixedCostCount == Fixed4())
-            return Tr("The price %1 is below the shutdown price: the firm shuts down (q = 0), and as it has no fixed "
+            return Tr::tr("The price %1 is below the shutdown price: the firm shuts down (q = 0), and as it has no fixed "
                       "cost, it makes neither profit nor loss.")
                 .arg(p);
-        return Tr("The price %1 is below the shutdown price: the firm shuts down (q = 0), and its loss is the fixed "
+        return Tr::tr("The price %1 is below the shutdown price: the firm shuts down (q = 0), and its loss is the fixed "
                   "cost of %2.")
             .arg(p, fixedCost);
     }
     if (fixedCostCount == Fixed4())
         return coversAt(*tie);
     if (fixedCostCount < Fixed4())
-        return Tr("The price %1 is at the shutdown price: producing q = %2 earns the same profit of %3 as shutting "
+        return Tr::tr("The price %1 is at the shutdown price: producing q = %2 earns the same profit of %3 as shutting "
                   "down does, and the firm is indifferent.")
             .arg(p, Quantity(*tie), GroupedFixed4(best.profit));
     if (CompareWithAverage(price, run.shutdown.total, run.shutdown.q) == 0)
-        return Tr("The price %1 equals the shutdown price: producing q = %2 loses exactly the fixed cost of %3, "
+        return Tr::tr("The price %1 equals the shutdown price: producing q = %2 loses exactly the fixed cost of %3, "
                   "as shutting down does.")
             .arg(p, Quantity(*tie), fixedCost);
-    return Tr("The price %1 is within the table's rounding of the shutdown price %2: at q = %3 the revenue, rounded "
+    return Tr::tr("The price %1 is within the table's rounding of the shutdown price %2: at q = %3 the revenue, rounded "
               "to four decimals, equals the variable cost, so producing loses exactly the fixed cost of %4, as "
               "shutting down does, and the firm is indifferent.")
         .arg(GroupedShortest(price), GroupedDouble(run.shutdown.average), Quantity(*tie), fixedCost);
@@ -123,14 +123,14 @@ QString LinearDemandDecision(std::span<const Fixed4> price, std::span<const Fixe
     // A best quantity from 1 on earns more than the -FC of q = 0, so its price
     // is above the average variable cost there.
     if (q == 0 && run.costs.fixedCost < Fixed4())
-        return Tr("At no quantity is the price above the average variable cost there: the firm shuts down, and as "
+        return Tr::tr("At no quantity is the price above the average variable cost there: the firm shuts down, and as "
                   "its fixed cost is negative, that leaves it a profit of %1.")
             .arg(GroupedFixed4(run.best->profit));
     if (q == 0 && run.costs.fixedCost == Fixed4())
-        return Tr("At no quantity is the price above the average variable cost there: the firm shuts down, and as "
+        return Tr::tr("At no quantity is the price above the average variable cost there: the firm shuts down, and as "
                   "it has no fixed cost, it makes neither profit nor loss.");
     if (q == 0)
-        return Tr("At no quantity is the price above the average variable cost there: the firm shuts down, and "
+        return Tr::tr("At no quantity is the price above the average variable cost there: the firm shuts down, and "
                   "its loss is the fixed cost of %1.")
             .arg(fixedCost);
     const auto n = static_cast<std::int16_t>(q);
@@ -138,11 +138,11 @@ QString LinearDemandDecision(std::span<const Fixed4> price, std::span<const Fixe
     const QString average = GroupedDouble(divide(totalCost[q], n));
     const auto toAverage = CompareWithAverage(price[q], totalCost[q], q);
     if (toAverage > 0)
-        return Tr("At q = %1 the price %2 is above the average cost %3: the firm makes a profit.")
+        return Tr::tr("At q = %1 the price %2 is above the average cost %3: the firm makes a profit.")
             .arg(Quantity(q), p, average);
     if (toAverage == 0)
-        return Tr("At q = %1 the price %2 equals the average cost: the firm just covers its costs.").arg(Quantity(q), p);
-    return Tr("At q = %1 the price %2 is below the average cost %3 but above the average variable cost %4: the "
+        return Tr::tr("At q = %1 the price %2 equals the average cost: the firm just covers its costs.").arg(Quantity(q), p);
+    return Tr::tr("At q = %1 the price %2 is below the average cost %3 but above the average variable cost %4: the "
               "firm makes a loss smaller than its fixed cost of %5, so it keeps producing in the short run.")
         .arg(Quantity(q), p, average, GroupedDouble(*run.costs.averageVariableCost[q]), fixedCost);
 }
@@ -174,8 +174,8 @@ namespace {
 QString PriceChange(const char* moved, const char* unchanged, const AveragePoint& with, const AveragePoint& without)
 {
     if (CompareAverages(with.total, with.q, without.total, without.q) == std::strong_ordering::equal)
-        return Tr(unchanged).arg(GroupedDouble(with.average));
-    return Tr(moved).arg(GroupedDouble(without.average), GroupedDouble(with.average));
+        return Tr::tr(unchanged).arg(GroupedDouble(with.average));
+    return Tr::tr(moved).arg(GroupedDouble(without.average), GroupedDouble(with.average));
 }
 
 } // namespace
@@ -189,11 +189,11 @@ QString TaxesVerdict(const ShortRun& taxed, const ShortRun& untaxed, Fixed4 lump
                                          QT_TRANSLATE_NOOP("ShortRunVerdict", "the shutdown price stays at %1"),
                                          taxed.shutdown, untaxed.shutdown);
     if (!taxed.best || !untaxed.best)
-        return Tr("With the taxes, %1 and %2.").arg(breakEven, shutdown);
+        return Tr::tr("With the taxes, %1 and %2.").arg(breakEven, shutdown);
     const int q = taxed.best->q;
     const QString best = q == untaxed.best->q
-        ? Tr("the best quantity stays at q = %1").arg(Quantity(q))
-        : Tr("the best quantity goes from q = %1 to q = %2").arg(Quantity(untaxed.best->q), Quantity(q));
+        ? Tr::tr("the best quantity stays at q = %1").arg(Quantity(q))
+        : Tr::tr("the best quantity goes from q = %1 to q = %2").arg(Quantity(untaxed.best->q), Quantity(q));
     // Each tax fits four decimals; their sum at q may not, so it is formed wide.
     const __int128 paid = __int128(lumpSum.count()) + __int128(perUnit.count()) * q;
     // A subsidy is taken off: its text, not its count, loses the sign, as
@@ -204,7 +204,7 @@ QString TaxesVerdict(const ShortRun& taxed, const ShortRun& untaxed, Fixed4 lump
         : QT_TRANSLATE_NOOP("ShortRunVerdict",
                             "With the taxes, %1, %2 and %3; the tax paid at the best quantity is %4 + %5 \u00d7 %6 = %7.");
     const QString perUnitText = perUnit < Fixed4() ? GroupedFixed4(perUnit).mid(1) : GroupedFixed4(perUnit);
-    return Tr(sentence).arg(breakEven, shutdown, best, GroupedFixed4(lumpSum), perUnitText, Quantity(q),
+    return Tr::tr(sentence).arg(breakEven, shutdown, best, GroupedFixed4(lumpSum), perUnitText, Quantity(q),
                             GroupedCount(paid));
 }
 

@@ -59,9 +59,11 @@ std::string TableCellText(const TableColumn& column, int q)
 std::string TableText(const CostTables& tables, const CostGrid* shortRunAverages, const CostGrid* taxes)
 {
     const std::vector<TableColumn> columns = TableColumns(tables, shortRunAverages, taxes);
+    // In English whatever the language spoken, as a lesson file is: a
+    // spreadsheet's formulas may name the columns.
     std::string out = "q";
     for (const TableColumn& column : columns)
-        out += '\t' + TableColumnName(column).toStdString();
+        out += '\t' + std::string(column.name);
     out += '\n';
     // The last row of every grid is the blank one after the capacity.
     const int rows = tables.costgrid.rowCount() - 1;

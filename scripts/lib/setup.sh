@@ -10,6 +10,7 @@ packages=(
     cmake g++ ninja-build
     clang-19 libclang-rt-19-dev
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     fonts-liberation shared-mime-info
     xvfb xauth xdotool x11-apps x11-utils xclip openbox
     poppler-utils

@@ -49,8 +49,10 @@ std::vector<ReadoutEntry> ReadoutEntries(const Calculation& shown, const Calcula
 QStringList Findings(const Calculation& shown, const Lesson::View& view, bool profitShown)
 {
     QStringList lines;
+    // "average cost 52.3456": a whole phrase in each language, whose nouns
+    // keep their capitals where its language writes them.
     const auto value = [&](Series series, int q) {
-        return ClassTexts::tr("%1 %2").arg(ReadoutName(series).toLower(), ValueText(shown, series, q));
+        return QCoreApplication::translate("Series", InfoOf(series).spokenValue).arg(ValueText(shown, series, q));
     };
     const KeyPoints& points = shown.keyPoints;
     if (points.lowestAverageCost)

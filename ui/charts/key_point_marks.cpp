@@ -9,10 +9,10 @@ namespace tallivo {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("KeyPoints", text);
-}
+// Its context in the translations: lupdate reads the calls of Tr::tr.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(KeyPoints)
+};
 
 } // namespace
 
@@ -21,11 +21,11 @@ std::vector<ChartMark> KeyPointMarks(const Calculation& calculation, ChartKind c
     const KeyPoints& points = calculation.keyPoints;
     std::vector<ChartMark> marks;
     if (chart == ChartKind::UnitCost && points.lowestAverageCost)
-        marks.push_back({points.lowestAverageCost->q, Series::AverageCost, Tr("lowest average cost")});
+        marks.push_back({points.lowestAverageCost->q, Series::AverageCost, Tr::tr("lowest average cost")});
     if (chart != ChartKind::Profit)
         return marks;
     if (points.highestProfit)
-        marks.push_back({points.highestProfit->q, Series::Profit, Tr("highest profit")});
+        marks.push_back({points.highestProfit->q, Series::Profit, Tr::tr("highest profit")});
     for (const QuantityRun& run : points.breakEven) {
         marks.push_back({run.first, Series::Profit, BreakEvenLabel(run, calculation.capacity())});
         if (run.last != run.first)
@@ -39,9 +39,9 @@ QStringList KeyPointTexts(const Calculation& calculation)
     const KeyPoints& points = calculation.keyPoints;
     QStringList texts;
     if (points.lowestAverageCost)
-        texts << Tr("lowest average cost at q = %1").arg(GroupedInteger(points.lowestAverageCost->q));
+        texts << Tr::tr("lowest average cost at q = %1").arg(GroupedInteger(points.lowestAverageCost->q));
     if (points.highestProfit)
-        texts << Tr("highest profit at q = %1").arg(GroupedInteger(points.highestProfit->q));
+        texts << Tr::tr("highest profit at q = %1").arg(GroupedInteger(points.highestProfit->q));
     for (const QuantityRun& run : points.breakEven)
         texts << BreakEvenLabel(run, calculation.capacity());
     return texts;

@@ -13,10 +13,10 @@ namespace tallivo {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("ChartStack", text);
-}
+// Its context in the translations: lupdate reads the calls of Tr::tr.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(ChartStack)
+};
 
 // A count of ten-thousandths of any sign; 128 bits hold the difference of
 // any two counts.
@@ -49,9 +49,9 @@ std::vector<SlopeGuide> SlopeGuides(const Calculation& calculation, int q)
     const double reach = std::max(0.6, 0.06 * end);
     return {
         {QPointF(0, 0), QPointF(end, *average * end), Series::AverageCost,
-         Tr("average cost = slope = %1").arg(NumberText(*average))},
+         Tr::tr("average cost = slope = %1").arg(NumberText(*average))},
         {QPointF(q - 1 - reach, *before - reach * slope), QPointF(q + reach, *total + reach * slope),
-         Series::MarginalCost, Tr("marginal cost = slope = %1").arg(NumberText(*marginal))},
+         Series::MarginalCost, Tr::tr("marginal cost = slope = %1").arg(NumberText(*marginal))},
     };
 }
 
@@ -67,9 +67,9 @@ std::optional<ProfitShade> ProfitShadeAt(const Calculation& calculation, int q)
     // its sign says gain or loss without rounding. A loss is named a loss.
     const QRectF area(QPointF(0, *price), QPointF(q, *average));
     if (profit->count() >= 0)
-        return ProfitShade{area, true, Tr("profit = (price \u2212 average cost) \u00d7 q = %1").arg(NumberText(*profit))};
+        return ProfitShade{area, true, Tr::tr("profit = (price \u2212 average cost) \u00d7 q = %1").arg(NumberText(*profit))};
     return ProfitShade{area, false,
-                       Tr("loss = (average cost \u2212 price) \u00d7 q = %1")
+                       Tr::tr("loss = (average cost \u2212 price) \u00d7 q = %1")
                            .arg(CountText(-__int128(profit->count()), false))};
 }
 
@@ -116,8 +116,8 @@ QString ComparedValueText(const Calculation& shown, const Calculation* before, S
     const QString wasText = ValueText(*before, series, q);
     // The same firm without its taxes, or the calculation before.
     if (before == shown.untaxed.get())
-        return text + (now ? Tr("\nwithout taxes %1 (%2)").arg(wasText, change) : Tr("\nwithout taxes %1").arg(wasText));
-    return text + (now ? Tr("\nwas %1 (%2)").arg(wasText, change) : Tr("\nwas %1").arg(wasText));
+        return text + (now ? Tr::tr("\nwithout taxes %1 (%2)").arg(wasText, change) : Tr::tr("\nwithout taxes %1").arg(wasText));
+    return text + (now ? Tr::tr("\nwas %1 (%2)").arg(wasText, change) : Tr::tr("\nwas %1").arg(wasText));
 }
 
 QString PartName(int part)
@@ -126,7 +126,7 @@ QString PartName(int part)
                                         QT_TRANSLATE_NOOP("ChartStack", "Cost of X"),
                                         QT_TRANSLATE_NOOP("ChartStack", "Cost of Y"),
                                         QT_TRANSLATE_NOOP("ChartStack", "Cost of Z")};
-    return Tr(names[part - 1]);
+    return Tr::tr(names[part - 1]);
 }
 
 QString PartText(const Calculation& calculation, int part, int q)
@@ -142,26 +142,26 @@ QString ChartDescription(const Calculation& calculation, std::optional<int> q, c
 {
     // The key points are named whether or not their labels found room.
     const QStringList points = KeyPointTexts(calculation);
-    const QString keyPoints = points.isEmpty() ? QString() : Tr(" Key points: %1.").arg(points.join(Tr("; ")));
+    const QString keyPoints = points.isEmpty() ? QString() : Tr::tr(" Key points: %1.").arg(points.join(Tr::tr("; ")));
     QString decision;
     if (view.shortRunDecision && calculation.shortRun) {
         QStringList drawn;
         for (const PriceLine& line : ShortRunPriceLines(calculation))
-            drawn << Tr("%1 at q = %2")
+            drawn << Tr::tr("%1 at q = %2")
                          .arg(line.label, GroupedInteger(line.breakEven ? calculation.shortRun->breakEven.q
                                                                         : calculation.shortRun->shutdown.q));
         if (const auto supply = SupplyQuantities(calculation))
-            drawn << Tr("%1 along marginal cost from q = %2 to %3")
+            drawn << Tr::tr("%1 along marginal cost from q = %2 to %3")
                          .arg(SupplyName(), GroupedInteger(supply->first), GroupedInteger(supply->last));
-        decision = Tr(" The short-run decision: %1.").arg(drawn.join(Tr("; ")));
+        decision = Tr::tr(" The short-run decision: %1.").arg(drawn.join(Tr::tr("; ")));
     }
     QStringList marks;
     for (const SolutionMark& mark : solution)
         if (!mark.label.isEmpty())
             marks << mark.label;
-    const QString drawnSolution = marks.isEmpty() ? QString() : Tr(" The solution drawn: %1.").arg(marks.join(Tr("; ")));
+    const QString drawnSolution = marks.isEmpty() ? QString() : Tr::tr(" The solution drawn: %1.").arg(marks.join(Tr::tr("; ")));
     if (!q)
-        return Tr("No quantity is marked: use Left, Right, Home and End to move the marker.") + keyPoints + decision
+        return Tr::tr("No quantity is marked: use Left, Right, Home and End to move the marker.") + keyPoints + decision
              + drawnSolution;
     QStringList values;
     for (const SeriesInfo& info : AllSeries()) {
@@ -170,9 +170,9 @@ QString ChartDescription(const Calculation& calculation, std::optional<int> q, c
             continue;
         const bool blank = !ValueAt(calculation.tables, info.series, *q);
         values << QCoreApplication::translate("Series", info.spokenValue)
-                      .arg(blank ? Tr("no value") : ValueText(calculation, info.series, *q));
+                      .arg(blank ? Tr::tr("no value") : ValueText(calculation, info.series, *q));
     }
-    return Tr("At q = %1: %2.").arg(GroupedInteger(*q), values.join(Tr(", "))) + keyPoints + decision + drawnSolution;
+    return Tr::tr("At q = %1: %2.").arg(GroupedInteger(*q), values.join(Tr::tr(", "))) + keyPoints + decision + drawnSolution;
 }
 
 } // namespace tallivo

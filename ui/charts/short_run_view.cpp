@@ -12,10 +12,10 @@ namespace tallivo {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("ChartStack", text);
-}
+// Its context in the translations: lupdate reads the calls of Tr::tr.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(ChartStack)
+};
 
 } // namespace
 
@@ -27,9 +27,9 @@ std::vector<PriceLine> ShortRunPriceLines(const Calculation& calculation)
     // Without a fixed cost AVC is AC, so the two lowest points are one.
     if (run.costs.fixedCost == Fixed4())
         return {{run.breakEven.average,
-                 Tr("shutdown price = break-even price = %1").arg(NumberText(run.breakEven.average)), true}};
-    return {{run.shutdown.average, Tr("shutdown price %1").arg(NumberText(run.shutdown.average)), false},
-            {run.breakEven.average, Tr("break-even price %1").arg(NumberText(run.breakEven.average)), true}};
+                 Tr::tr("shutdown price = break-even price = %1").arg(NumberText(run.breakEven.average)), true}};
+    return {{run.shutdown.average, Tr::tr("shutdown price %1").arg(NumberText(run.shutdown.average)), false},
+            {run.breakEven.average, Tr::tr("break-even price %1").arg(NumberText(run.breakEven.average)), true}};
 }
 
 std::optional<QuantitySpan> SupplyQuantities(const Calculation& calculation)
@@ -41,12 +41,12 @@ std::optional<QuantitySpan> SupplyQuantities(const Calculation& calculation)
 
 QString SupplyLabel()
 {
-    return Tr("S");
+    return Tr::tr("S");
 }
 
 QString SupplyName()
 {
-    return Tr("the supply S");
+    return Tr::tr("the supply S");
 }
 
 std::optional<std::pair<double, double>> DecisionValueRange(const Calculation& calculation,

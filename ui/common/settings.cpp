@@ -27,6 +27,7 @@ QSettings Settings()
 const QString RecentKey = QStringLiteral("lessons/recent");
 const QString FolderKey = QStringLiteral("lessons/folder");
 const QString WindowStateKey = QStringLiteral("window/state");
+const QString LanguageKey = QStringLiteral("ui/language");
 
 } // namespace
 
@@ -76,6 +77,16 @@ QString RememberedLessonFolder()
 void RememberLessonFolder(const QString& folder)
 {
     Settings().setValue(FolderKey, folder);
+}
+
+QString RememberedLanguage()
+{
+    return Settings().value(LanguageKey).toString();
+}
+
+void RememberLanguage(const QString& code)
+{
+    Settings().setValue(LanguageKey, code);
 }
 
 } // namespace tallivo

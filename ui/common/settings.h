@@ -8,7 +8,7 @@ namespace tallivo {
 
 // What the program remembers between runs, in the settings of the
 // organisation and application "Tallivo": how it is viewed, the recent
-// lessons and the folder of the last one. Never the inputs: a fresh start has
+// lessons, the folder of the last one and the language chosen. Never the inputs: a fresh start has
 // the starting values.
 enum class Remembered { Presentation, Compare, CostOfEachInput, AverageVariableAndFixedCost, ShortRunDecision };
 bool RememberedFlag(Remembered flag);
@@ -30,5 +30,10 @@ void RememberWindowState(const QByteArray& state);
 // Where the open and save dialogs start: the folder of the last lesson, or the home folder.
 QString RememberedLessonFolder();
 void RememberLessonFolder(const QString& folder);
+
+// The language chosen in Help, Language (a code of Languages in
+// ui/common/language.h), or empty to follow the desktop's.
+QString RememberedLanguage();
+void RememberLanguage(const QString& code);
 
 } // namespace tallivo

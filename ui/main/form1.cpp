@@ -10,12 +10,15 @@
 #include "ui/main/question_bar.h"
 #include "ui/main/status_line.h"
 #include "ui/common/design_scale.h"
+#include "ui/common/language.h"
 #include "ui/common/message_box.h"
 #include "ui/common/number_stepper.h"
 #include "ui/common/version.h"
 #include "ui/document/practice_session.h"
+#include "ui/common/settings.h"
 #include "ui/document/vector_state.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDockWidget>
@@ -477,6 +480,24 @@ void Form1::buildMenus()
     mnuhelp = addMenu("mnuhelp", tr("&Help"));
     mnusymbols = addItem(mnuhelp, "mnusymbols", tr("&Symbols in formulae"));
     mnuglossary = addItem(mnuhelp, "mnuglossary", tr("&Glossary"));
+    mnulanguage = mnuhelp->addMenu(tr("&Language"));
+    mnulanguage->setObjectName(QStringLiteral("mnulanguage"));
+    auto* languages = new QActionGroup(mnulanguage);
+    const QString chosen = RememberedLanguage();
+    for (std::size_t i = 0; i < std::size(mnulanguages); ++i) {
+        // Each language keeps its own name, with the access key of its first
+        // letter, but Español's p: English and System default take E and S.
+        const QString caption = i == 0 ? tr("&System default")
+                                : i == 4 ? QStringLiteral("Es&pa\u00f1ol")
+                                         : QLatin1Char('&') + QString::fromUtf8(Languages[i - 1].name);
+        mnulanguages[i] = mnulanguage->addAction(caption);
+        mnulanguages[i]->setObjectName(QStringLiteral("mnulanguages_%1").arg(i));
+        mnulanguages[i]->setCheckable(true);
+        mnulanguages[i]->setChecked(i == 0 ? LanguageName(chosen).isEmpty()
+                                           : chosen == QLatin1String(Languages[i - 1].code));
+        languages->addAction(mnulanguages[i]);
+    }
+    // About last, as on every desktop.
     mnuabout = addItem(mnuhelp, "mnuabout", tr("&About..."));
     // Qt toggles the check mark before the handler runs.
     mnuprofit->setCheckable(true);
@@ -497,7 +518,7 @@ void Form1::buildMenus()
     // No desktop has a standard key for a table's pane; Ctrl+T is free here.
     mnutable->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     menuBar()->setFont(SansFont(8.25, false));
-    for (QMenu* menu : {mnufile, mnurecent, mnuparametres, issuesmnu, mnuexamples, mnuview, mnupractice, mnuhelp})
+    for (QMenu* menu : {mnufile, mnurecent, mnuparametres, issuesmnu, mnuexamples, mnuview, mnupractice, mnuhelp, mnulanguage})
         menu->setFont(SansFont(8.25, false));
 }
 
@@ -538,6 +559,8 @@ void Form1::connectHandlers()
     connect(mnusymbols, &QAction::triggered, this, &Form1::mnusymbolsClick);
     connect(mnuglossary, &QAction::triggered, this, &Form1::mnuglossaryClick);
     connect(mnuabout, &QAction::triggered, this, &Form1::mnuaboutClick);
+    for (int i = 0; i < int(std::size(mnulanguages)); ++i)
+        connect(mnulanguages[i], &QAction::triggered, this, [this, i] { mnulanguagesClick(i); });
 }
 
 QLineEdit* Form1::fieldOf(Field field) const
@@ -800,6 +823,21 @@ void Form1::mnuaboutClick()
                          "the total, average and marginal costs of a firm, with its demand, marginal revenue "
                          "and profit, from the inputs that the student chooses.")
                           + QStringLiteral("\n\n") + tr("Version %1").arg(QLatin1StringView(ProgramVersion)));
+}
+
+void Form1::mnulanguagesClick(int index)
+{
+    const QString code = index == 0 ? QString() : QString::fromLatin1(Languages[index - 1].code);
+    RememberLanguage(code);
+    const QString next = code.isEmpty() ? DesktopLanguage() : code;
+    if (next == LanguageSpoken())
+        return;
+    // Every window takes its texts when it opens: the language changes at the
+    // next start, told in the language spoken now and in the one to come.
+    const char* sentence = QT_TR_NOOP("Tallivo speaks %1 from its next start.");
+    const QString name = LanguageName(next);
+    ShowMessage(this, tr(sentence).arg(name) + QStringLiteral("\n\n")
+                          + TranslatedInto(next, staticMetaObject.className(), sentence).arg(name));
 }
 
 } // namespace tallivo

@@ -169,6 +169,9 @@ public:
     QAction* mnusymbols;
     QAction* mnuglossary;
     QAction* mnuabout;
+    // Help, Language: the desktop's, then each language by its own name.
+    QMenu* mnulanguage;
+    QAction* mnulanguages[5];
 
     // What the window holds now, as a lesson.
     Lesson lesson() const { return m_document->lesson(); }
@@ -315,6 +318,7 @@ private:
     void mnusymbolsClick();
     void mnuglossaryClick();
     void mnuaboutClick();
+    void mnulanguagesClick(int index);
 
     std::function<void()> m_showFarewell;
 

@@ -87,8 +87,8 @@ std::optional<Handout> Form1::handout()
     const int capacity = shown->capacity();
     h.tableHeading = HandoutListsEveryQuantity(capacity)
         ? tr("The table: every quantity from 0 to %1").arg(GroupedInteger(capacity))
-        : tr("The table: %1 evenly spaced quantities from 0 to %2, and the quantities of the key points")
-              .arg(HandoutSampleCount)
+        : tr("The table: %n evenly spaced quantities from 0 to %1, and the quantities of the key points", nullptr,
+                 int(HandoutSampleCount))
               .arg(GroupedInteger(capacity));
     // The columns of Copy table, written as the readout writes them.
     const CostGrid* averages = m_document->view().averageVariableAndFixedCost ? &shown->tables.shortrungrid : nullptr;

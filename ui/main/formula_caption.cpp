@@ -9,10 +9,10 @@ namespace tallivo {
 
 namespace {
 
-QString Tr(const char* sentence)
-{
-    return QCoreApplication::translate("FormulaCaption", sentence);
-}
+// Its context in the translations: lupdate reads the calls of Tr::tr.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(FormulaCaption)
+};
 
 QString Typed(const std::string& text)
 {
@@ -21,17 +21,17 @@ QString Typed(const std::string& text)
 
 QString XWording(CaptionWording wording)
 {
-    return wording == CaptionWording::AtLoad ? Tr("Cost of using X = q*%1*%2")
-                                             : Tr("Cost of using X for producing q unit of output = q*%1*%2");
+    return wording == CaptionWording::AtLoad ? Tr::tr("Cost of using X = q*%1*%2")
+                                             : Tr::tr("Cost of using X for producing q unit of output = q*%1*%2");
 }
 
 // The long Y wording has no blank after "=".
 QString YWording(CaptionWording wording)
 {
     switch (wording) {
-    case CaptionWording::AtLoad: return Tr("Cost of using Y = %1*(q^%2)*%3");
-    case CaptionWording::AfterVariableInput: return Tr("Cost of using Y for producing q unit of output =%1*(q^%2)*%3");
-    case CaptionWording::AfterExponent: return Tr("Cost of using Y for producing q unit of output =%1*q^%2*%3");
+    case CaptionWording::AtLoad: return Tr::tr("Cost of using Y = %1*(q^%2)*%3");
+    case CaptionWording::AfterVariableInput: return Tr::tr("Cost of using Y for producing q unit of output =%1*(q^%2)*%3");
+    case CaptionWording::AfterExponent: return Tr::tr("Cost of using Y for producing q unit of output =%1*q^%2*%3");
     }
     return {};
 }
@@ -39,9 +39,9 @@ QString YWording(CaptionWording wording)
 QString ZWording(CaptionWording wording)
 {
     switch (wording) {
-    case CaptionWording::AtLoad: return Tr("Cost of using Z = %1*(q^%2)*%3");
-    case CaptionWording::AfterVariableInput: return Tr("Cost of using Z for producing q unit of output = %1*(q^%2)*%3");
-    case CaptionWording::AfterExponent: return Tr("Cost of using Z for producing q unit of output = (%1*q^%2)*%3");
+    case CaptionWording::AtLoad: return Tr::tr("Cost of using Z = %1*(q^%2)*%3");
+    case CaptionWording::AfterVariableInput: return Tr::tr("Cost of using Z for producing q unit of output = %1*(q^%2)*%3");
+    case CaptionWording::AfterExponent: return Tr::tr("Cost of using Z for producing q unit of output = (%1*q^%2)*%3");
     }
     return {};
 }
@@ -52,12 +52,12 @@ FormulaCaptionTexts FormulaCaptions(const ParameterTexts& t, const CaptionWordin
 {
     // One arg() call per caption, so that a "%1" typed in a field stays as typed.
     return {
-        .fixed = Tr("Fixed costs = %1*%2").arg(Typed(t[Field::FQuantity]), Typed(t[Field::FPrice])),
+        .fixed = Tr::tr("Fixed costs = %1*%2").arg(Typed(t[Field::FQuantity]), Typed(t[Field::FPrice])),
         .x = XWording(wordings.x).arg(Typed(t[Field::XQuantity]), Typed(t[Field::XPrice])),
         .y = YWording(wordings.y).arg(Typed(t[Field::YQuantity]), Typed(t[Field::YExponent]), Typed(t[Field::YPrice])),
         .z = ZWording(wordings.z).arg(Typed(t[Field::ZQuantity]), Typed(t[Field::ZExponent]), Typed(t[Field::ZPrice])),
-        .lumpSumTax = Tr("Lump-sum tax = %1").arg(Typed(t[Field::LumpSumTax])),
-        .perUnitTax = Tr("Per-unit tax = q*%1").arg(Typed(t[Field::PerUnitTax])),
+        .lumpSumTax = Tr::tr("Lump-sum tax = %1").arg(Typed(t[Field::LumpSumTax])),
+        .perUnitTax = Tr::tr("Per-unit tax = q*%1").arg(Typed(t[Field::PerUnitTax])),
     };
 }
 

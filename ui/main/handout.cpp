@@ -1,5 +1,6 @@
 #include "ui/main/handout.h"
 
+#include "ui/common/language.h"
 #include "ui/main/page_text.h"
 
 #include <QCoreApplication>
@@ -18,10 +19,18 @@ namespace tallivo {
 
 namespace {
 
-QString Tr(const char* sentence)
+// The date in the language spoken: the desktop's own way where it speaks that
+// language, else that language's.
+QLocale DateLocale()
 {
-    return QCoreApplication::translate("Handout", sentence);
+    const QLocale spoken(LanguageSpoken());
+    return LanguageSpoken().isEmpty() || spoken.language() == QLocale().language() ? QLocale() : spoken;
 }
+
+// Its context in the translations: lupdate reads the calls of Tr::tr.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Handout)
+};
 
 // Writes wrapped text from the top of the box and returns the height it took.
 double WriteBlock(QPainter& painter, const QRectF& box, const QString& text, const QFont& font)
@@ -92,7 +101,7 @@ int PaintFirstPage(QPainter& painter, const Page& page, const Handout& h, const 
     const QFont body = PointFont(10);
     painter.setFont(body);
     painter.drawText(QRectF(area.left(), y, area.width(), titleHeight), Qt::AlignRight | Qt::AlignVCenter,
-                     QLocale().toString(h.date, QLocale::LongFormat));
+                     DateLocale().toString(h.date, QLocale::LongFormat));
     y += titleHeight + gap;
 
     // Everything but the note is measured first: the charts take the room
@@ -124,7 +133,7 @@ int PaintFirstPage(QPainter& painter, const Page& page, const Handout& h, const 
         if (note.height() + frame > budget) {
             // At least the note's first line stands on page 1, as the class's question.
             noteShown = std::max(1, note.linesWithin(0, budget - frame - ContinuedLineHeight(painter)));
-            continued = noteShown < note.lineCount() ? Tr("The note continues on page 2.") : QString();
+            continued = noteShown < note.lineCount() ? Tr::tr("The note continues on page 2.") : QString();
         }
         y += WriteNoteLines(painter, page, y, note, 0, noteShown, continued) + gap;
     }
@@ -163,12 +172,12 @@ int PaintNoteRest(QPainter& painter, QPagedPaintDevice& device, const Page& page
         ++pages;
         double y = page.area.top();
         painter.setPen(Qt::black);
-        y += WriteBlock(painter, page.area, Tr("The note, continued"), PointFont(10, false, true)) + 2 * page.mm;
+        y += WriteBlock(painter, page.area, Tr::tr("The note, continued"), PointFont(10, false, true)) + 2 * page.mm;
         const double frame = 4 * page.mm;
         const int lines = std::max(1, note.linesWithin(first, page.area.bottom() - y - frame - ContinuedLineHeight(painter)));
         const bool more = first + lines < note.lineCount();
         WriteNoteLines(painter, page, y, note, first, first + lines,
-                       more ? Tr("The note continues on the next page.") : QString());
+                       more ? Tr::tr("The note continues on the next page.") : QString());
         first += lines;
     }
     return pages;
@@ -271,7 +280,7 @@ int PaintTable(QPainter& painter, QPagedPaintDevice& device, const Page& page, c
     const auto topLines = [&](bool first, int part) {
         QString lines = first ? h.tableHeading : QString();
         if (parts > 1) {
-            const QString across = Tr("Part %1 of %2 across: lay the parts of the same rows side by side.")
+            const QString across = Tr::tr("Part %1 of %2 across: lay the parts of the same rows side by side.")
                                        .arg(part + 1)
                                        .arg(parts);
             lines = lines.isEmpty() ? across : lines + QLatin1Char('\n') + across;
@@ -382,7 +391,7 @@ std::expected<int, QString> WriteHandoutPdf(const QString& path, const Handout& 
     const QString name = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return std::unexpected(Tr("The handout could not be saved as '%1': %2").arg(name, file.errorString()));
+        return std::unexpected(Tr::tr("The handout could not be saved as '%1': %2").arg(name, file.errorString()));
     int pages = 0;
     {
         QPdfWriter writer(&file);
@@ -395,10 +404,10 @@ std::expected<int, QString> WriteHandoutPdf(const QString& path, const Handout& 
     }
     if (pages == 0) {
         file.cancelWriting();
-        return std::unexpected(Tr("The handout could not be saved as '%1': it could not be drawn").arg(name));
+        return std::unexpected(Tr::tr("The handout could not be saved as '%1': it could not be drawn").arg(name));
     }
     if (!file.commit())
-        return std::unexpected(Tr("The handout could not be saved as '%1': %2").arg(name, file.errorString()));
+        return std::unexpected(Tr::tr("The handout could not be saved as '%1': %2").arg(name, file.errorString()));
     return pages;
 }
 

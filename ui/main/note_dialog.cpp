@@ -26,9 +26,9 @@ NoteDialog::NoteDialog(const QString& note, QWidget* parent)
     noteEdit->setTabChangesFocus(true);
     prompt->setBuddy(noteEdit);
     noteEdit->setAccessibleName(tr("Lesson note"));
-    noteLimit = new QLabel(tr("The note stops here: a lesson file holds at most 1 MiB, which leaves %1 bytes for the "
-                              "note. A plain letter or digit takes one byte, other characters two to six.")
-                               .arg(LessonMaxNoteBytes()),
+    noteLimit = new QLabel(tr("The note stops here: a lesson file holds at most 1 MiB, which leaves %n bytes for the "
+                              "note. A plain letter or digit takes one byte, other characters two to six.",
+                              nullptr, int(LessonMaxNoteBytes())),
                            this);
     noteLimit->setObjectName(QStringLiteral("NoteLimit"));
     noteLimit->setWordWrap(true);

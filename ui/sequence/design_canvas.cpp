@@ -2,7 +2,10 @@
 
 #include "ui/common/design_scale.h"
 
+#include <QFile>
+#include <QFontMetricsF>
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -169,6 +172,66 @@ void DesignCanvas::resizeEvent(QResizeEvent*)
 DesignPicture::DesignPicture(const QString& resource, QWidget* parent)
     : QWidget(parent)
     , m_renderer(new QSvgRenderer(resource, this))
+{
+    m_renderer->setAspectRatioMode(Qt::KeepAspectRatio);
+}
+
+namespace {
+
+// The SVG with its texts, in order, replaced by the lines; a line wider than
+// the picture (less a margin) gets a smaller font-size, as its font measures it.
+QByteArray WithLines(QString svg, const QStringList& lines)
+{
+    static const QRegularExpression width(QStringLiteral("<svg[^>]*\\swidth=\"([\\d.]+)\""));
+    const double room = 0.96 * width.match(svg).captured(1).toDouble();
+    static const QRegularExpression text(QStringLiteral("(<text[^>]*>)([^<]*)(</text>)"));
+    static const QRegularExpression attribute(QStringLiteral("([a-z-]+)=\"([^\"]*)\""));
+    QString out;
+    qsizetype at = 0;
+    int index = 0;
+    for (auto match = text.globalMatch(svg); match.hasNext(); ++index) {
+        const auto m = match.next();
+        QString open = m.captured(1);
+        const QString line = index < lines.size() ? lines[index] : QString();
+        QFont font;
+        QString sizeText;
+        for (auto a = attribute.globalMatch(open); a.hasNext();) {
+            const auto pair = a.next();
+            if (pair.captured(1) == QLatin1String("font-family"))
+                font.setFamily(pair.captured(2));
+            else if (pair.captured(1) == QLatin1String("font-size"))
+                sizeText = pair.captured(2);
+            else if (pair.captured(1) == QLatin1String("font-weight"))
+                font.setBold(pair.captured(2) == QLatin1String("bold"));
+            else if (pair.captured(1) == QLatin1String("font-style"))
+                font.setItalic(pair.captured(2) == QLatin1String("italic"));
+        }
+        if (const double size = sizeText.toDouble(); size > 0) {
+            font.setPixelSize(int(size));
+            const double needed = QFontMetricsF(font).horizontalAdvance(line);
+            if (needed > room)
+                open.replace(QStringLiteral("font-size=\"%1\"").arg(sizeText),
+                             QStringLiteral("font-size=\"%1\"").arg(std::floor(size * room / needed * 10) / 10));
+        }
+        out += svg.mid(at, m.capturedStart() - at) + open + line.toHtmlEscaped() + m.captured(3);
+        at = m.capturedEnd();
+    }
+    out += svg.mid(at);
+    return out.toUtf8();
+}
+
+QString ReadResource(const QString& resource)
+{
+    QFile file(resource);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+DesignPicture::DesignPicture(const QString& resource, const QStringList& lines, QWidget* parent)
+    : QWidget(parent)
+    , m_renderer(new QSvgRenderer(WithLines(ReadResource(resource), lines), this))
+    , m_lines(lines)
 {
     m_renderer->setAspectRatioMode(Qt::KeepAspectRatio);
 }

@@ -63,6 +63,13 @@ class DesignPicture : public QWidget {
 
 public:
     DesignPicture(const QString& resource, QWidget* parent);
+    // A picture of lettering, its lines written in the language spoken: each
+    // line takes the place of one text of the picture, in their order, and is
+    // narrowed to the picture's width when it is wider.
+    DesignPicture(const QString& resource, const QStringList& lines, QWidget* parent);
+
+    // The lines written in the picture, or none for a picture without words.
+    const QStringList& lines() const { return m_lines; }
 
     // A one-pixel border around a filled background, as behind the title logo.
     void setFramed(const QColor& background);
@@ -72,6 +79,7 @@ protected:
 
 private:
     QSvgRenderer* m_renderer;
+    QStringList m_lines;
     bool m_framed = false;
     QColor m_background;
 };

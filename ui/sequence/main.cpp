@@ -1,5 +1,6 @@
 #include "ui/common/allocation.h"
 #include "ui/common/design_scale.h"
+#include "ui/common/language.h"
 #include "ui/common/presentation.h"
 #include "ui/common/settings.h"
 #include "ui/common/version.h"
@@ -18,6 +19,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tallivo"));
     QApplication::setApplicationVersion(QLatin1StringView(tallivo::ProgramVersion));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Before any text is made, --help's included.
+    tallivo::SpeakLanguage(tallivo::LanguageToSpeak());
     tallivo::SetSystemFontSize(QApplication::font().pointSizeF());
     // Dialogs and menus grow with the screen like the windows' own text.
     QApplication::setFont(tallivo::SansFont(8.25, false));

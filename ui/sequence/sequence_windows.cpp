@@ -170,14 +170,19 @@ Form4::Form4(std::function<void()> endProgram)
     : SequenceWindow("Form4", tr("Exit"), Qt::white, 8000, std::move(endProgram))
 {
     auto* canvas = new DesignCanvas(this);
-    Picture1 = new DesignPicture(QStringLiteral(":/tallivo/thank_you.svg"), canvas);
+    // The pictures' lettering in the language spoken, its lines broken where
+    // the translation breaks them.
+    const QStringList thanks = tr("Thank you\nfor playing.").split(QLatin1Char('\n'));
+    const QStringList invitation =
+        tr("Find other games and economic materials at\n%1").arg(QStringLiteral("www.velmorant.example")).split(QLatin1Char('\n'));
+    Picture1 = new DesignPicture(QStringLiteral(":/tallivo/thank_you.svg"), thanks, canvas);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     canvas->place(Picture1, 780, 1380, 4575, 1935);
-    Picture2 = new DesignPicture(QStringLiteral(":/tallivo/web_site.svg"), canvas);
+    Picture2 = new DesignPicture(QStringLiteral(":/tallivo/web_site.svg"), invitation, canvas);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     canvas->place(Picture2, 2040, 3840, 8175, 2655);
-    Picture1->setAccessibleName(tr("Thank you for playing."));
-    Picture2->setAccessibleName(tr("Find other games and economic materials at www.velmorant.example"));
+    Picture1->setAccessibleName(thanks.join(QLatin1Char(' ')));
+    Picture2->setAccessibleName(invitation.join(QLatin1Char(' ')));
     announce({Picture1->accessibleName(), Picture2->accessibleName()});
 }
 

@@ -14,6 +14,9 @@ run_once() { # window manager or "none"
     local manager="$1"
     local config
     config=$(mktemp -d)
+    # In English, as the window is found by its English title.
+    mkdir -p "$config/Tallivo"
+    printf '[ui]\nlanguage=en\n' >"$config/Tallivo/Tallivo.conf"
     # The server takes a free display of its own and tells which.
     Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp 3>"$config/display" >/dev/null 2>&1 &
     local server=$!

@@ -5,9 +5,12 @@
 # context menu, File, Exit, and the farewell window ending the program.
 set -euo pipefail
 program="$1"
-# Settings of its own, away from the user's.
+# Settings of its own, away from the user's, in English: the windows are
+# found by their English titles whatever the desktop's language.
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
+mkdir -p "$XDG_CONFIG_HOME/Tallivo"
+printf '[ui]\nlanguage=en\n' >"$XDG_CONFIG_HOME/Tallivo/Tallivo.conf"
 
 wait_for_window() { # title, seconds
     local deadline=$((SECONDS + $2))
