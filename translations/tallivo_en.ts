@@ -43,6 +43,16 @@
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message numerus="yes">
+        <source>%1: one lesson opens at a time, and %n were given.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tallivo::Form1</name>
     <message numerus="yes">
         <source>The table: %n evenly spaced quantities from 0 to %1, and the quantities of the key points</source>

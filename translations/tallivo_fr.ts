@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AnswerSheet</name>
+    <message>
+        <source>%1. %2</source>
+        <translation type="unfinished">%1&#xa0;: %2 {1.?}</translation>
+    </message>
+    <message>
+        <source>Answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear demand P = i - jq with i = %1 and j = %2.</source>
+        <translation type="unfinished">Demande linéaire P = i - jq avec i = %1 et j = %2.</translation>
+    </message>
+    <message>
+        <source>Constant selling price P = %1.</source>
+        <translation type="unfinished">Prix de vente constant P = %1.</translation>
+    </message>
+    <message>
+        <source>Production capacity: %1.</source>
+        <translation type="unfinished">Capacité de production&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer sheet could not be saved as &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer sheet could not be saved as &apos;%1&apos;: it could not be drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BreakEven</name>
     <message>
         <source>break-even at every quantity</source>
@@ -148,6 +191,20 @@ avant %1</translation>
     <message>
         <source>the supply S</source>
         <translation>l’offre O</translation>
+    </message>
+    <message>
+        <source>
+without taxes %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+without taxes %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The solution drawn: %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -335,6 +392,34 @@ avant %1</translation>
         <source>The variable cost is too large to compute (at q = %1)</source>
         <translation>Le coût variable est trop grand pour le calcul (à q = %1)</translation>
     </message>
+    <message>
+        <source>The lump-sum tax is too large to compute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The per-unit tax is too large to compute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The total cost with the lump-sum tax is too large to compute (at q = %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The per-unit tax paid is too large to compute (at q = %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The total cost with the per-unit tax is too large to compute (at q = %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lump-sum tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the per-unit tax</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormulaCaption</name>
@@ -373,6 +458,14 @@ avant %1</translation>
     <message>
         <source>Fixed costs = %1*%2</source>
         <translation>Coûts fixes = %1*%2</translation>
+    </message>
+    <message>
+        <source>Lump-sum tax = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per-unit tax = q*%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -455,6 +548,14 @@ avant %1</translation>
     <message>
         <source>Selling price, linear, slope j</source>
         <translation>Prix de vente, linéaire, pente j</translation>
+    </message>
+    <message>
+        <source>Taxes, lump-sum tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taxes, per-unit tax</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -633,6 +734,10 @@ avant %1</translation>
             <numerusform>une liste de 1 à %n question</numerusform>
             <numerusform>une liste de 1 à %n questions</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a tax as typed in a field</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1225,58 @@ avant %1</translation>
         <source>No firm fit for a class came from the code %1.</source>
         <translation>Le code %1 n’a donné aucune entreprise convenant à une classe.</translation>
     </message>
+    <message>
+        <source>By how much does the shutdown price rise with a per-unit tax of %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A per-unit tax is paid on every unit: it adds the same amount to the average variable cost at every quantity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lowest average variable cost goes from %1 at q = %2 to %3 at q = %4: the shutdown price rises by %5, the tax.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with the tax %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, it changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No, it stays the same</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Does a lump-sum tax of %1 change the best quantity?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A lump-sum tax is paid whatever the quantity: ask whether it changes the marginal cost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A lump-sum tax of %1 is a fixed cost: the marginal cost does not move, so the best quantity stays at q = %2, and the profit there falls from %3 to %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a lump-sum tax of %1 the best quantity goes from q = %2 to q = %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>profit %1</source>
+        <translation type="unfinished">profit %1</translation>
+    </message>
+    <message>
+        <source>The tax &quot;%1&quot; of a question is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tax &quot;%1&quot; of a question is too large to compute.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PracticeCode</name>
@@ -1138,6 +1295,14 @@ avant %1</translation>
     <message>
         <source>The code &quot;%1&quot; is for a later version of Tallivo (exercise version %2); this version makes exercises up to version %3.</source>
         <translation>Le code «&#xa0;%1&#xa0;» est pour une version plus récente de Tallivo (version d’exercice %2)&#xa0;; cette version fait des exercices jusqu’à la version %3.</translation>
+    </message>
+    <message>
+        <source>Type at least one code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The code &quot;%1&quot;, number %2 in the list, cannot be used. %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1399,6 +1564,42 @@ avant %1</translation>
         <source>At q = %1 the price %2 is below the average cost %3 but above the average variable cost %4: the firm makes a loss smaller than its fixed cost of %5, so it keeps producing in the short run.</source>
         <translation>À q = %1, le prix %2 est sous le coût moyen %3 mais au-dessus du coût variable moyen %4&#xa0;: l’entreprise fait une perte inférieure à son coût fixe de %5, donc elle continue de produire à court terme.</translation>
     </message>
+    <message>
+        <source>the break-even price goes from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the break-even price stays at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the shutdown price goes from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the shutdown price stays at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the taxes, %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the best quantity stays at q = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the best quantity goes from q = %1 to q = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the taxes, %1, %2 and %3; the tax paid at the best quantity is %4 − %5 × %6 = %7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the taxes, %1, %2 and %3; the tax paid at the best quantity is %4 + %5 × %6 = %7.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TableText</name>
@@ -1438,6 +1639,14 @@ avant %1</translation>
         <source>q</source>
         <translation>q</translation>
     </message>
+    <message>
+        <source>Total cost without taxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1448,6 +1657,64 @@ avant %1</translation>
     <message>
         <source>A lesson (.tallivo) to open in the main window.</source>
         <translation>Une leçon (.tallivo) à ouvrir dans la fenêtre principale.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: one lesson opens at a time, and %n were given.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::AnswerSheetDialog</name>
+    <message>
+        <source>Answer sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer sheet lists, for each exercise, its code, the firm&apos;s inputs and every answer. Write it for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A &amp;class: %1 codes from a class word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>such as 7b maths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same word gives the same codes on any computer: hand out one code to each student and keep the word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Typed codes, one a line or separated by blanks or commas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typed codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The open &amp;lesson&apos;s exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The open lesson has no exercise: Practice, Exercise of the lesson… gives it one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Write the PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a class word, such as the class&apos;s name: the codes are made from it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1824,32 @@ avant %1 (%2)</translation>
     <message>
         <source>The picture could not be saved as &apos;%1&apos;: %2</source>
         <translation>L’image n’a pas pu être enregistrée sous «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Dashed lines: the firm without the taxes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::CodeDialog</name>
+    <message>
+        <source>Enter a code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &amp;code of the exercise, six symbols:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code of the exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::CostTableView</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1861,10 +2154,6 @@ avant %1 (%2)</translation>
         <translation>%1 (introuvable)</translation>
     </message>
     <message>
-        <source>Open lesson</source>
-        <translation>Ouvrir une leçon</translation>
-    </message>
-    <message>
         <source>The lesson &quot;%1&quot; is no longer there, so it is taken off the recent lessons.</source>
         <translation>La leçon «&#xa0;%1&#xa0;» n’existe plus&#xa0;: elle est retirée des leçons récentes.</translation>
     </message>
@@ -1875,6 +2164,158 @@ avant %1 (%2)</translation>
     <message>
         <source>lesson.tallivo</source>
         <translation>lecon.tallivo</translation>
+    </message>
+    <message>
+        <source>Taxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lump-sum tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per-unit tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table of the calculation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Taxes on the firm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the &amp;table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;ractice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New exercise…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enter a code…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the &amp;solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sto&amp;p practising</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save my &amp;result…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Answer sheet…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Grade a result…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise of the &amp;lesson…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tallivo lessons and results (*.tallivo *.tallivo-result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice results (*.tallivo-result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open lesson or result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This exercise has no questions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 questions about its own firm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save my result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result-%1.tallivo-result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result &quot;%1&quot; cannot be graded. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The open lesson has no exercise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s exercise cannot be made. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer sheet: the lesson&apos;s exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer sheet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the answer sheet as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>answer sheet.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grade a result</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1947,6 +2388,275 @@ d’avoir joué.</translation>
     </message>
 </context>
 <context>
+    <name>tallivo::GradeDialog</name>
+    <message>
+        <source>typed “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the marker pinned at q = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the price line dragged to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chose “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chose option %1, which the question does not have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not an answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right at the first try.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right at the second try, after the hint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not right: the solution was shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong at the first try, and not tried again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 questions right at the first try and %3 at the second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation type="unfinished">%1&#xa0;: %2 {1.?}</translation>
+    </message>
+    <message>
+        <source>   Try %1: %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   The solution was asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score, graded now from the answers: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The score in the file (%1) was changed after the exercise: it is not the score these answers earn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers, question by question</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::LessonExerciseDialog</name>
+    <message>
+        <source>A cost or the profit at a quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The quantity of the lowest average cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The quantity of the lowest average variable cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shutdown price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The break-even price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The best quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profit at the best quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the firm does at a price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether a change moves the best quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How much a change moves the marginal cost at a quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The quantity supplied at a price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lowest price at which the firm produces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation type="unfinished">Coût total</translation>
+    </message>
+    <message>
+        <source>Average cost</source>
+        <translation type="unfinished">Coût moyen</translation>
+    </message>
+    <message>
+        <source>Marginal cost</source>
+        <translation type="unfinished">Coût marginal</translation>
+    </message>
+    <message>
+        <source>Average variable cost</source>
+        <translation type="unfinished">Coût variable moyen</translation>
+    </message>
+    <message>
+        <source>Average fixed cost</source>
+        <translation type="unfinished">Coût fixe moyen</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation type="unfinished">Profit</translation>
+    </message>
+    <message>
+        <source>Exercise of the lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exercise the lesson carries, saved with it: a student opening the lesson practises on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exercise of a &amp;code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Questions about the lesson&apos;s own firm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty: the lesson&apos;s own selling price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Measure:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q&amp;uantity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Price:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hanged input:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed &amp;to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add the question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove the question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot be asked now: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A lesson&apos;s exercise has at most %1 questions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add at least one question, or choose no exercise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::NewExerciseDialog</name>
+    <message>
+        <source>New exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A fresh exercise has the code %1. Note it: the code gives the same exercise again on any computer, and your teacher grades your result by it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A &amp;fresh exercise, code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &amp;lesson&apos;s exercise: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tallivo::NoteBar</name>
     <message>
         <source>The lesson&apos;s note</source>
@@ -1981,6 +2691,88 @@ d’avoir joué.</translation>
             <numerusform>La note s’arrête ici&#xa0;: un fichier de leçon contient au plus 1 Mio, ce qui laisse %n octet à la note. Une lettre simple ou un chiffre occupe un octet, les autres caractères deux à six.</numerusform>
             <numerusform>La note s’arrête ici&#xa0;: un fichier de leçon contient au plus 1 Mio, ce qui laisse %n octets à la note. Une lettre simple ou un chiffre occupe un octet, les autres caractères deux à six.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::PracticeSession</name>
+    <message>
+        <source>All %1 questions done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 right at the first try, %3 at the second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose an answer and press Check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pin the marker at that quantity and press Check, or type it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag the price line to that price (or step the selling price with Up and Down) and press Check, or type it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the answer and press Check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer is %1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tallivo::QuestionBar</name>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hin&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the &amp;solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save my result, in the Practice menu, keeps your answers for your teacher; Stop practising brings the lesson back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop practising, in the Practice menu, brings the lesson back.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -20,10 +20,10 @@ namespace tallivo {
 
 namespace {
 
-QString Tr(const char* sentence)
-{
-    return QCoreApplication::translate("AnswerSheet", sentence);
-}
+// Its context in the translations: lupdate reads the calls of Tr::tr.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(AnswerSheet)
+};
 
 QString Typed(const std::string& text)
 {
@@ -76,8 +76,8 @@ std::vector<Piece> PiecesOf(const AnswerSheetEntry& entry, QPaintDevice* device,
     add(entry.heading, CodeFont(), 0, 0);
     add(entry.inputs.join(QLatin1Char('\n')), BodyFont(), 0, 1.5 * page.mm);
     for (std::size_t i = 0; i < entry.questions.size(); ++i) {
-        add(Tr("%1. %2").arg(i + 1).arg(entry.questions[i].question), BodyFont(), 0, 1.5 * page.mm);
-        add(Tr("Answer: %1").arg(entry.questions[i].answer), AnswerFont(), indent, 0.3 * page.mm);
+        add(Tr::tr("%1. %2").arg(i + 1).arg(entry.questions[i].question), BodyFont(), 0, 1.5 * page.mm);
+        add(Tr::tr("Answer: %1").arg(entry.questions[i].answer), AnswerFont(), indent, 0.3 * page.mm);
     }
     return pieces;
 }
@@ -151,15 +151,15 @@ Layout LayOut(const AnswerSheet& sheet, QPaintDevice* device, const Page& page)
 AnswerSheetEntry AnswerSheetEntryOf(const Exercise& exercise)
 {
     AnswerSheetEntry entry;
-    entry.heading = exercise.code ? Tr("Code %1").arg(PracticeCodeText(*exercise.code)) : Tr("The lesson's exercise");
+    entry.heading = exercise.code ? Tr::tr("Code %1").arg(PracticeCodeText(*exercise.code)) : Tr::tr("The lesson's exercise");
     const ParameterTexts& texts = exercise.firm.texts;
     const FormulaCaptionTexts captions = FormulaCaptions(texts, CaptionWordings{});
     entry.inputs = {captions.fixed, captions.x, captions.y, captions.z};
     entry.inputs << (exercise.firm.linear
-                         ? Tr("Linear demand P = i - jq with i = %1 and j = %2.")
+                         ? Tr::tr("Linear demand P = i - jq with i = %1 and j = %2.")
                                .arg(Typed(texts[Field::Intercept]), Typed(texts[Field::Slope]))
-                         : Tr("Constant selling price P = %1.").arg(Typed(texts[Field::ConstantPrice])));
-    entry.inputs << Tr("Production capacity: %1.").arg(GroupedInteger(exercise.firm.capacity));
+                         : Tr::tr("Constant selling price P = %1.").arg(Typed(texts[Field::ConstantPrice])));
+    entry.inputs << Tr::tr("Production capacity: %1.").arg(GroupedInteger(exercise.firm.capacity));
     for (const Question& question : exercise.questions)
         entry.questions.push_back({question.text, AnswerText(question)});
     return entry;
@@ -198,7 +198,7 @@ int PaintAnswerSheet(QPagedPaintDevice& device, const AnswerSheet& sheet)
         painter.setPen(Qt::black);
         painter.setFont(FooterFont());
         painter.drawText(QRectF(page.area.left(), page.area.bottom() - footer, page.area.width(), footer), Qt::AlignCenter,
-                         Tr("Page %1 of %2").arg(p + 1).arg(pages));
+                         Tr::tr("Page %1 of %2").arg(p + 1).arg(pages));
     }
     painter.end();
     return pages;
@@ -210,7 +210,7 @@ std::expected<int, QString> WriteAnswerSheetPdf(const QString& path, const Answe
     const QString name = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return std::unexpected(Tr("The answer sheet could not be saved as '%1': %2").arg(name, file.errorString()));
+        return std::unexpected(Tr::tr("The answer sheet could not be saved as '%1': %2").arg(name, file.errorString()));
     int pages = 0;
     {
         QPdfWriter writer(&file);
@@ -223,10 +223,10 @@ std::expected<int, QString> WriteAnswerSheetPdf(const QString& path, const Answe
     }
     if (pages == 0) {
         file.cancelWriting();
-        return std::unexpected(Tr("The answer sheet could not be saved as '%1': it could not be drawn").arg(name));
+        return std::unexpected(Tr::tr("The answer sheet could not be saved as '%1': it could not be drawn").arg(name));
     }
     if (!file.commit())
-        return std::unexpected(Tr("The answer sheet could not be saved as '%1': %2").arg(name, file.errorString()));
+        return std::unexpected(Tr::tr("The answer sheet could not be saved as '%1': %2").arg(name, file.errorString()));
     return pages;
 }
 
