@@ -34,6 +34,13 @@ for option in --version -v; do
     [ -z "$err" ] || fail "$option wrote to standard error: $err"
 done
 
+# The command line is read before any window system is asked for: on a
+# terminal with no display at all, --version still answers.
+status=0
+bare=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$program" --version 2>&1) || status=$?
+[ "$status" -eq 0 ] && [ "$bare" = "Tallivo $version" ] \
+    || fail "--version with no display ended with status $status and said '$bare'"
+
 run --help
 [ "$status" -eq 0 ] || fail "--help ended with status $status"
 [ -z "$err" ] || fail "--help wrote to standard error: $err"

@@ -102,8 +102,13 @@ xdotool key --window "$main" alt+f
 sleep 0.5
 xdotool key e
 wait_for_window "Exit" 10
+# The farewell may be mapped a moment before the main window is unmapped.
+for _ in $(seq 1 25); do
+    xdotool search --onlyvisible --name '^Tallivo analysis$' >/dev/null 2>&1 || break
+    sleep 0.2
+done
 if xdotool search --onlyvisible --name '^Tallivo analysis$' >/dev/null 2>&1; then
-    echo "FAIL: the main window is still open after File, Exit"
+    echo "FAIL: the main window is still open 5 s after File, Exit"
     exit 1
 fi
 
