@@ -5,43 +5,43 @@
     <name>AnswerSheet</name>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished">%1&#xa0;: %2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse&#xa0;: %1</translation>
     </message>
     <message>
         <source>Code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code %1</translation>
     </message>
     <message>
         <source>The lesson&apos;s exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>L’exercice de la leçon</translation>
     </message>
     <message>
         <source>Linear demand P = i - jq with i = %1 and j = %2.</source>
-        <translation type="unfinished">Demande linéaire P = i - jq avec i = %1 et j = %2.</translation>
+        <translation>Demande linéaire P = i - jq avec i = %1 et j = %2.</translation>
     </message>
     <message>
         <source>Constant selling price P = %1.</source>
-        <translation type="unfinished">Prix de vente constant P = %1.</translation>
+        <translation>Prix de vente constant P = %1.</translation>
     </message>
     <message>
         <source>Production capacity: %1.</source>
-        <translation type="unfinished">Capacité de production&#xa0;: %1.</translation>
+        <translation>Capacité de production&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <source>The answer sheet could not be saved as &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corrigé n’a pas pu être enregistré sous «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>The answer sheet could not be saved as &apos;%1&apos;: it could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corrigé n’a pas pu être enregistré sous «&#xa0;%1&#xa0;»&#xa0;: il n’a pas pu être dessiné</translation>
     </message>
 </context>
 <context>
@@ -195,16 +195,18 @@ avant %1</translation>
     <message>
         <source>
 without taxes %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+hors taxes %1 (%2)</translation>
     </message>
     <message>
         <source>
 without taxes %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+hors taxes %1</translation>
     </message>
     <message>
         <source> The solution drawn: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> La solution tracée&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -394,31 +396,31 @@ without taxes %1</source>
     </message>
     <message>
         <source>The lump-sum tax is too large to compute</source>
-        <translation type="unfinished"></translation>
+        <translation>La taxe forfaitaire est trop grande pour le calcul</translation>
     </message>
     <message>
         <source>The per-unit tax is too large to compute</source>
-        <translation type="unfinished"></translation>
+        <translation>La taxe unitaire est trop grande pour le calcul</translation>
     </message>
     <message>
         <source>The total cost with the lump-sum tax is too large to compute (at q = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coût total avec la taxe forfaitaire est trop grand pour le calcul (à q = %1)</translation>
     </message>
     <message>
         <source>The per-unit tax paid is too large to compute (at q = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La taxe unitaire payée est trop grande pour le calcul (à q = %1)</translation>
     </message>
     <message>
         <source>The total cost with the per-unit tax is too large to compute (at q = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coût total avec la taxe unitaire est trop grand pour le calcul (à q = %1)</translation>
     </message>
     <message>
         <source>the lump-sum tax</source>
-        <translation type="unfinished"></translation>
+        <translation>la taxe forfaitaire</translation>
     </message>
     <message>
         <source>the per-unit tax</source>
-        <translation type="unfinished"></translation>
+        <translation>la taxe unitaire</translation>
     </message>
 </context>
 <context>
@@ -461,11 +463,11 @@ without taxes %1</source>
     </message>
     <message>
         <source>Lump-sum tax = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxe forfaitaire = %1</translation>
     </message>
     <message>
         <source>Per-unit tax = q*%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxe unitaire = q*%1</translation>
     </message>
 </context>
 <context>
@@ -551,11 +553,11 @@ without taxes %1</source>
     </message>
     <message>
         <source>Taxes, lump-sum tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxes, taxe forfaitaire</translation>
     </message>
     <message>
         <source>Taxes, per-unit tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxes, taxe unitaire</translation>
     </message>
 </context>
 <context>
@@ -737,7 +739,7 @@ without taxes %1</source>
     </message>
     <message>
         <source>a tax as typed in a field</source>
-        <translation type="unfinished"></translation>
+        <translation>une taxe telle qu’on la tape dans un champ</translation>
     </message>
 </context>
 <context>
@@ -1227,55 +1229,55 @@ without taxes %1</source>
     </message>
     <message>
         <source>By how much does the shutdown price rise with a per-unit tax of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>De combien le seuil de fermeture monte-t-il avec une taxe unitaire de %1&#xa0;?</translation>
     </message>
     <message>
         <source>A per-unit tax is paid on every unit: it adds the same amount to the average variable cost at every quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une taxe unitaire se paie sur chaque unité&#xa0;: elle ajoute le même montant au coût variable moyen à chaque quantité.</translation>
     </message>
     <message>
         <source>The lowest average variable cost goes from %1 at q = %2 to %3 at q = %4: the shutdown price rises by %5, the tax.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coût variable moyen le plus bas passe de %1 à q = %2 à %3 à q = %4&#xa0;: le seuil de fermeture monte de %5, la taxe.</translation>
     </message>
     <message>
         <source>with the tax %1</source>
-        <translation type="unfinished"></translation>
+        <translation>avec la taxe %1</translation>
     </message>
     <message>
         <source>Yes, it changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui, elle change</translation>
     </message>
     <message>
         <source>No, it stays the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Non, elle reste la même</translation>
     </message>
     <message>
         <source>Does a lump-sum tax of %1 change the best quantity?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une taxe forfaitaire de %1 change-t-elle la meilleure quantité&#xa0;?</translation>
     </message>
     <message>
         <source>A lump-sum tax is paid whatever the quantity: ask whether it changes the marginal cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une taxe forfaitaire se paie quelle que soit la quantité&#xa0;: demandez-vous si elle change le coût marginal.</translation>
     </message>
     <message>
         <source>A lump-sum tax of %1 is a fixed cost: the marginal cost does not move, so the best quantity stays at q = %2, and the profit there falls from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une taxe forfaitaire de %1 est un coût fixe&#xa0;: le coût marginal ne bouge pas, donc la meilleure quantité reste à q = %2, et le profit y baisse de %3 à %4.</translation>
     </message>
     <message>
         <source>With a lump-sum tax of %1 the best quantity goes from q = %2 to q = %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec une taxe forfaitaire de %1, la meilleure quantité passe de q = %2 à q = %3.</translation>
     </message>
     <message>
         <source>profit %1</source>
-        <translation type="unfinished">profit %1</translation>
+        <translation>profit %1</translation>
     </message>
     <message>
         <source>The tax &quot;%1&quot; of a question is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taxe «&#xa0;%1&#xa0;» d’une question n’est pas un nombre.</translation>
     </message>
     <message>
         <source>The tax &quot;%1&quot; of a question is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taxe «&#xa0;%1&#xa0;» d’une question est trop grande pour le calcul.</translation>
     </message>
 </context>
 <context>
@@ -1298,11 +1300,11 @@ without taxes %1</source>
     </message>
     <message>
         <source>Type at least one code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez au moins un code.</translation>
     </message>
     <message>
         <source>The code &quot;%1&quot;, number %2 in the list, cannot be used. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code «&#xa0;%1&#xa0;», numéro %2 de la liste, ne peut pas être utilisé. %3</translation>
     </message>
 </context>
 <context>
@@ -1566,39 +1568,39 @@ without taxes %1</source>
     </message>
     <message>
         <source>the break-even price goes from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le seuil de rentabilité passe de %1 à %2</translation>
     </message>
     <message>
         <source>the break-even price stays at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le seuil de rentabilité reste à %1</translation>
     </message>
     <message>
         <source>the shutdown price goes from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le seuil de fermeture passe de %1 à %2</translation>
     </message>
     <message>
         <source>the shutdown price stays at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le seuil de fermeture reste à %1</translation>
     </message>
     <message>
         <source>With the taxes, %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec les taxes, %1 et %2.</translation>
     </message>
     <message>
         <source>the best quantity stays at q = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la meilleure quantité reste à q = %1</translation>
     </message>
     <message>
         <source>the best quantity goes from q = %1 to q = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la meilleure quantité passe de q = %1 à q = %2</translation>
     </message>
     <message>
         <source>With the taxes, %1, %2 and %3; the tax paid at the best quantity is %4 − %5 × %6 = %7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec les taxes, %1, %2 et %3&#xa0;; la taxe payée à la meilleure quantité est %4 − %5 × %6 = %7.</translation>
     </message>
     <message>
         <source>With the taxes, %1, %2 and %3; the tax paid at the best quantity is %4 + %5 × %6 = %7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec les taxes, %1, %2 et %3&#xa0;; la taxe payée à la meilleure quantité est %4 + %5 × %6 = %7.</translation>
     </message>
 </context>
 <context>
@@ -1641,11 +1643,11 @@ without taxes %1</source>
     </message>
     <message>
         <source>Total cost without taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total hors taxes</translation>
     </message>
     <message>
         <source>Tax paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxe payée</translation>
     </message>
 </context>
 <context>
@@ -1660,9 +1662,9 @@ without taxes %1</source>
     </message>
     <message numerus="yes">
         <source>%1: one lesson opens at a time, and %n were given.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#xa0;: une seule leçon s’ouvre à la fois, et %n a été donnée.</numerusform>
+            <numerusform>%1&#xa0;: une seule leçon s’ouvre à la fois, et %n ont été données.</numerusform>
         </translation>
     </message>
 </context>
@@ -1670,51 +1672,51 @@ without taxes %1</source>
     <name>tallivo::AnswerSheetDialog</name>
     <message>
         <source>Answer sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé</translation>
     </message>
     <message>
         <source>The answer sheet lists, for each exercise, its code, the firm&apos;s inputs and every answer. Write it for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corrigé donne, pour chaque exercice, son code, les facteurs de l’entreprise et toutes les réponses. L’écrire pour&#xa0;:</translation>
     </message>
     <message>
         <source>A &amp;class: %1 codes from a class word</source>
-        <translation type="unfinished"></translation>
+        <translation>Une &amp;classe&#xa0;: %1 codes tirés d’un mot de classe</translation>
     </message>
     <message>
         <source>such as 7b maths</source>
-        <translation type="unfinished"></translation>
+        <translation>par exemple 2nde B</translation>
     </message>
     <message>
         <source>Class word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de classe</translation>
     </message>
     <message>
         <source>The same word gives the same codes on any computer: hand out one code to each student and keep the word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le même mot donne les mêmes codes sur tout ordinateur&#xa0;: distribuez un code à chaque élève et gardez le mot.</translation>
     </message>
     <message>
         <source>&amp;Typed codes, one a line or separated by blanks or commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes &amp;saisis, un par ligne ou séparés par des blancs ou des virgules</translation>
     </message>
     <message>
         <source>Typed codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes saisis</translation>
     </message>
     <message>
         <source>The open &amp;lesson&apos;s exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>L’exercice de la &amp;leçon ouverte</translation>
     </message>
     <message>
         <source>The open lesson has no exercise: Practice, Exercise of the lesson… gives it one.</source>
-        <translation type="unfinished"></translation>
+        <translation>La leçon ouverte n’a pas d’exercice&#xa0;: Entraînement, Exercice de la leçon… lui en donne un.</translation>
     </message>
     <message>
         <source>&amp;Write the PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Écrire le PDF…</translation>
     </message>
     <message>
         <source>Type a class word, such as the class&apos;s name: the codes are made from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez un mot de classe, comme le nom de la classe&#xa0;: les codes en sont tirés.</translation>
     </message>
 </context>
 <context>
@@ -1827,29 +1829,29 @@ avant %1 (%2)</translation>
     </message>
     <message>
         <source>Dashed lines: the firm without the taxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes en tirets&#xa0;: l’entreprise sans les taxes.</translation>
     </message>
 </context>
 <context>
     <name>tallivo::CodeDialog</name>
     <message>
         <source>Enter a code</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrer un code</translation>
     </message>
     <message>
         <source>The &amp;code of the exercise, six symbols:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le &amp;code de l’exercice, six symboles&#xa0;:</translation>
     </message>
     <message>
         <source>Code of the exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de l’exercice</translation>
     </message>
 </context>
 <context>
     <name>tallivo::CostTableView</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
 </context>
 <context>
@@ -2167,155 +2169,155 @@ avant %1 (%2)</translation>
     </message>
     <message>
         <source>Taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxes</translation>
     </message>
     <message>
         <source>Lump-sum tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxe forfaitaire</translation>
     </message>
     <message>
         <source>Per-unit tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxe unitaire</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>The table of the calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau du calcul</translation>
     </message>
     <message>
         <source>&amp;Taxes on the firm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taxes sur l’entreprise</translation>
     </message>
     <message>
         <source>Show the &amp;table</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le &amp;tableau</translation>
     </message>
     <message>
         <source>P&amp;ractice</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraîne&amp;ment</translation>
     </message>
     <message>
         <source>&amp;New exercise…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvel exercice…</translation>
     </message>
     <message>
         <source>&amp;Enter a code…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entrer un code…</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indice</translation>
     </message>
     <message>
         <source>Show the &amp;solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la &amp;solution</translation>
     </message>
     <message>
         <source>Ne&amp;xt question</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Question suivante</translation>
     </message>
     <message>
         <source>Sto&amp;p practising</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter l’entraînement</translation>
     </message>
     <message>
         <source>Save my &amp;result…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer mon &amp;résultat…</translation>
     </message>
     <message>
         <source>&amp;Answer sheet…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Corrigé…</translation>
     </message>
     <message>
         <source>&amp;Grade a result…</source>
-        <translation type="unfinished"></translation>
+        <translation>No&amp;ter un résultat…</translation>
     </message>
     <message>
         <source>Exercise of the &amp;lesson…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de la &amp;leçon…</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Tallivo lessons and results (*.tallivo *.tallivo-result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons et résultats Tallivo (*.tallivo *.tallivo-result)</translation>
     </message>
     <message>
         <source>Practice results (*.tallivo-result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d’exercice (*.tallivo-result)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Open lesson or result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une leçon ou un résultat</translation>
     </message>
     <message>
         <source>This exercise has no questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet exercice n’a pas de questions.</translation>
     </message>
     <message>
         <source>code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>code %1</translation>
     </message>
     <message>
         <source>%1 questions about its own firm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 questions sur sa propre entreprise</translation>
     </message>
     <message>
         <source>Save my result</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer mon résultat</translation>
     </message>
     <message>
         <source>result-%1.tallivo-result</source>
-        <translation type="unfinished"></translation>
+        <translation>resultat-%1.tallivo-result</translation>
     </message>
     <message>
         <source>The result &quot;%1&quot; cannot be graded. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat «&#xa0;%1&#xa0;» ne peut pas être noté. %2</translation>
     </message>
     <message>
         <source>The open lesson has no exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>La leçon ouverte n’a pas d’exercice.</translation>
     </message>
     <message>
         <source>The lesson&apos;s exercise cannot be made. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’exercice de la leçon ne peut pas être créé. %1</translation>
     </message>
     <message>
         <source>Answer sheet: the lesson&apos;s exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé&#xa0;: l’exercice de la leçon</translation>
     </message>
     <message>
         <source>Answer sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Answer sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé</translation>
     </message>
     <message>
         <source>Save the answer sheet as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le corrigé en PDF</translation>
     </message>
     <message>
         <source>answer sheet.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>corrige.pdf</translation>
     </message>
     <message>
         <source>Grade a result</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter un résultat</translation>
     </message>
 </context>
 <context>
@@ -2391,269 +2393,269 @@ d’avoir joué.</translation>
     <name>tallivo::GradeDialog</name>
     <message>
         <source>typed “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>tapé «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the marker pinned at q = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le marqueur fixé à q = %1</translation>
     </message>
     <message>
         <source>the price line dragged to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne de prix glissée à %1</translation>
     </message>
     <message>
         <source>chose “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>choisi «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>chose option %1, which the question does not have</source>
-        <translation type="unfinished"></translation>
+        <translation>choisi l’option %1, que la question n’a pas</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>juste</translation>
     </message>
     <message>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>faux</translation>
     </message>
     <message>
         <source>not an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>pas une réponse</translation>
     </message>
     <message>
         <source>Right at the first try.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste au premier essai.</translation>
     </message>
     <message>
         <source>Right at the second try, after the hint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste au deuxième essai, après l’indice.</translation>
     </message>
     <message>
         <source>Not right: the solution was shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas juste&#xa0;: la solution a été affichée.</translation>
     </message>
     <message>
         <source>Not answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans réponse.</translation>
     </message>
     <message>
         <source>Wrong at the first try, and not tried again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux au premier essai, sans nouvel essai.</translation>
     </message>
     <message>
         <source>%1 of %2 questions right at the first try and %3 at the second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 questions sur %2 justes au premier essai et %3 au deuxième</translation>
     </message>
     <message>
         <source>Code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished">%1&#xa0;: %2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>   Try %1: %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Essai %1&#xa0;: %2, %3.</translation>
     </message>
     <message>
         <source>   The solution was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>   La solution a été demandée.</translation>
     </message>
     <message>
         <source>The answer: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Score, graded now from the answers: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Score recalculé d’après les réponses&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The score in the file (%1) was changed after the exercise: it is not the score these answers earn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le score du fichier (%1) a été modifié après l’exercice&#xa0;: ce n’est pas le score que valent ces réponses.</translation>
     </message>
     <message>
         <source>Result of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat de %1</translation>
     </message>
     <message>
         <source>The answers, question by question</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réponses, question par question</translation>
     </message>
 </context>
 <context>
     <name>tallivo::LessonExerciseDialog</name>
     <message>
         <source>A cost or the profit at a quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Un coût ou le profit à une quantité</translation>
     </message>
     <message>
         <source>The quantity of the lowest average cost</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité du coût moyen le plus bas</translation>
     </message>
     <message>
         <source>The quantity of the lowest average variable cost</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité du coût variable moyen le plus bas</translation>
     </message>
     <message>
         <source>The shutdown price</source>
-        <translation type="unfinished"></translation>
+        <translation>Le seuil de fermeture</translation>
     </message>
     <message>
         <source>The break-even price</source>
-        <translation type="unfinished"></translation>
+        <translation>Le seuil de rentabilité</translation>
     </message>
     <message>
         <source>The best quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>La meilleure quantité</translation>
     </message>
     <message>
         <source>The profit at the best quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profit à la meilleure quantité</translation>
     </message>
     <message>
         <source>What the firm does at a price</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que fait l’entreprise à un prix</translation>
     </message>
     <message>
         <source>Whether a change moves the best quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Si un changement déplace la meilleure quantité</translation>
     </message>
     <message>
         <source>How much a change moves the marginal cost at a quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>De combien un changement déplace le coût marginal à une quantité</translation>
     </message>
     <message>
         <source>The quantity supplied at a price</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité offerte à un prix</translation>
     </message>
     <message>
         <source>The lowest price at which the firm produces</source>
-        <translation type="unfinished"></translation>
+        <translation>Le prix le plus bas auquel l’entreprise produit</translation>
     </message>
     <message>
         <source>Total cost</source>
-        <translation type="unfinished">Coût total</translation>
+        <translation>Coût total</translation>
     </message>
     <message>
         <source>Average cost</source>
-        <translation type="unfinished">Coût moyen</translation>
+        <translation>Coût moyen</translation>
     </message>
     <message>
         <source>Marginal cost</source>
-        <translation type="unfinished">Coût marginal</translation>
+        <translation>Coût marginal</translation>
     </message>
     <message>
         <source>Average variable cost</source>
-        <translation type="unfinished">Coût variable moyen</translation>
+        <translation>Coût variable moyen</translation>
     </message>
     <message>
         <source>Average fixed cost</source>
-        <translation type="unfinished">Coût fixe moyen</translation>
+        <translation>Coût fixe moyen</translation>
     </message>
     <message>
         <source>Profit</source>
-        <translation type="unfinished">Profit</translation>
+        <translation>Profit</translation>
     </message>
     <message>
         <source>Exercise of the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de la leçon</translation>
     </message>
     <message>
         <source>The exercise the lesson carries, saved with it: a student opening the lesson practises on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’exercice que porte la leçon, enregistré avec elle&#xa0;: l’élève qui ouvre la leçon s’y entraîne.</translation>
     </message>
     <message>
         <source>&amp;No exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aucun exercice</translation>
     </message>
     <message>
         <source>The exercise of a &amp;code:</source>
-        <translation type="unfinished"></translation>
+        <translation>L’exercice d’un &amp;code&#xa0;:</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>&amp;Questions about the lesson&apos;s own firm:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Questions sur l’entreprise de la leçon&#xa0;:</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>empty: the lesson&apos;s own selling price</source>
-        <translation type="unfinished"></translation>
+        <translation>vide&#xa0;: le prix de vente de la leçon</translation>
     </message>
     <message>
         <source>&amp;Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sorte&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Measure:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mesure&#xa0;:</translation>
     </message>
     <message>
         <source>Q&amp;uantity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Q&amp;uantité&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Price:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prix&#xa0;:</translation>
     </message>
     <message>
         <source>C&amp;hanged input:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Facteur modifié&#xa0;:</translation>
     </message>
     <message>
         <source>Changed &amp;to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle &amp;valeur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Add the question</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter la question</translation>
     </message>
     <message>
         <source>&amp;Remove the question</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer la question</translation>
     </message>
     <message>
         <source>Cannot be asked now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne peut pas être posée maintenant&#xa0;: %1</translation>
     </message>
     <message>
         <source>A lesson&apos;s exercise has at most %1 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’exercice d’une leçon a au plus %1 questions.</translation>
     </message>
     <message>
         <source>Add at least one question, or choose no exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez au moins une question, ou choisissez «&#xa0;Aucun exercice&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>tallivo::NewExerciseDialog</name>
     <message>
         <source>New exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel exercice</translation>
     </message>
     <message>
         <source>A fresh exercise has the code %1. Note it: the code gives the same exercise again on any computer, and your teacher grades your result by it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nouvel exercice a le code %1. Notez-le&#xa0;: le code redonne le même exercice sur tout ordinateur, et votre professeur note votre résultat grâce à lui.</translation>
     </message>
     <message>
         <source>A &amp;fresh exercise, code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un &amp;nouvel exercice, code %1</translation>
     </message>
     <message>
         <source>The &amp;lesson&apos;s exercise: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’exercice de la &amp;leçon&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Commencer</translation>
     </message>
 </context>
 <context>
@@ -2697,82 +2699,82 @@ d’avoir joué.</translation>
     <name>tallivo::PracticeSession</name>
     <message>
         <source>All %1 questions done</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 questions sont faites</translation>
     </message>
     <message>
         <source>Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Question %1 sur %2</translation>
     </message>
     <message>
         <source>%1 of %2 right at the first try, %3 at the second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 justes au premier essai, %3 au deuxième</translation>
     </message>
     <message>
         <source>Choose an answer and press Check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une réponse et appuyez sur Vérifier.</translation>
     </message>
     <message>
         <source>Pin the marker at that quantity and press Check, or type it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixez le marqueur à cette quantité et appuyez sur Vérifier, ou tapez-la.</translation>
     </message>
     <message>
         <source>Drag the price line to that price (or step the selling price with Up and Down) and press Check, or type it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser la ligne de prix jusqu’à ce prix (ou changez le prix de vente avec Haut et Bas) et appuyez sur Vérifier, ou tapez-le.</translation>
     </message>
     <message>
         <source>Type the answer and press Check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez la réponse et appuyez sur Vérifier.</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice&#xa0;: %1</translation>
     </message>
     <message>
         <source>The answer is %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse est %1. %2</translation>
     </message>
 </context>
 <context>
     <name>tallivo::QuestionBar</name>
     <message>
         <source>&amp;Answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réponse&#xa0;:</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier</translation>
     </message>
     <message>
         <source>Hin&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indice</translation>
     </message>
     <message>
         <source>Show the &amp;solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la &amp;solution</translation>
     </message>
     <message>
         <source>Ne&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;uivante</translation>
     </message>
     <message>
         <source>Exercise %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice %1</translation>
     </message>
     <message>
         <source>The lesson&apos;s exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>L’exercice de la leçon</translation>
     </message>
     <message>
         <source>Save my result, in the Practice menu, keeps your answers for your teacher; Stop practising brings the lesson back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer mon résultat, dans le menu Entraînement, garde vos réponses pour votre professeur&#xa0;; Arrêter l’entraînement ramène la leçon.</translation>
     </message>
     <message>
         <source>Stop practising, in the Practice menu, brings the lesson back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l’entraînement, dans le menu Entraînement, ramène la leçon.</translation>
     </message>
 </context>
 </TS>
