@@ -5,43 +5,43 @@
     <name>AnswerSheet</name>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished">%1: %2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort: %1</translation>
     </message>
     <message>
         <source>Code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code %1</translation>
     </message>
     <message>
         <source>The lesson&apos;s exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung der Lektion</translation>
     </message>
     <message>
         <source>Linear demand P = i - jq with i = %1 and j = %2.</source>
-        <translation type="unfinished">Lineare Nachfrage P = i - jq mit i = %1 und j = %2.</translation>
+        <translation>Lineare Nachfrage P = i - jq mit i = %1 und j = %2.</translation>
     </message>
     <message>
         <source>Constant selling price P = %1.</source>
-        <translation type="unfinished">Konstanter Verkaufspreis P = %1.</translation>
+        <translation>Konstanter Verkaufspreis P = %1.</translation>
     </message>
     <message>
         <source>Production capacity: %1.</source>
-        <translation type="unfinished">Produktionskapazität: %1.</translation>
+        <translation>Produktionskapazität: %1.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>The answer sheet could not be saved as &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lösungsblatt konnte nicht als „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
         <source>The answer sheet could not be saved as &apos;%1&apos;: it could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lösungsblatt konnte nicht als „%1“ gespeichert werden: Es ließ sich nicht zeichnen</translation>
     </message>
 </context>
 <context>
@@ -195,16 +195,18 @@ vorher %1</translation>
     <message>
         <source>
 without taxes %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+ohne Steuern %1 (%2)</translation>
     </message>
     <message>
         <source>
 without taxes %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+ohne Steuern %1</translation>
     </message>
     <message>
         <source> The solution drawn: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die eingezeichnete Lösung: %1.</translation>
     </message>
 </context>
 <context>
@@ -394,31 +396,31 @@ without taxes %1</source>
     </message>
     <message>
         <source>The lump-sum tax is too large to compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pauschalsteuer ist zu groß zum Rechnen</translation>
     </message>
     <message>
         <source>The per-unit tax is too large to compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stücksteuer ist zu groß zum Rechnen</translation>
     </message>
     <message>
         <source>The total cost with the lump-sum tax is too large to compute (at q = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gesamtkosten mit der Pauschalsteuer sind zu groß zum Rechnen (bei q = %1)</translation>
     </message>
     <message>
         <source>The per-unit tax paid is too large to compute (at q = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gezahlte Stücksteuer ist zu groß zum Rechnen (bei q = %1)</translation>
     </message>
     <message>
         <source>The total cost with the per-unit tax is too large to compute (at q = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gesamtkosten mit der Stücksteuer sind zu groß zum Rechnen (bei q = %1)</translation>
     </message>
     <message>
         <source>the lump-sum tax</source>
-        <translation type="unfinished"></translation>
+        <translation>die Pauschalsteuer</translation>
     </message>
     <message>
         <source>the per-unit tax</source>
-        <translation type="unfinished"></translation>
+        <translation>die Stücksteuer</translation>
     </message>
 </context>
 <context>
@@ -461,11 +463,11 @@ without taxes %1</source>
     </message>
     <message>
         <source>Lump-sum tax = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauschalsteuer = %1</translation>
     </message>
     <message>
         <source>Per-unit tax = q*%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stücksteuer = q*%1</translation>
     </message>
 </context>
 <context>
@@ -551,11 +553,11 @@ without taxes %1</source>
     </message>
     <message>
         <source>Taxes, lump-sum tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuern, Pauschalsteuer</translation>
     </message>
     <message>
         <source>Taxes, per-unit tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuern, Stücksteuer</translation>
     </message>
 </context>
 <context>
@@ -737,7 +739,7 @@ without taxes %1</source>
     </message>
     <message>
         <source>a tax as typed in a field</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Steuer, wie sie in ein Feld getippt wird</translation>
     </message>
 </context>
 <context>
@@ -1227,55 +1229,55 @@ without taxes %1</source>
     </message>
     <message>
         <source>By how much does the shutdown price rise with a per-unit tax of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Um wie viel steigt das Betriebsminimum bei einer Stücksteuer von %1?</translation>
     </message>
     <message>
         <source>A per-unit tax is paid on every unit: it adds the same amount to the average variable cost at every quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Stücksteuer wird auf jede Einheit gezahlt: Sie erhöht die durchschnittlichen variablen Kosten bei jeder Menge um denselben Betrag.</translation>
     </message>
     <message>
         <source>The lowest average variable cost goes from %1 at q = %2 to %3 at q = %4: the shutdown price rises by %5, the tax.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Minimum der durchschnittlichen variablen Kosten geht von %1 bei q = %2 auf %3 bei q = %4: Das Betriebsminimum steigt um %5, die Steuer.</translation>
     </message>
     <message>
         <source>with the tax %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mit der Steuer %1</translation>
     </message>
     <message>
         <source>Yes, it changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, sie ändert sich</translation>
     </message>
     <message>
         <source>No, it stays the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein, sie bleibt gleich</translation>
     </message>
     <message>
         <source>Does a lump-sum tax of %1 change the best quantity?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert eine Pauschalsteuer von %1 die beste Menge?</translation>
     </message>
     <message>
         <source>A lump-sum tax is paid whatever the quantity: ask whether it changes the marginal cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Pauschalsteuer wird unabhängig von der Menge gezahlt: Fragen Sie, ob sie die Grenzkosten ändert.</translation>
     </message>
     <message>
         <source>A lump-sum tax of %1 is a fixed cost: the marginal cost does not move, so the best quantity stays at q = %2, and the profit there falls from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Pauschalsteuer von %1 gehört zu den Fixkosten: Die Grenzkosten verschieben sich nicht, also bleibt die beste Menge bei q = %2, und der Gewinn dort sinkt von %3 auf %4.</translation>
     </message>
     <message>
         <source>With a lump-sum tax of %1 the best quantity goes from q = %2 to q = %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einer Pauschalsteuer von %1 geht die beste Menge von q = %2 auf q = %3.</translation>
     </message>
     <message>
         <source>profit %1</source>
-        <translation type="unfinished">Gewinn %1</translation>
+        <translation>Gewinn %1</translation>
     </message>
     <message>
         <source>The tax &quot;%1&quot; of a question is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Steuer „%1“ einer Frage ist keine Zahl.</translation>
     </message>
     <message>
         <source>The tax &quot;%1&quot; of a question is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Steuer „%1“ einer Frage ist zu groß zum Rechnen.</translation>
     </message>
 </context>
 <context>
@@ -1298,11 +1300,11 @@ without taxes %1</source>
     </message>
     <message>
         <source>Type at least one code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie mindestens einen Code.</translation>
     </message>
     <message>
         <source>The code &quot;%1&quot;, number %2 in the list, cannot be used. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Code „%1“, Nummer %2 der Liste, kann nicht verwendet werden. %3</translation>
     </message>
 </context>
 <context>
@@ -1566,39 +1568,39 @@ without taxes %1</source>
     </message>
     <message>
         <source>the break-even price goes from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Betriebsoptimum geht von %1 auf %2</translation>
     </message>
     <message>
         <source>the break-even price stays at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Betriebsoptimum bleibt bei %1</translation>
     </message>
     <message>
         <source>the shutdown price goes from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Betriebsminimum geht von %1 auf %2</translation>
     </message>
     <message>
         <source>the shutdown price stays at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Betriebsminimum bleibt bei %1</translation>
     </message>
     <message>
         <source>With the taxes, %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den Steuern: %1 und %2.</translation>
     </message>
     <message>
         <source>the best quantity stays at q = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die beste Menge bleibt bei q = %1</translation>
     </message>
     <message>
         <source>the best quantity goes from q = %1 to q = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die beste Menge geht von q = %1 auf q = %2</translation>
     </message>
     <message>
         <source>With the taxes, %1, %2 and %3; the tax paid at the best quantity is %4 − %5 × %6 = %7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den Steuern: %1, %2 und %3; die bei der besten Menge gezahlte Steuer beträgt %4 − %5 × %6 = %7.</translation>
     </message>
     <message>
         <source>With the taxes, %1, %2 and %3; the tax paid at the best quantity is %4 + %5 × %6 = %7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den Steuern: %1, %2 und %3; die bei der besten Menge gezahlte Steuer beträgt %4 + %5 × %6 = %7.</translation>
     </message>
 </context>
 <context>
@@ -1641,11 +1643,11 @@ without taxes %1</source>
     </message>
     <message>
         <source>Total cost without taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtkosten ohne Steuern</translation>
     </message>
     <message>
         <source>Tax paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezahlte Steuer</translation>
     </message>
 </context>
 <context>
@@ -1660,9 +1662,9 @@ without taxes %1</source>
     </message>
     <message numerus="yes">
         <source>%1: one lesson opens at a time, and %n were given.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: Es öffnet sich nur eine Lektion auf einmal, und %n wurde angegeben.</numerusform>
+            <numerusform>%1: Es öffnet sich nur eine Lektion auf einmal, und %n wurden angegeben.</numerusform>
         </translation>
     </message>
 </context>
@@ -1670,51 +1672,51 @@ without taxes %1</source>
     <name>tallivo::AnswerSheetDialog</name>
     <message>
         <source>Answer sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsblatt</translation>
     </message>
     <message>
         <source>The answer sheet lists, for each exercise, its code, the firm&apos;s inputs and every answer. Write it for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lösungsblatt nennt für jede Übung ihren Code, die Angaben zum Unternehmen und jede Antwort. Erstellen Sie es für:</translation>
     </message>
     <message>
         <source>A &amp;class: %1 codes from a class word</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine &amp;Klasse: %1 Codes aus einem Klassenwort</translation>
     </message>
     <message>
         <source>such as 7b maths</source>
-        <translation type="unfinished"></translation>
+        <translation>etwa 7b Mathe</translation>
     </message>
     <message>
         <source>Class word</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenwort</translation>
     </message>
     <message>
         <source>The same word gives the same codes on any computer: hand out one code to each student and keep the word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dasselbe Wort ergibt auf jedem Computer dieselben Codes: Geben Sie jedem Schüler einen Code und bewahren Sie das Wort auf.</translation>
     </message>
     <message>
         <source>&amp;Typed codes, one a line or separated by blanks or commas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Getippte Codes, einer je Zeile oder durch Leerzeichen oder Kommas getrennt</translation>
     </message>
     <message>
         <source>Typed codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Getippte Codes</translation>
     </message>
     <message>
         <source>The open &amp;lesson&apos;s exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung der offenen &amp;Lektion</translation>
     </message>
     <message>
         <source>The open lesson has no exercise: Practice, Exercise of the lesson… gives it one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die offene Lektion hat keine Übung: Üben, Übung der Lektion… gibt ihr eine.</translation>
     </message>
     <message>
         <source>&amp;Write the PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF &amp;erstellen…</translation>
     </message>
     <message>
         <source>Type a class word, such as the class&apos;s name: the codes are made from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie ein Klassenwort, etwa den Namen der Klasse: Die Codes werden daraus gebildet.</translation>
     </message>
 </context>
 <context>
@@ -1827,29 +1829,29 @@ vorher %1 (%2)</translation>
     </message>
     <message>
         <source>Dashed lines: the firm without the taxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestrichelte Linien: das Unternehmen ohne die Steuern.</translation>
     </message>
 </context>
 <context>
     <name>tallivo::CodeDialog</name>
     <message>
         <source>Enter a code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code eingeben</translation>
     </message>
     <message>
         <source>The &amp;code of the exercise, six symbols:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der &amp;Code der Übung, sechs Zeichen:</translation>
     </message>
     <message>
         <source>Code of the exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Code der Übung</translation>
     </message>
 </context>
 <context>
     <name>tallivo::CostTableView</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
 </context>
 <context>
@@ -2167,155 +2169,155 @@ vorher %1 (%2)</translation>
     </message>
     <message>
         <source>Taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuern</translation>
     </message>
     <message>
         <source>Lump-sum tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauschalsteuer</translation>
     </message>
     <message>
         <source>Per-unit tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Stücksteuer</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>The table of the calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle der Berechnung</translation>
     </message>
     <message>
         <source>&amp;Taxes on the firm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Steuern auf das Unternehmen</translation>
     </message>
     <message>
         <source>Show the &amp;table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabelle zeigen</translation>
     </message>
     <message>
         <source>P&amp;ractice</source>
-        <translation type="unfinished"></translation>
+        <translation>Üb&amp;en</translation>
     </message>
     <message>
         <source>&amp;New exercise…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Übung…</translation>
     </message>
     <message>
         <source>&amp;Enter a code…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Code eingeben…</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prüfen</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipp</translation>
     </message>
     <message>
         <source>Show the &amp;solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung &amp;zeigen</translation>
     </message>
     <message>
         <source>Ne&amp;xt question</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste &amp;Frage</translation>
     </message>
     <message>
         <source>Sto&amp;p practising</source>
-        <translation type="unfinished"></translation>
+        <translation>Üben &amp;beenden</translation>
     </message>
     <message>
         <source>Save my &amp;result…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein E&amp;rgebnis speichern…</translation>
     </message>
     <message>
         <source>&amp;Answer sheet…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lösungsblatt…</translation>
     </message>
     <message>
         <source>&amp;Grade a result…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis be&amp;werten…</translation>
     </message>
     <message>
         <source>Exercise of the &amp;lesson…</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung der Le&amp;ktion…</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Tallivo lessons and results (*.tallivo *.tallivo-result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallivo-Lektionen und -Ergebnisse (*.tallivo *.tallivo-result)</translation>
     </message>
     <message>
         <source>Practice results (*.tallivo-result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsergebnisse (*.tallivo-result)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Open lesson or result</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion oder Ergebnis öffnen</translation>
     </message>
     <message>
         <source>This exercise has no questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Übung hat keine Fragen.</translation>
     </message>
     <message>
         <source>code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code %1</translation>
     </message>
     <message>
         <source>%1 questions about its own firm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fragen zu ihrem eigenen Unternehmen</translation>
     </message>
     <message>
         <source>Save my result</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Ergebnis speichern</translation>
     </message>
     <message>
         <source>result-%1.tallivo-result</source>
-        <translation type="unfinished"></translation>
+        <translation>ergebnis-%1.tallivo-result</translation>
     </message>
     <message>
         <source>The result &quot;%1&quot; cannot be graded. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis „%1“ kann nicht bewertet werden. %2</translation>
     </message>
     <message>
         <source>The open lesson has no exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die offene Lektion hat keine Übung.</translation>
     </message>
     <message>
         <source>The lesson&apos;s exercise cannot be made. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung der Lektion kann nicht erstellt werden. %1</translation>
     </message>
     <message>
         <source>Answer sheet: the lesson&apos;s exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsblatt: die Übung der Lektion</translation>
     </message>
     <message>
         <source>Answer sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsblatt: %1</translation>
     </message>
     <message>
         <source>Answer sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsblatt</translation>
     </message>
     <message>
         <source>Save the answer sheet as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsblatt als PDF speichern</translation>
     </message>
     <message>
         <source>answer sheet.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>lösungsblatt.pdf</translation>
     </message>
     <message>
         <source>Grade a result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis bewerten</translation>
     </message>
 </context>
 <context>
@@ -2391,269 +2393,269 @@ Mitspielen.</translation>
     <name>tallivo::GradeDialog</name>
     <message>
         <source>typed “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>getippt „%1“</translation>
     </message>
     <message>
         <source>the marker pinned at q = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Markierung auf q = %1 gesetzt</translation>
     </message>
     <message>
         <source>the price line dragged to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Preislinie auf %1 gezogen</translation>
     </message>
     <message>
         <source>chose “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ gewählt</translation>
     </message>
     <message>
         <source>chose option %1, which the question does not have</source>
-        <translation type="unfinished"></translation>
+        <translation>Möglichkeit %1 gewählt, die die Frage nicht hat</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>richtig</translation>
     </message>
     <message>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>falsch</translation>
     </message>
     <message>
         <source>not an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort</translation>
     </message>
     <message>
         <source>Right at the first try.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim ersten Versuch richtig.</translation>
     </message>
     <message>
         <source>Right at the second try, after the hint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim zweiten Versuch richtig, nach dem Tipp.</translation>
     </message>
     <message>
         <source>Not right: the solution was shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht richtig: Die Lösung wurde gezeigt.</translation>
     </message>
     <message>
         <source>Not answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beantwortet.</translation>
     </message>
     <message>
         <source>Wrong at the first try, and not tried again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim ersten Versuch falsch und nicht erneut versucht.</translation>
     </message>
     <message>
         <source>%1 of %2 questions right at the first try and %3 at the second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Fragen beim ersten Versuch richtig und %3 beim zweiten</translation>
     </message>
     <message>
         <source>Code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished">%1: %2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>   Try %1: %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Versuch %1: %2, %3.</translation>
     </message>
     <message>
         <source>   The solution was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Die Lösung wurde angefordert.</translation>
     </message>
     <message>
         <source>The answer: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort: %1.</translation>
     </message>
     <message>
         <source>Score, graded now from the answers: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktzahl, jetzt aus den Antworten bewertet: %1.</translation>
     </message>
     <message>
         <source>The score in the file (%1) was changed after the exercise: it is not the score these answers earn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Punktzahl in der Datei (%1) wurde nach der Übung geändert: Diese Antworten erreichen sie nicht.</translation>
     </message>
     <message>
         <source>Result of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis von %1</translation>
     </message>
     <message>
         <source>The answers, question by question</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antworten, Frage für Frage</translation>
     </message>
 </context>
 <context>
     <name>tallivo::LessonExerciseDialog</name>
     <message>
         <source>A cost or the profit at a quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten oder Gewinn bei einer Menge</translation>
     </message>
     <message>
         <source>The quantity of the lowest average cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Menge der niedrigsten Durchschnittskosten</translation>
     </message>
     <message>
         <source>The quantity of the lowest average variable cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Menge der niedrigsten durchschnittlichen variablen Kosten</translation>
     </message>
     <message>
         <source>The shutdown price</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Betriebsminimum</translation>
     </message>
     <message>
         <source>The break-even price</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Betriebsoptimum</translation>
     </message>
     <message>
         <source>The best quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beste Menge</translation>
     </message>
     <message>
         <source>The profit at the best quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gewinn bei der besten Menge</translation>
     </message>
     <message>
         <source>What the firm does at a price</source>
-        <translation type="unfinished"></translation>
+        <translation>Was das Unternehmen bei einem Preis tut</translation>
     </message>
     <message>
         <source>Whether a change moves the best quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob eine Änderung die beste Menge verschiebt</translation>
     </message>
     <message>
         <source>How much a change moves the marginal cost at a quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Um wie viel eine Änderung die Grenzkosten bei einer Menge verschiebt</translation>
     </message>
     <message>
         <source>The quantity supplied at a price</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angebotene Menge bei einem Preis</translation>
     </message>
     <message>
         <source>The lowest price at which the firm produces</source>
-        <translation type="unfinished"></translation>
+        <translation>Der niedrigste Preis, zu dem das Unternehmen produziert</translation>
     </message>
     <message>
         <source>Total cost</source>
-        <translation type="unfinished">Gesamtkosten</translation>
+        <translation>Gesamtkosten</translation>
     </message>
     <message>
         <source>Average cost</source>
-        <translation type="unfinished">Durchschnittskosten</translation>
+        <translation>Durchschnittskosten</translation>
     </message>
     <message>
         <source>Marginal cost</source>
-        <translation type="unfinished">Grenzkosten</translation>
+        <translation>Grenzkosten</translation>
     </message>
     <message>
         <source>Average variable cost</source>
-        <translation type="unfinished">Durchschnittliche variable Kosten</translation>
+        <translation>Durchschnittliche variable Kosten</translation>
     </message>
     <message>
         <source>Average fixed cost</source>
-        <translation type="unfinished">Durchschnittliche Fixkosten</translation>
+        <translation>Durchschnittliche Fixkosten</translation>
     </message>
     <message>
         <source>Profit</source>
-        <translation type="unfinished">Gewinn</translation>
+        <translation>Gewinn</translation>
     </message>
     <message>
         <source>Exercise of the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung der Lektion</translation>
     </message>
     <message>
         <source>The exercise the lesson carries, saved with it: a student opening the lesson practises on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung, die die Lektion mitführt und mit ihr gespeichert wird: Wer die Lektion öffnet, übt an ihr.</translation>
     </message>
     <message>
         <source>&amp;No exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keine Übung</translation>
     </message>
     <message>
         <source>The exercise of a &amp;code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung eines &amp;Codes:</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>&amp;Questions about the lesson&apos;s own firm:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fragen zum eigenen Unternehmen der Lektion:</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>empty: the lesson&apos;s own selling price</source>
-        <translation type="unfinished"></translation>
+        <translation>leer: der eigene Verkaufspreis der Lektion</translation>
     </message>
     <message>
         <source>&amp;Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Art:</translation>
     </message>
     <message>
         <source>&amp;Measure:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Größe:</translation>
     </message>
     <message>
         <source>Q&amp;uantity:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menge:</translation>
     </message>
     <message>
         <source>&amp;Price:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preis:</translation>
     </message>
     <message>
         <source>C&amp;hanged input:</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;eänderter Produktionsfaktor:</translation>
     </message>
     <message>
         <source>Changed &amp;to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert a&amp;uf:</translation>
     </message>
     <message>
         <source>&amp;Add the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage &amp;hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Remove the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage &amp;löschen</translation>
     </message>
     <message>
         <source>Cannot be asked now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kann jetzt nicht gefragt werden: %1</translation>
     </message>
     <message>
         <source>A lesson&apos;s exercise has at most %1 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung einer Lektion hat höchstens %1 Fragen.</translation>
     </message>
     <message>
         <source>Add at least one question, or choose no exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie mindestens eine Frage hinzu, oder wählen Sie „Keine Übung“.</translation>
     </message>
 </context>
 <context>
     <name>tallivo::NewExerciseDialog</name>
     <message>
         <source>New exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Übung</translation>
     </message>
     <message>
         <source>A fresh exercise has the code %1. Note it: the code gives the same exercise again on any computer, and your teacher grades your result by it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Übung hat den Code %1. Notieren Sie ihn: Der Code ergibt auf jedem Computer wieder dieselbe Übung, und Ihre Lehrkraft bewertet Ihr Ergebnis danach.</translation>
     </message>
     <message>
         <source>A &amp;fresh exercise, code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine &amp;neue Übung, Code %1</translation>
     </message>
     <message>
         <source>The &amp;lesson&apos;s exercise: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung der &amp;Lektion: %1</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starten</translation>
     </message>
 </context>
 <context>
@@ -2697,82 +2699,82 @@ Mitspielen.</translation>
     <name>tallivo::PracticeSession</name>
     <message>
         <source>All %1 questions done</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %1 Fragen erledigt</translation>
     </message>
     <message>
         <source>Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 von %2</translation>
     </message>
     <message>
         <source>%1 of %2 right at the first try, %3 at the second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 beim ersten Versuch richtig, %3 beim zweiten</translation>
     </message>
     <message>
         <source>Choose an answer and press Check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Antwort und drücken Sie „Prüfen“.</translation>
     </message>
     <message>
         <source>Pin the marker at that quantity and press Check, or type it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie die Markierung auf diese Menge und drücken Sie „Prüfen“, oder tippen Sie sie.</translation>
     </message>
     <message>
         <source>Drag the price line to that price (or step the selling price with Up and Down) and press Check, or type it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie die Preislinie auf diesen Preis (oder ändern Sie den Verkaufspreis schrittweise mit Pfeil auf und Pfeil ab) und drücken Sie „Prüfen“, oder tippen Sie ihn.</translation>
     </message>
     <message>
         <source>Type the answer and press Check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie die Antwort und drücken Sie „Prüfen“.</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: %1</translation>
     </message>
     <message>
         <source>The answer is %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort ist %1. %2</translation>
     </message>
 </context>
 <context>
     <name>tallivo::QuestionBar</name>
     <message>
         <source>&amp;Answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ntwort:</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prü&amp;fen</translation>
     </message>
     <message>
         <source>Hin&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ipp</translation>
     </message>
     <message>
         <source>Show the &amp;solution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lösung zeigen</translation>
     </message>
     <message>
         <source>Ne&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>Exercise %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung %1</translation>
     </message>
     <message>
         <source>The lesson&apos;s exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung der Lektion</translation>
     </message>
     <message>
         <source>Save my result, in the Practice menu, keeps your answers for your teacher; Stop practising brings the lesson back.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Mein Ergebnis speichern“ im Menü „Üben“ bewahrt Ihre Antworten für Ihre Lehrkraft auf; „Üben beenden“ bringt die Lektion zurück.</translation>
     </message>
     <message>
         <source>Stop practising, in the Practice menu, brings the lesson back.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Üben beenden“ im Menü „Üben“ bringt die Lektion zurück.</translation>
     </message>
 </context>
 </TS>

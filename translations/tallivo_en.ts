@@ -46,9 +46,9 @@
     <name>main</name>
     <message numerus="yes">
         <source>%1: one lesson opens at a time, and %n were given.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: one lesson opens at a time, and %n was given.</numerusform>
+            <numerusform>%1: one lesson opens at a time, and %n were given.</numerusform>
         </translation>
     </message>
 </context>
