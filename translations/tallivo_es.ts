@@ -5,43 +5,43 @@
     <name>AnswerSheet</name>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished">%1: %2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta: %1</translation>
     </message>
     <message>
         <source>Code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Código %1</translation>
     </message>
     <message>
         <source>The lesson&apos;s exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>El ejercicio de la lección</translation>
     </message>
     <message>
         <source>Linear demand P = i - jq with i = %1 and j = %2.</source>
-        <translation type="unfinished">Demanda lineal P = i - jq con i = %1 y j = %2.</translation>
+        <translation>Demanda lineal P = i - jq con i = %1 y j = %2.</translation>
     </message>
     <message>
         <source>Constant selling price P = %1.</source>
-        <translation type="unfinished">Precio de venta constante P = %1.</translation>
+        <translation>Precio de venta constante P = %1.</translation>
     </message>
     <message>
         <source>Production capacity: %1.</source>
-        <translation type="unfinished">Capacidad de producción: %1.</translation>
+        <translation>Capacidad de producción: %1.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>The answer sheet could not be saved as &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la hoja de respuestas como «%1»: %2</translation>
     </message>
     <message>
         <source>The answer sheet could not be saved as &apos;%1&apos;: it could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la hoja de respuestas como «%1»: no se pudo dibujar</translation>
     </message>
 </context>
 <context>
@@ -195,16 +195,18 @@ antes %1</translation>
     <message>
         <source>
 without taxes %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+sin impuestos %1 (%2)</translation>
     </message>
     <message>
         <source>
 without taxes %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+sin impuestos %1</translation>
     </message>
     <message>
         <source> The solution drawn: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> La solución dibujada: %1.</translation>
     </message>
 </context>
 <context>
@@ -394,31 +396,31 @@ without taxes %1</source>
     </message>
     <message>
         <source>The lump-sum tax is too large to compute</source>
-        <translation type="unfinished"></translation>
+        <translation>El impuesto de suma fija es demasiado grande para calcular</translation>
     </message>
     <message>
         <source>The per-unit tax is too large to compute</source>
-        <translation type="unfinished"></translation>
+        <translation>El impuesto por unidad es demasiado grande para calcular</translation>
     </message>
     <message>
         <source>The total cost with the lump-sum tax is too large to compute (at q = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>El costo total con el impuesto de suma fija es demasiado grande para calcular (en q = %1)</translation>
     </message>
     <message>
         <source>The per-unit tax paid is too large to compute (at q = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>El impuesto por unidad pagado es demasiado grande para calcular (en q = %1)</translation>
     </message>
     <message>
         <source>The total cost with the per-unit tax is too large to compute (at q = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>El costo total con el impuesto por unidad es demasiado grande para calcular (en q = %1)</translation>
     </message>
     <message>
         <source>the lump-sum tax</source>
-        <translation type="unfinished"></translation>
+        <translation>el impuesto de suma fija</translation>
     </message>
     <message>
         <source>the per-unit tax</source>
-        <translation type="unfinished"></translation>
+        <translation>el impuesto por unidad</translation>
     </message>
 </context>
 <context>
@@ -461,11 +463,11 @@ without taxes %1</source>
     </message>
     <message>
         <source>Lump-sum tax = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuesto de suma fija = %1</translation>
     </message>
     <message>
         <source>Per-unit tax = q*%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuesto por unidad = q*%1</translation>
     </message>
 </context>
 <context>
@@ -551,11 +553,11 @@ without taxes %1</source>
     </message>
     <message>
         <source>Taxes, lump-sum tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuestos, impuesto de suma fija</translation>
     </message>
     <message>
         <source>Taxes, per-unit tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuestos, impuesto por unidad</translation>
     </message>
 </context>
 <context>
@@ -737,7 +739,7 @@ without taxes %1</source>
     </message>
     <message>
         <source>a tax as typed in a field</source>
-        <translation type="unfinished"></translation>
+        <translation>un impuesto tal como se escribe en un campo</translation>
     </message>
 </context>
 <context>
@@ -1227,55 +1229,55 @@ without taxes %1</source>
     </message>
     <message>
         <source>By how much does the shutdown price rise with a per-unit tax of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuánto sube el umbral de cierre con un impuesto por unidad de %1?</translation>
     </message>
     <message>
         <source>A per-unit tax is paid on every unit: it adds the same amount to the average variable cost at every quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un impuesto por unidad se paga por cada unidad: suma el mismo importe al costo variable medio en todas las cantidades.</translation>
     </message>
     <message>
         <source>The lowest average variable cost goes from %1 at q = %2 to %3 at q = %4: the shutdown price rises by %5, the tax.</source>
-        <translation type="unfinished"></translation>
+        <translation>El costo variable medio mínimo pasa de %1 en q = %2 a %3 en q = %4: el umbral de cierre sube en %5, el impuesto.</translation>
     </message>
     <message>
         <source>with the tax %1</source>
-        <translation type="unfinished"></translation>
+        <translation>con el impuesto %1</translation>
     </message>
     <message>
         <source>Yes, it changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí, cambia</translation>
     </message>
     <message>
         <source>No, it stays the same</source>
-        <translation type="unfinished"></translation>
+        <translation>No, sigue igual</translation>
     </message>
     <message>
         <source>Does a lump-sum tax of %1 change the best quantity?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cambia la mejor cantidad un impuesto de suma fija de %1?</translation>
     </message>
     <message>
         <source>A lump-sum tax is paid whatever the quantity: ask whether it changes the marginal cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un impuesto de suma fija se paga sea cual sea la cantidad: pregúntese si cambia el costo marginal.</translation>
     </message>
     <message>
         <source>A lump-sum tax of %1 is a fixed cost: the marginal cost does not move, so the best quantity stays at q = %2, and the profit there falls from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un impuesto de suma fija de %1 es un costo fijo: el costo marginal no se mueve, así que la mejor cantidad sigue en q = %2, y el beneficio allí baja de %3 a %4.</translation>
     </message>
     <message>
         <source>With a lump-sum tax of %1 the best quantity goes from q = %2 to q = %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con un impuesto de suma fija de %1, la mejor cantidad pasa de q = %2 a q = %3.</translation>
     </message>
     <message>
         <source>profit %1</source>
-        <translation type="unfinished">beneficio %1</translation>
+        <translation>beneficio %1</translation>
     </message>
     <message>
         <source>The tax &quot;%1&quot; of a question is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El impuesto «%1» de una pregunta no es un número.</translation>
     </message>
     <message>
         <source>The tax &quot;%1&quot; of a question is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>El impuesto «%1» de una pregunta es demasiado grande para calcular.</translation>
     </message>
 </context>
 <context>
@@ -1298,11 +1300,11 @@ without taxes %1</source>
     </message>
     <message>
         <source>Type at least one code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba al menos un código.</translation>
     </message>
     <message>
         <source>The code &quot;%1&quot;, number %2 in the list, cannot be used. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El código «%1», número %2 de la lista, no se puede usar. %3</translation>
     </message>
 </context>
 <context>
@@ -1566,39 +1568,39 @@ without taxes %1</source>
     </message>
     <message>
         <source>the break-even price goes from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el umbral de rentabilidad pasa de %1 a %2</translation>
     </message>
     <message>
         <source>the break-even price stays at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el umbral de rentabilidad sigue en %1</translation>
     </message>
     <message>
         <source>the shutdown price goes from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el umbral de cierre pasa de %1 a %2</translation>
     </message>
     <message>
         <source>the shutdown price stays at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el umbral de cierre sigue en %1</translation>
     </message>
     <message>
         <source>With the taxes, %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con los impuestos, %1 y %2.</translation>
     </message>
     <message>
         <source>the best quantity stays at q = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la mejor cantidad sigue en q = %1</translation>
     </message>
     <message>
         <source>the best quantity goes from q = %1 to q = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la mejor cantidad pasa de q = %1 a q = %2</translation>
     </message>
     <message>
         <source>With the taxes, %1, %2 and %3; the tax paid at the best quantity is %4 − %5 × %6 = %7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con los impuestos, %1, %2 y %3; el impuesto pagado en la mejor cantidad es %4 − %5 × %6 = %7.</translation>
     </message>
     <message>
         <source>With the taxes, %1, %2 and %3; the tax paid at the best quantity is %4 + %5 × %6 = %7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con los impuestos, %1, %2 y %3; el impuesto pagado en la mejor cantidad es %4 + %5 × %6 = %7.</translation>
     </message>
 </context>
 <context>
@@ -1641,11 +1643,11 @@ without taxes %1</source>
     </message>
     <message>
         <source>Total cost without taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo total sin impuestos</translation>
     </message>
     <message>
         <source>Tax paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuesto pagado</translation>
     </message>
 </context>
 <context>
@@ -1660,9 +1662,9 @@ without taxes %1</source>
     </message>
     <message numerus="yes">
         <source>%1: one lesson opens at a time, and %n were given.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: se abre una sola lección a la vez, y se indicó %n.</numerusform>
+            <numerusform>%1: se abre una sola lección a la vez, y se indicaron %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -1670,51 +1672,51 @@ without taxes %1</source>
     <name>tallivo::AnswerSheetDialog</name>
     <message>
         <source>Answer sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de respuestas</translation>
     </message>
     <message>
         <source>The answer sheet lists, for each exercise, its code, the firm&apos;s inputs and every answer. Write it for:</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja de respuestas indica, para cada ejercicio, su código, los insumos de la empresa y cada respuesta. Escríbala para:</translation>
     </message>
     <message>
         <source>A &amp;class: %1 codes from a class word</source>
-        <translation type="unfinished"></translation>
+        <translation>Una &amp;clase: %1 códigos a partir de una palabra de clase</translation>
     </message>
     <message>
         <source>such as 7b maths</source>
-        <translation type="unfinished"></translation>
+        <translation>como 7b matemáticas</translation>
     </message>
     <message>
         <source>Class word</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra de clase</translation>
     </message>
     <message>
         <source>The same word gives the same codes on any computer: hand out one code to each student and keep the word.</source>
-        <translation type="unfinished"></translation>
+        <translation>La misma palabra da los mismos códigos en cualquier computadora: entregue un código a cada alumno y guarde la palabra.</translation>
     </message>
     <message>
         <source>&amp;Typed codes, one a line or separated by blanks or commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos &amp;escritos, uno por línea o separados por espacios o comas</translation>
     </message>
     <message>
         <source>Typed codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos escritos</translation>
     </message>
     <message>
         <source>The open &amp;lesson&apos;s exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>El ejercicio de la &amp;lección abierta</translation>
     </message>
     <message>
         <source>The open lesson has no exercise: Practice, Exercise of the lesson… gives it one.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección abierta no tiene ejercicio: Práctica, Ejercicio de la lección… le da uno.</translation>
     </message>
     <message>
         <source>&amp;Write the PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir el &amp;PDF…</translation>
     </message>
     <message>
         <source>Type a class word, such as the class&apos;s name: the codes are made from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una palabra de clase, como el nombre de la clase: los códigos se generan a partir de ella.</translation>
     </message>
 </context>
 <context>
@@ -1827,29 +1829,29 @@ antes %1 (%2)</translation>
     </message>
     <message>
         <source>Dashed lines: the firm without the taxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas discontinuas: la empresa sin los impuestos.</translation>
     </message>
 </context>
 <context>
     <name>tallivo::CodeDialog</name>
     <message>
         <source>Enter a code</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir un código</translation>
     </message>
     <message>
         <source>The &amp;code of the exercise, six symbols:</source>
-        <translation type="unfinished"></translation>
+        <translation>El &amp;código del ejercicio, seis símbolos:</translation>
     </message>
     <message>
         <source>Code of the exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Código del ejercicio</translation>
     </message>
 </context>
 <context>
     <name>tallivo::CostTableView</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
 </context>
 <context>
@@ -2167,155 +2169,155 @@ antes %1 (%2)</translation>
     </message>
     <message>
         <source>Taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuestos</translation>
     </message>
     <message>
         <source>Lump-sum tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuesto de suma fija</translation>
     </message>
     <message>
         <source>Per-unit tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuesto por unidad</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>The table of the calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla del cálculo</translation>
     </message>
     <message>
         <source>&amp;Taxes on the firm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Impuestos a la empresa</translation>
     </message>
     <message>
         <source>Show the &amp;table</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la &amp;tabla</translation>
     </message>
     <message>
         <source>P&amp;ractice</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ráctica</translation>
     </message>
     <message>
         <source>&amp;New exercise…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo ejercicio…</translation>
     </message>
     <message>
         <source>&amp;Enter a code…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Introducir un código…</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comprobar</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pista</translation>
     </message>
     <message>
         <source>Show the &amp;solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la &amp;solución</translation>
     </message>
     <message>
         <source>Ne&amp;xt question</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguien&amp;te pregunta</translation>
     </message>
     <message>
         <source>Sto&amp;p practising</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dejar de practicar</translation>
     </message>
     <message>
         <source>Save my &amp;result…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar mi &amp;resultado…</translation>
     </message>
     <message>
         <source>&amp;Answer sheet…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoja de respuestas…</translation>
     </message>
     <message>
         <source>&amp;Grade a result…</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;alificar un resultado…</translation>
     </message>
     <message>
         <source>Exercise of the &amp;lesson…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ejercicio de la lección…</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Tallivo lessons and results (*.tallivo *.tallivo-result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecciones y resultados de Tallivo (*.tallivo *.tallivo-result)</translation>
     </message>
     <message>
         <source>Practice results (*.tallivo-result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de práctica (*.tallivo-result)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Open lesson or result</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir lección o resultado</translation>
     </message>
     <message>
         <source>This exercise has no questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ejercicio no tiene preguntas.</translation>
     </message>
     <message>
         <source>code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>código %1</translation>
     </message>
     <message>
         <source>%1 questions about its own firm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 preguntas sobre su propia empresa</translation>
     </message>
     <message>
         <source>Save my result</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar mi resultado</translation>
     </message>
     <message>
         <source>result-%1.tallivo-result</source>
-        <translation type="unfinished"></translation>
+        <translation>resultado-%1.tallivo-result</translation>
     </message>
     <message>
         <source>The result &quot;%1&quot; cannot be graded. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado «%1» no se puede calificar. %2</translation>
     </message>
     <message>
         <source>The open lesson has no exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección abierta no tiene ejercicio.</translation>
     </message>
     <message>
         <source>The lesson&apos;s exercise cannot be made. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede generar el ejercicio de la lección. %1</translation>
     </message>
     <message>
         <source>Answer sheet: the lesson&apos;s exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de respuestas: el ejercicio de la lección</translation>
     </message>
     <message>
         <source>Answer sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de respuestas: %1</translation>
     </message>
     <message>
         <source>Answer sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de respuestas</translation>
     </message>
     <message>
         <source>Save the answer sheet as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la hoja de respuestas como PDF</translation>
     </message>
     <message>
         <source>answer sheet.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>hoja de respuestas.pdf</translation>
     </message>
     <message>
         <source>Grade a result</source>
-        <translation type="unfinished"></translation>
+        <translation>Calificar un resultado</translation>
     </message>
 </context>
 <context>
@@ -2391,269 +2393,269 @@ por jugar.</translation>
     <name>tallivo::GradeDialog</name>
     <message>
         <source>typed “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>escribió «%1»</translation>
     </message>
     <message>
         <source>the marker pinned at q = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el marcador fijado en q = %1</translation>
     </message>
     <message>
         <source>the price line dragged to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea de precio arrastrada a %1</translation>
     </message>
     <message>
         <source>chose “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>eligió «%1»</translation>
     </message>
     <message>
         <source>chose option %1, which the question does not have</source>
-        <translation type="unfinished"></translation>
+        <translation>eligió la opción %1, que la pregunta no tiene</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>correcto</translation>
     </message>
     <message>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>incorrecto</translation>
     </message>
     <message>
         <source>not an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una respuesta</translation>
     </message>
     <message>
         <source>Right at the first try.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto al primer intento.</translation>
     </message>
     <message>
         <source>Right at the second try, after the hint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto al segundo intento, después de la pista.</translation>
     </message>
     <message>
         <source>Not right: the solution was shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es correcto: se mostró la solución.</translation>
     </message>
     <message>
         <source>Not answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin responder.</translation>
     </message>
     <message>
         <source>Wrong at the first try, and not tried again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrecto al primer intento, y sin volver a intentarlo.</translation>
     </message>
     <message>
         <source>%1 of %2 questions right at the first try and %3 at the second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 preguntas correctas al primer intento y %3 al segundo</translation>
     </message>
     <message>
         <source>Code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Código %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished">%1: %2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>   Try %1: %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Intento %1: %2, %3.</translation>
     </message>
     <message>
         <source>   The solution was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Se pidió la solución.</translation>
     </message>
     <message>
         <source>The answer: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta: %1.</translation>
     </message>
     <message>
         <source>Score, graded now from the answers: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación, calificada ahora a partir de las respuestas: %1.</translation>
     </message>
     <message>
         <source>The score in the file (%1) was changed after the exercise: it is not the score these answers earn.</source>
-        <translation type="unfinished"></translation>
+        <translation>La puntuación del archivo (%1) se cambió después del ejercicio: no es la puntuación que obtienen estas respuestas.</translation>
     </message>
     <message>
         <source>Result of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de %1</translation>
     </message>
     <message>
         <source>The answers, question by question</source>
-        <translation type="unfinished"></translation>
+        <translation>Las respuestas, pregunta por pregunta</translation>
     </message>
 </context>
 <context>
     <name>tallivo::LessonExerciseDialog</name>
     <message>
         <source>A cost or the profit at a quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Un costo o el beneficio en una cantidad</translation>
     </message>
     <message>
         <source>The quantity of the lowest average cost</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad del costo medio mínimo</translation>
     </message>
     <message>
         <source>The quantity of the lowest average variable cost</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad del costo variable medio mínimo</translation>
     </message>
     <message>
         <source>The shutdown price</source>
-        <translation type="unfinished"></translation>
+        <translation>El umbral de cierre</translation>
     </message>
     <message>
         <source>The break-even price</source>
-        <translation type="unfinished"></translation>
+        <translation>El umbral de rentabilidad</translation>
     </message>
     <message>
         <source>The best quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>La mejor cantidad</translation>
     </message>
     <message>
         <source>The profit at the best quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>El beneficio en la mejor cantidad</translation>
     </message>
     <message>
         <source>What the firm does at a price</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué hace la empresa a un precio</translation>
     </message>
     <message>
         <source>Whether a change moves the best quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Si un cambio mueve la mejor cantidad</translation>
     </message>
     <message>
         <source>How much a change moves the marginal cost at a quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto mueve un cambio el costo marginal en una cantidad</translation>
     </message>
     <message>
         <source>The quantity supplied at a price</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad ofrecida a un precio</translation>
     </message>
     <message>
         <source>The lowest price at which the firm produces</source>
-        <translation type="unfinished"></translation>
+        <translation>El precio más bajo al que produce la empresa</translation>
     </message>
     <message>
         <source>Total cost</source>
-        <translation type="unfinished">Costo total</translation>
+        <translation>Costo total</translation>
     </message>
     <message>
         <source>Average cost</source>
-        <translation type="unfinished">Costo medio</translation>
+        <translation>Costo medio</translation>
     </message>
     <message>
         <source>Marginal cost</source>
-        <translation type="unfinished">Costo marginal</translation>
+        <translation>Costo marginal</translation>
     </message>
     <message>
         <source>Average variable cost</source>
-        <translation type="unfinished">Costo variable medio</translation>
+        <translation>Costo variable medio</translation>
     </message>
     <message>
         <source>Average fixed cost</source>
-        <translation type="unfinished">Costo fijo medio</translation>
+        <translation>Costo fijo medio</translation>
     </message>
     <message>
         <source>Profit</source>
-        <translation type="unfinished">Beneficio</translation>
+        <translation>Beneficio</translation>
     </message>
     <message>
         <source>Exercise of the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio de la lección</translation>
     </message>
     <message>
         <source>The exercise the lesson carries, saved with it: a student opening the lesson practises on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ejercicio que lleva la lección, guardado con ella: el alumno que abre la lección practica con él.</translation>
     </message>
     <message>
         <source>&amp;No exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ningún ejercicio</translation>
     </message>
     <message>
         <source>The exercise of a &amp;code:</source>
-        <translation type="unfinished"></translation>
+        <translation>El ejercicio de un &amp;código:</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>&amp;Questions about the lesson&apos;s own firm:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preguntas sobre la propia empresa de la lección:</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas</translation>
     </message>
     <message>
         <source>empty: the lesson&apos;s own selling price</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío: el propio precio de venta de la lección</translation>
     </message>
     <message>
         <source>&amp;Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo:</translation>
     </message>
     <message>
         <source>&amp;Measure:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Medida:</translation>
     </message>
     <message>
         <source>Q&amp;uantity:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;antidad:</translation>
     </message>
     <message>
         <source>&amp;Price:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;recio:</translation>
     </message>
     <message>
         <source>C&amp;hanged input:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insumo cambiado:</translation>
     </message>
     <message>
         <source>Changed &amp;to:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valor nuevo:</translation>
     </message>
     <message>
         <source>&amp;Add the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Aña&amp;dir la pregunta</translation>
     </message>
     <message>
         <source>&amp;Remove the question</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar la pregunta</translation>
     </message>
     <message>
         <source>Cannot be asked now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede preguntar ahora: %1</translation>
     </message>
     <message>
         <source>A lesson&apos;s exercise has at most %1 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ejercicio de una lección tiene como máximo %1 preguntas.</translation>
     </message>
     <message>
         <source>Add at least one question, or choose no exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada al menos una pregunta o elija no tener ejercicio.</translation>
     </message>
 </context>
 <context>
     <name>tallivo::NewExerciseDialog</name>
     <message>
         <source>New exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo ejercicio</translation>
     </message>
     <message>
         <source>A fresh exercise has the code %1. Note it: the code gives the same exercise again on any computer, and your teacher grades your result by it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ejercicio nuevo tiene el código %1. Anótelo: el código vuelve a dar el mismo ejercicio en cualquier computadora, y su profesor califica su resultado con él.</translation>
     </message>
     <message>
         <source>A &amp;fresh exercise, code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ejercicio &amp;nuevo, código %1</translation>
     </message>
     <message>
         <source>The &amp;lesson&apos;s exercise: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El ejercicio de la &amp;lección: %1</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Empezar</translation>
     </message>
 </context>
 <context>
@@ -2697,82 +2699,82 @@ por jugar.</translation>
     <name>tallivo::PracticeSession</name>
     <message>
         <source>All %1 questions done</source>
-        <translation type="unfinished"></translation>
+        <translation>Las %1 preguntas terminadas</translation>
     </message>
     <message>
         <source>Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta %1 de %2</translation>
     </message>
     <message>
         <source>%1 of %2 right at the first try, %3 at the second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 correctas al primer intento, %3 al segundo</translation>
     </message>
     <message>
         <source>Choose an answer and press Check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una respuesta y pulse Comprobar.</translation>
     </message>
     <message>
         <source>Pin the marker at that quantity and press Check, or type it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fije el marcador en esa cantidad y pulse Comprobar, o escríbala.</translation>
     </message>
     <message>
         <source>Drag the price line to that price (or step the selling price with Up and Down) and press Check, or type it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre la línea de precio hasta ese precio (o cambie el precio de venta con Arriba y Abajo) y pulse Comprobar, o escríbalo.</translation>
     </message>
     <message>
         <source>Type the answer and press Check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la respuesta y pulse Comprobar.</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: %1</translation>
     </message>
     <message>
         <source>The answer is %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta es %1. %2</translation>
     </message>
 </context>
 <context>
     <name>tallivo::QuestionBar</name>
     <message>
         <source>&amp;Answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resp&amp;uesta:</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comprobar</translation>
     </message>
     <message>
         <source>Hin&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ista</translation>
     </message>
     <message>
         <source>Show the &amp;solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la &amp;solución</translation>
     </message>
     <message>
         <source>Ne&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>Si&amp;guiente</translation>
     </message>
     <message>
         <source>Exercise %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio %1</translation>
     </message>
     <message>
         <source>The lesson&apos;s exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>El ejercicio de la lección</translation>
     </message>
     <message>
         <source>Save my result, in the Practice menu, keeps your answers for your teacher; Stop practising brings the lesson back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar mi resultado, en el menú Práctica, guarda sus respuestas para su profesor; Dejar de practicar vuelve a la lección.</translation>
     </message>
     <message>
         <source>Stop practising, in the Practice menu, brings the lesson back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de practicar, en el menú Práctica, vuelve a la lección.</translation>
     </message>
 </context>
 </TS>
