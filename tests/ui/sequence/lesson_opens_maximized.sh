@@ -37,7 +37,11 @@ run_once() { # window manager or "none"
     if [ "$manager" != none ]; then
         DISPLAY="$display" "$manager" >/dev/null 2>&1 &
         manager_pid=$!
-        sleep 0.5
+        # The manager is ready once it names its window on the root window.
+        for _ in $(seq 100); do
+            DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+            sleep 0.1
+        done
     fi
     DISPLAY="$display" XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb "$program" "$lesson" >"$config/output" 2>&1 &
     local app=$!
@@ -55,13 +59,22 @@ run_once() { # window manager or "none"
         cat "$config/output"
         result=1
     else
-        local info X Y WIDTH HEIGHT
-        info=$(DISPLAY="$display" xwininfo -id "$window")
-        X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-        Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-        WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
-        HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
-        if [ "$WIDTH" -ne $width ] || [ $((Y + HEIGHT)) -gt $height ] || [ "$HEIGHT" -lt $((height * 9 / 10)) ]; then
+        local info X Y WIDTH HEIGHT fits=0
+        # A loaded machine may take a few more moments; a window that does
+        # not fill the screen within them fails.
+        for _ in $(seq 10); do
+            info=$(DISPLAY="$display" xwininfo -id "$window")
+            X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+            Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+            WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+            HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+            if [ "$WIDTH" -eq $width ] && [ $((Y + HEIGHT)) -le $height ] && [ "$HEIGHT" -ge $((height * 9 / 10)) ]; then
+                fits=1
+                break
+            fi
+            sleep 0.5
+        done
+        if [ $fits -eq 0 ]; then
             echo "FAIL ($manager): the window is ${WIDTH} x ${HEIGHT} at ${X}, ${Y} on a ${width} x ${height} screen"
             result=1
         fi
