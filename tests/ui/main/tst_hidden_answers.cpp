@@ -3,6 +3,7 @@
 
 #include "chart_reading.h"
 #include "main_window_test.h"
+#include "pdf_reading.h"
 #include "practice_driving.h"
 #include "starting_lesson.h"
 #include "model/practice_check.h"
@@ -10,6 +11,7 @@
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/charts/key_point_marks.h"
+#include "ui/charts/class_texts.h"
 
 #include <QImage>
 #include <QLabel>
@@ -86,6 +88,8 @@ private:
     void askQuestion(const QString& code, int index);
     // What answers the question shows nowhere on `chart`.
     void verifyHidden(CostChart* chart);
+    // The words of the handout of the window as it stands, on one line.
+    QString HandoutText();
     QTemporaryDir m_folder;
 };
 
@@ -98,6 +102,14 @@ void TestHiddenAnswers::askQuestion(const QString& code, int index)
         form->mnunext->trigger();
     }
     QCOMPARE(session()->questionIndex(), index);
+}
+
+QString TestHiddenAnswers::HandoutText()
+{
+    const QString path = m_folder.filePath("handout.pdf");
+    if (!form->exportHandout(path))
+        return {};
+    return Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).simplified();
 }
 
 void TestHiddenAnswers::verifyHidden(CostChart* chart)
@@ -163,6 +175,12 @@ void TestHiddenAnswers::theKeyPointsStayOffWhileAsked()
     askQuestion(code, index);
     QCOMPARE(session()->question()->plan.kind, kind);
     verifyHidden(asked);
+    // A handout printed now keeps them to itself too.
+    const QString printed = HandoutText();
+    QVERIFY(!printed.isEmpty());
+    const auto& question = *asked->scene().calculation;
+    for (const QString& finding : Findings(question, form->document()->view(), form->Charts->profitShown()))
+        QVERIFY2(!printed.contains(finding.simplified()), qPrintable(finding));
 
     // The right answer, they are back.
     Type(form->Quiz->answerField, RightText(*session()->question()));
@@ -174,6 +192,7 @@ void TestHiddenAnswers::theKeyPointsStayOffWhileAsked()
     QVERIFY(HasLabel(asked->painter().labels(asked->overlay()), ChartLabel::Kind::Mark));
     QVERIFY(asked->accessibleDescription().contains(KeyPointTexts(calculation).front()));
     QVERIFY(!form->Charts->findings().isEmpty());
+    QVERIFY(HandoutText().contains(form->Charts->findings().front().simplified()));
 
     // Asked afresh, hidden again; the solution shown, they are back.
     askQuestion(code, index);
