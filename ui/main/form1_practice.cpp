@@ -56,7 +56,7 @@ void Form1::setUpPractice()
     connect(Quiz->nextButton, &QPushButton::clicked, mnunext, &QAction::trigger);
 
     for (auto signal : {&PracticeSession::started, &PracticeSession::questionChanged, &PracticeSession::feedbackChanged,
-                        &PracticeSession::solutionChanged, &PracticeSession::stopped})
+                        &PracticeSession::stopped})
         connect(m_practice, signal, this, &Form1::showPractice);
     connect(m_practice, &PracticeSession::stopped, this, &Form1::practiceStopped);
     // The solution is drawn on the charts while it is shown, and only then.
@@ -79,9 +79,9 @@ void Form1::showPractice()
     mnuresult->setEnabled(m_practice->canSaveResult());
     // The lesson's exercise belongs to the lesson set aside, not to a question's.
     mnulessonexercise->setEnabled(!active);
-    // The charts keep the answer to themselves until the question is done or
-    // its solution is drawn.
-    Charts->setAnswersHidden(m_practice->canCheck() && m_practice->solution().empty());
+    // The charts keep the answer to themselves until the question is done:
+    // answered right, or its solution shown.
+    Charts->setAnswersHidden(m_practice->canCheck());
 }
 
 bool Form1::startPractice(Exercise exercise)

@@ -119,7 +119,6 @@ void TestHiddenAnswers::verifyHidden(CostChart* chart)
     QVERIFY(!keyPoints.empty());
     QVERIFY(form->Charts->answersHidden());
     // No label box of a key point: the same chart outside practice has one.
-    QVERIFY(chart->scene().marks.empty());
     QVERIFY(!HasLabel(chart->painter().labels(chart->overlay()), ChartLabel::Kind::Mark));
     const ChartPainter reference = WithKeyPoints(chart);
     QVERIFY(HasLabel(reference.labels(chart->overlay()), ChartLabel::Kind::Mark));
@@ -138,6 +137,7 @@ void TestHiddenAnswers::verifyHidden(CostChart* chart)
                     ++differing;
         QVERIFY2(differing > 0, qPrintable(QString("a key point's dot at q = %1").arg(mark.q)));
     }
+    QVERIFY(chart->scene().marks.empty());
     // Nor in words, to a screen reader or on a page.
     for (const QString& text : KeyPointTexts(calculation))
         for (const CostChart* each : {form->MSChart1, form->MSChart2, form->MSChart3})
@@ -173,8 +173,12 @@ void TestHiddenAnswers::theKeyPointsStayOffWhileAsked()
     const auto [code, index] = CodeAsking(kind);
     QVERIFY(!code.isEmpty());
     askQuestion(code, index);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(session()->question()->plan.kind, kind);
     verifyHidden(asked);
+    if (QTest::currentTestFailed())
+        return;
     // A handout printed now keeps them to itself too.
     const QString printed = HandoutText();
     QVERIFY(!printed.isEmpty());
@@ -196,7 +200,11 @@ void TestHiddenAnswers::theKeyPointsStayOffWhileAsked()
 
     // Asked afresh, hidden again; the solution shown, they are back.
     askQuestion(code, index);
+    if (QTest::currentTestFailed())
+        return;
     verifyHidden(asked);
+    if (QTest::currentTestFailed())
+        return;
     form->mnusolution->trigger();
     QVERIFY(!form->Charts->answersHidden());
     QCOMPARE(asked->scene().marks, KeyPointMarks(*asked->scene().calculation, asked->kind()));
@@ -205,6 +213,8 @@ void TestHiddenAnswers::theKeyPointsStayOffWhileAsked()
 
     // Practice stopped, the lesson's charts show them as before.
     askQuestion(code, index);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(form->Charts->answersHidden());
     form->mnustop->trigger();
     QVERIFY(!session()->active());
@@ -220,6 +230,8 @@ void TestHiddenAnswers::theProfitsValueStaysOffWhileAsked()
     const auto [code, index] = CodeAsking(QuestionKind::BestProfit);
     QVERIFY(!code.isEmpty());
     askQuestion(code, index);
+    if (QTest::currentTestFailed())
+        return;
     CostChart* middle = form->MSChart2;
     const auto& calculation = *middle->scene().calculation;
     const auto& highest = calculation.keyPoints.highestProfit;
@@ -234,6 +246,8 @@ void TestHiddenAnswers::theProfitsValueStaysOffWhileAsked()
     const QString caption = ProfitShadeAt(calculation, highest->q)->label;
     QVERIFY(!middle->accessibleDescription().contains(caption));
     verifyHidden(form->MSChart3);
+    if (QTest::currentTestFailed())
+        return;
     // Without a marker there is no rectangle: it would stand at the best quantity.
     form->document()->setMarker(std::nullopt);
     QVERIFY(!middle->overlay().shade);
@@ -249,6 +263,8 @@ void TestHiddenAnswers::theDecisionStaysOffWhileAsked()
     const auto [code, index] = CodeAsking(QuestionKind::ShutdownPrice);
     QVERIFY(!code.isEmpty());
     askQuestion(code, index);
+    if (QTest::currentTestFailed())
+        return;
     // The question's lesson leaves the decision off; the student turns it on.
     QVERIFY(!form->document()->view().shortRunDecision);
     form->Charts->decisionAction->trigger();
