@@ -712,7 +712,8 @@ void ChartStack::updateOverlays()
         if (marker())
             total.guides = SlopeGuides(*calculation(), *marker());
         // Profit as a rectangle while profit is shown: at the marked quantity,
-        // or without a marker at the quantity of highest profit.
+        // or without a marker at the quantity of highest profit, unless that
+        // would answer the question asked.
         const auto& highest = calculation()->keyPoints.highestProfit;
         const int at = marker().value_or(highest && !m_answersHidden ? highest->q : -1);
         if (profitShown() && at >= 0)
