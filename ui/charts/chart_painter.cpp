@@ -905,7 +905,7 @@ std::vector<ChartLabel> ChartPainter::layOutPlot(const ChartOverlay& overlay) co
                           GuideColour(overlay.guides[i].series).darker(130), std::nullopt});
         values << overlay.guides[i].label;
     }
-    if (overlay.shade) {
+    if (overlay.shade && !overlay.shade->label.isEmpty()) {
         labels.push_back({Kind::ShadeValue, 0, overlay.shade->label, ShadeColour(overlay.shade->gain).darker(130), std::nullopt});
         values << overlay.shade->label;
     }

@@ -568,12 +568,14 @@ void ChartStack::updateScenes()
     };
     MSChart1->setScene({ChartKind::TotalCost, calculation(), dashed(), bands, {}, false, false, axis(ChartKind::TotalCost),
                         solutionOn(ChartKind::TotalCost)});
-    MSChart2->setScene({ChartKind::UnitCost, calculation(), dashed(), false,
-                        KeyPointMarks(*calculation(), ChartKind::UnitCost), view.averageVariableAndFixedCost,
-                        view.shortRunDecision, axis(ChartKind::UnitCost), solutionOn(ChartKind::UnitCost)});
-    MSChart3->setScene({ChartKind::Profit, calculation(), dashed(), false,
-                        KeyPointMarks(*calculation(), ChartKind::Profit), false, false, axis(ChartKind::Profit),
-                        solutionOn(ChartKind::Profit)});
+    const auto marks = [this](ChartKind kind) {
+        return m_answersHidden ? std::vector<ChartMark>() : KeyPointMarks(*calculation(), kind);
+    };
+    MSChart2->setScene({ChartKind::UnitCost, calculation(), dashed(), false, marks(ChartKind::UnitCost),
+                        view.averageVariableAndFixedCost, view.shortRunDecision && !m_answersHidden,
+                        axis(ChartKind::UnitCost), solutionOn(ChartKind::UnitCost)});
+    MSChart3->setScene({ChartKind::Profit, calculation(), dashed(), false, marks(ChartKind::Profit), false, false,
+                        axis(ChartKind::Profit), solutionOn(ChartKind::Profit)});
     alignPlotAreas();
     updatePartsNote();
 }
@@ -599,6 +601,21 @@ void ChartStack::setSolution(std::vector<SolutionMark> marks)
     // Told whether or not a chart's layout changed: the description names the marks.
     chartsChanged();
     endBatch();
+}
+
+void ChartStack::setAnswersHidden(bool hidden)
+{
+    if (hidden == m_answersHidden)
+        return;
+    m_answersHidden = hidden;
+    beginBatch();
+    updateScenes();
+    updateVerdict();
+    updateOverlays();
+    chartsChanged();
+    endBatch();
+    // The verdict's line comes and goes.
+    arrangeParts();
 }
 
 void ChartStack::updatePartsNote()
@@ -695,11 +712,16 @@ void ChartStack::updateOverlays()
         if (marker())
             total.guides = SlopeGuides(*calculation(), *marker());
         // Profit as a rectangle while profit is shown: at the marked quantity,
-        // or without a marker at the quantity of highest profit.
+        // or without a marker at the quantity of highest profit, unless that
+        // would answer the question asked.
         const auto& highest = calculation()->keyPoints.highestProfit;
-        const int at = marker().value_or(highest ? highest->q : -1);
+        const int at = marker().value_or(highest && !m_answersHidden ? highest->q : -1);
         if (profitShown() && at >= 0)
             unit.shade = ProfitShadeAt(*calculation(), at);
+        // The rectangle at the student's own quantity stays, to be read
+        // against price and average cost; its value would be the answer.
+        if (unit.shade && m_answersHidden)
+            unit.shade->label.clear();
     }
     MSChart1->setOverlay(std::move(total));
     MSChart2->setOverlay(std::move(unit));
@@ -896,14 +918,14 @@ void ChartStack::describeCharts()
     // marked quantity, so that a screen reader hears what the readout shows.
     const std::pair<CostChart*, QLabel*> charts[] = {{MSChart1, Label7}, {MSChart2, Label9}, {MSChart3, Label11}};
     const QString readout =
-        calculation() ? ChartDescription(*calculation(), marker(), m_document->view())
+        calculation() ? ChartDescription(*calculation(), marker(), m_document->view(), {}, !m_answersHidden)
                       : QString();
     for (const auto& [chart, caption] : charts) {
         chart->setAccessibleName(caption->text());
         // A chart with a solution drawn names its marks too.
         const std::vector<SolutionMark> marks = solutionOn(chart->kind());
         QString description = calculation() && !marks.empty()
-                                ? ChartDescription(*calculation(), marker(), m_document->view(), marks)
+                                ? ChartDescription(*calculation(), marker(), m_document->view(), marks, !m_answersHidden)
                                 : readout;
         // The overlay's texts that have no room on the chart are heard here:
         // under the charts they would change with every move of the marker.
@@ -930,13 +952,13 @@ void ChartStack::updateVerdict()
     // not be formed.
     verdictLine->setText(calculation() ? calculation()->verdict : QString());
     verdictLine->setVisible(calculation()
-                            && (m_document->view().shortRunDecision
+                            && ((m_document->view().shortRunDecision && !m_answersHidden)
                                 || (m_document->view().averageVariableAndFixedCost && !calculation()->shortRun)));
 }
 
 QStringList ChartStack::findings() const
 {
-    if (!calculation())
+    if (!calculation() || m_answersHidden)
         return {};
     return Findings(*calculation(), m_document->view(), profitShown());
 }

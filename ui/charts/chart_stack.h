@@ -80,6 +80,14 @@ public:
     // until another is set; none when empty. A calculation shown keeps it.
     void setSolution(std::vector<SolutionMark> marks);
     const std::vector<SolutionMark>& solution() const { return m_solution; }
+    // While a practice question is open, what would answer it stays off the
+    // charts, their description and the findings: the key points, the profit
+    // shade's value (and the shade itself without a marker, as it then stands
+    // at the highest profit) and the short-run decision's lines, labels and
+    // verdict. The curves, the marker and the readout stay: reading values off
+    // them is the question.
+    void setAnswersHidden(bool hidden);
+    bool answersHidden() const { return m_answersHidden; }
 
     QMenu* contextMenu() const { return m_menu; }
     QAction* copyTableAction;
@@ -230,6 +238,7 @@ private:
     Lesson::View m_shownView;
     // The solution drawn, the marks of every chart, as last set.
     std::vector<SolutionMark> m_solution;
+    bool m_answersHidden = false;
 };
 
 } // namespace tallivo

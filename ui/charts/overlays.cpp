@@ -138,13 +138,13 @@ QString PartText(const Calculation& calculation, int part, int q)
 }
 
 QString ChartDescription(const Calculation& calculation, std::optional<int> q, const Lesson::View& view,
-                         std::span<const SolutionMark> solution)
+                         std::span<const SolutionMark> solution, bool answers)
 {
     // The key points are named whether or not their labels found room.
-    const QStringList points = KeyPointTexts(calculation);
+    const QStringList points = answers ? KeyPointTexts(calculation) : QStringList();
     const QString keyPoints = points.isEmpty() ? QString() : Tr::tr(" Key points: %1.").arg(points.join(Tr::tr("; ")));
     QString decision;
-    if (view.shortRunDecision && calculation.shortRun) {
+    if (answers && view.shortRunDecision && calculation.shortRun) {
         QStringList drawn;
         for (const PriceLine& line : ShortRunPriceLines(calculation))
             drawn << Tr::tr("%1 at q = %2")

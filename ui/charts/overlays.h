@@ -66,8 +66,9 @@ QString PartName(int part);
 // of every series drawn, the short run's averages among them while they are
 // shown; every key point; while the decision is shown, its two prices and
 // the supply, as drawn; and the marks of a solution drawn on the chart, by
-// their labels.
+// their labels. Without `answers`, neither the key points nor the decision:
+// they would answer a practice question.
 QString ChartDescription(const Calculation& calculation, std::optional<int> q, const Lesson::View& view = {},
-                         std::span<const SolutionMark> solution = {});
+                         std::span<const SolutionMark> solution = {}, bool answers = true);
 
 } // namespace tallivo

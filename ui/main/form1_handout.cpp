@@ -73,7 +73,9 @@ std::optional<Handout> Form1::handout()
              ReadoutEntries(*shown, shown->untaxed ? shown->untaxed.get() : m_document->compared().get(),
                             m_document->view(), marker))
             h.readout << tr("%1: %2").arg(entry.name, QString(entry.value).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    h.findings = Findings(*shown, m_document->view(), inputs.profitMode && m_document->demandAndProfit());
+    // Printed while a practice question is open, the page keeps its answer as the charts do.
+    if (!Charts->answersHidden())
+        h.findings = Findings(*shown, m_document->view(), inputs.profitMode && m_document->demandAndProfit());
 
     std::vector<int> keyQuantities;
     const KeyPoints& points = shown->keyPoints;

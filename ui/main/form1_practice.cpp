@@ -79,6 +79,9 @@ void Form1::showPractice()
     mnuresult->setEnabled(m_practice->canSaveResult());
     // The lesson's exercise belongs to the lesson set aside, not to a question's.
     mnulessonexercise->setEnabled(!active);
+    // The charts keep the answer to themselves until the question is done:
+    // answered right, or its solution shown.
+    Charts->setAnswersHidden(m_practice->canCheck());
 }
 
 bool Form1::startPractice(Exercise exercise)
