@@ -2634,6 +2634,18 @@ Mitspielen.</translation>
         <source>Add at least one question, or choose no exercise.</source>
         <translation>Fügen Sie mindestens eine Frage hinzu, oder wählen Sie „Keine Übung“.</translation>
     </message>
+    <message>
+        <source>How much a per-unit tax raises the shutdown price</source>
+        <translation>Um wie viel eine Stücksteuer das Betriebsminimum erhöht</translation>
+    </message>
+    <message>
+        <source>Whether a lump-sum tax moves the best quantity</source>
+        <translation>Ob eine Pauschalsteuer die beste Menge verschiebt</translation>
+    </message>
+    <message>
+        <source>the new value, or the tax</source>
+        <translation>der neue Wert oder die Steuer</translation>
+    </message>
 </context>
 <context>
     <name>tallivo::NewExerciseDialog</name>

@@ -2634,6 +2634,18 @@ por jugar.</translation>
         <source>Add at least one question, or choose no exercise.</source>
         <translation>Añada al menos una pregunta o elija no tener ejercicio.</translation>
     </message>
+    <message>
+        <source>How much a per-unit tax raises the shutdown price</source>
+        <translation>Cuánto eleva un impuesto por unidad el umbral de cierre</translation>
+    </message>
+    <message>
+        <source>Whether a lump-sum tax moves the best quantity</source>
+        <translation>Si un impuesto de suma fija mueve la mejor cantidad</translation>
+    </message>
+    <message>
+        <source>the new value, or the tax</source>
+        <translation>el nuevo valor, o el impuesto</translation>
+    </message>
 </context>
 <context>
     <name>tallivo::NewExerciseDialog</name>

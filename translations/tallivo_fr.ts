@@ -2634,6 +2634,18 @@ d’avoir joué.</translation>
         <source>Add at least one question, or choose no exercise.</source>
         <translation>Ajoutez au moins une question, ou choisissez «&#xa0;Aucun exercice&#xa0;».</translation>
     </message>
+    <message>
+        <source>How much a per-unit tax raises the shutdown price</source>
+        <translation>De combien une taxe unitaire relève le seuil de fermeture</translation>
+    </message>
+    <message>
+        <source>Whether a lump-sum tax moves the best quantity</source>
+        <translation>Si une taxe forfaitaire déplace la meilleure quantité</translation>
+    </message>
+    <message>
+        <source>the new value, or the tax</source>
+        <translation>la nouvelle valeur, ou la taxe</translation>
+    </message>
 </context>
 <context>
     <name>tallivo::NewExerciseDialog</name>

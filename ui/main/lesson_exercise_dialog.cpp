@@ -33,8 +33,10 @@ const char* const KindNames[] = {
     QT_TRANSLATE_NOOP("tallivo::LessonExerciseDialog", "How much a change moves the marginal cost at a quantity"),
     QT_TRANSLATE_NOOP("tallivo::LessonExerciseDialog", "The quantity supplied at a price"),
     QT_TRANSLATE_NOOP("tallivo::LessonExerciseDialog", "The lowest price at which the firm produces"),
+    QT_TRANSLATE_NOOP("tallivo::LessonExerciseDialog", "How much a per-unit tax raises the shutdown price"),
+    QT_TRANSLATE_NOOP("tallivo::LessonExerciseDialog", "Whether a lump-sum tax moves the best quantity"),
 };
-static_assert(std::size(KindNames) == std::size_t(QuestionKind::LowestSupplyPrice) + 1);
+static_assert(std::size(KindNames) == std::size_t(QuestionKind::LumpSumTaxBestQuantity) + 1);
 
 const char* const MeasureNames[] = {
     QT_TRANSLATE_NOOP("tallivo::LessonExerciseDialog", "Total cost"),
@@ -56,6 +58,12 @@ bool AboutAChange(QuestionKind kind)
     return kind == QuestionKind::BestQuantityChange || kind == QuestionKind::MarginalCostChange;
 }
 
+// The tax kinds take their tax in the "changed to" field, and no input.
+bool AboutATax(QuestionKind kind)
+{
+    return kind == QuestionKind::ShutdownPriceRiseWithTax || kind == QuestionKind::LumpSumTaxBestQuantity;
+}
+
 // The kinds whose answer the selling price moves: a price may be given for
 // them; the others stand on the costs alone.
 bool TakesAPrice(QuestionKind kind, PracticeMeasure measure)
@@ -66,7 +74,8 @@ bool TakesAPrice(QuestionKind kind, PracticeMeasure measure)
     case QuestionKind::BestProfit:
     case QuestionKind::Verdict:
     case QuestionKind::BestQuantityChange:
-    case QuestionKind::QuantitySupplied: return true;
+    case QuestionKind::QuantitySupplied:
+    case QuestionKind::LumpSumTaxBestQuantity: return true;
     default: return false;
     }
 }
@@ -124,6 +133,7 @@ LessonExerciseDialog::LessonExerciseDialog(const PracticeFirm& firm, const std::
     changedToEdit = new QLineEdit(m_editors);
     changedToEdit->setObjectName(QStringLiteral("ChangedToEdit"));
     changedToEdit->setMaxLength(int(LessonExerciseMaxTextLength));
+    changedToEdit->setPlaceholderText(tr("the new value, or the tax"));
     auto* form = new QFormLayout(m_editors);
     form->addRow(tr("&Kind:"), kindBox);
     form->addRow(tr("&Measure:"), measureBox);
@@ -195,6 +205,11 @@ QuestionPlan LessonExerciseDialog::editedPlan() const
         plan.changed = Inputs[std::size_t(changedBox->currentIndex())].field;
         plan.changedTo = changedToEdit->text().trimmed().toStdString();
     }
+    if (AboutATax(plan.kind)) {
+        // As the lesson file reads the kind back: the tax is the field changed.
+        plan.changed = plan.kind == QuestionKind::ShutdownPriceRiseWithTax ? Field::PerUnitTax : Field::LumpSumTax;
+        plan.changedTo = changedToEdit->text().trimmed().toStdString();
+    }
     return plan;
 }
 
@@ -238,7 +253,7 @@ void LessonExerciseDialog::kindBoxChange()
     quantityBox->setEnabled(AtQuantity(kind));
     priceEdit->setEnabled(TakesAPrice(kind, PracticeMeasure(measureBox->currentIndex())));
     changedBox->setEnabled(AboutAChange(kind));
-    changedToEdit->setEnabled(AboutAChange(kind));
+    changedToEdit->setEnabled(AboutAChange(kind) || AboutATax(kind));
 }
 
 void LessonExerciseDialog::sourceToggled()

@@ -52,6 +52,9 @@ const std::vector<QuestionPlan> Plans{
     {.kind = QuestionKind::ValueAt, .measure = PracticeMeasure::AverageCost, .quantity = 10},
     {.kind = QuestionKind::Verdict, .price = std::string("120")},
     {.kind = QuestionKind::MarginalCostChange, .quantity = 5, .changed = Field::XPrice, .changedTo = "8"},
+    {.kind = QuestionKind::ShutdownPriceRiseWithTax, .changed = Field::PerUnitTax, .changedTo = "5"},
+    {.kind = QuestionKind::LumpSumTaxBestQuantity, .price = std::string("120"), .changed = Field::LumpSumTax,
+     .changedTo = "300"},
 };
 
 } // namespace
@@ -97,7 +100,7 @@ void TestLessonExercise::questionsAreSavedAndReopened()
         // One more, taken away again.
         Edit(dialog, {.kind = QuestionKind::ShutdownPrice});
         dialog->addButton->click();
-        dialog->questionList->setCurrentRow(3);
+        dialog->questionList->setCurrentRow(int(Plans.size()));
         dialog->removeButton->click();
         listed = Listed(dialog);
         dialog->buttons->button(QDialogButtonBox::Ok)->click();
