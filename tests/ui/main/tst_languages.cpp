@@ -551,6 +551,9 @@ void TestLanguages::practiceTaxesAndTableAreTranslatedAndWhole()
     ShowMaximized(form, Form1::DesignTwips);
     QVERIFY(form->openLesson(lessonPath));
     QVERIFY(QTest::qWaitForWindowExposed(form));
+    // Without a window manager, the program gives the window the screen a
+    // second after showing it; the dock then grows into that room.
+    QTest::qWait(1100);
     form->mnutable->trigger();
     QVERIFY(form->TableDock->isVisible());
     Settle();
