@@ -126,7 +126,7 @@ QVariant CostTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return {};
     if (role == Qt::DisplayRole)
-        return section == 0 ? QStringLiteral("q") : TableColumnName(m_columns[std::size_t(section - 1)]);
+        return section == 0 ? QCoreApplication::translate("TableText", "q") : TableColumnName(m_columns[std::size_t(section - 1)]);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     return {};

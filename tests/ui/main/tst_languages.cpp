@@ -10,6 +10,7 @@
 #include "locale_run.h"
 #include "modal_answer.h"
 #include "pdf_reading.h"
+#include "practice_driving.h"
 #include "pseudo_language.h"
 #include "starting_lesson.h"
 #include "starting_values.h"
@@ -17,11 +18,14 @@
 #include "model/practice_check.h"
 #include "model/practice_code.h"
 #include "model/practice_exercise.h"
+#include "model/practice_result.h"
 #include "ui/charts/chart_stack.h"
 #include "ui/charts/cost_chart.h"
 #include "ui/common/design_scale.h"
 #include "ui/common/language.h"
 #include "ui/common/settings.h"
+#include "ui/main/answer_sheet.h"
+#include "ui/main/answer_sheet_dialog.h"
 #include "ui/main/form1.h"
 #include "ui/main/note_bar.h"
 #include "ui/sequence/design_canvas.h"
@@ -29,6 +33,13 @@
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTableView>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -91,6 +102,22 @@ bool ButtonTextWhole(QAbstractButton* button)
     return button->width() + 1 >= button->sizeHint().width();
 }
 
+// A label's text as it is drawn: with a buddy, its access key is underlined,
+// not written with its "&".
+QString ReadText(const QLabel* label)
+{
+    const QString text = ShownText(label);
+    if (!label->buddy())
+        return text;
+    QString drawn;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        drawn += text[i];
+    }
+    return drawn;
+}
+
 QString Name(const QWidget* widget)
 {
     return QStringLiteral("%1 (%2)").arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()));
@@ -119,7 +146,7 @@ QStringList CutOrCovered(QWidget* window)
                                   .arg(label->height())
                                   .arg(ShownText(label));
             } else {
-                for (const QString& line : ShownText(label).split(QLatin1Char('\n')))
+                for (const QString& line : ReadText(label).split(QLatin1Char('\n')))
                     if (metrics.horizontalAdvance(line) > room.width() + 1)
                         faults << QStringLiteral("%1 is %2 px wide in %3 px: %4")
                                       .arg(Name(label))
@@ -179,6 +206,70 @@ QList<SeenText> ChartTexts(QWidget* window)
     return seen;
 }
 
+// The texts a window lists rather than labels: a dock's title, a text
+// view's text, a list's and a drop-down's items, a table's headers.
+QList<SeenText> ListedTexts(QWidget* window)
+{
+    QList<SeenText> seen;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        const QString where = widget->objectName();
+        if (auto* dock = qobject_cast<QDockWidget*>(widget))
+            seen.append({where + QStringLiteral(" title"), dock->windowTitle()});
+        else if (auto* view = qobject_cast<QPlainTextEdit*>(widget))
+            seen.append({where + QStringLiteral(" text"), view->toPlainText()});
+        else if (auto* box = qobject_cast<QComboBox*>(widget))
+            for (int i = 0; i < box->count(); ++i)
+                seen.append({where + QStringLiteral(" item"), box->itemText(i)});
+        else if (auto* list = qobject_cast<QListWidget*>(widget))
+            for (int i = 0; i < list->count(); ++i)
+                seen.append({where + QStringLiteral(" item"), list->item(i)->text()});
+        else if (auto* table = qobject_cast<QTableView*>(widget); table && table->model()) {
+            const QAbstractItemModel* model = table->model();
+            for (int column = 0; column < model->columnCount(); ++column)
+                seen.append({where + QStringLiteral(" header"), model->headerData(column, Qt::Horizontal).toString()});
+            for (int row = 0; row < model->rowCount(); ++row)
+                seen.append({where + QStringLiteral(" row header"), model->headerData(row, Qt::Vertical).toString()});
+        }
+    }
+    seen.removeIf([](const SeenText& text) { return text.text.trimmed().isEmpty(); });
+    return seen;
+}
+
+// A table's headers each wider than its column or taller than its header.
+QStringList CutHeaders(QWidget* window)
+{
+    QStringList faults;
+    for (auto* table : window->findChildren<QTableView*>()) {
+        if (!table->isVisibleTo(window) || !table->model())
+            continue;
+        QHeaderView* header = table->horizontalHeader();
+        const QFontMetrics metrics(header->font());
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            const QString text = table->model()->headerData(column, Qt::Horizontal).toString();
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            for (const QString& line : lines)
+                if (metrics.horizontalAdvance(line) + 2 * margin > header->sectionSize(column) + 1)
+                    faults << QStringLiteral("%1's header is %2 px wide in %3 px: %4")
+                                  .arg(Name(table))
+                                  .arg(metrics.horizontalAdvance(line) + 2 * margin)
+                                  .arg(header->sectionSize(column))
+                                  .arg(line);
+            if (int(lines.size()) * metrics.height() > header->height() + 1)
+                faults << QStringLiteral("%1's header is %2 lines in %3 px: %4")
+                              .arg(Name(table))
+                              .arg(lines.size())
+                              .arg(header->height())
+                              .arg(text);
+        }
+    }
+    return faults;
+}
+
 // The name of a language as it calls itself, which no translation changes.
 bool IsLanguageName(const QString& text)
 {
@@ -225,6 +316,8 @@ private slots:
     void cleanup();
     void everyTextIsTranslatedAndWhole_data();
     void everyTextIsTranslatedAndWhole();
+    void practiceTaxesAndTableAreTranslatedAndWhole_data();
+    void practiceTaxesAndTableAreTranslatedAndWhole();
     void desktopLanguageIsTheLocales();
     void languageChosenIsRememberedAndTold_data();
     void languageChosenIsRememberedAndTold();
@@ -240,6 +333,10 @@ private:
     // Opens a dialog through `open`, looks at it, and closes it.
     void lookAtDialog(const QString& what, const std::function<void()>& open);
     void lookAtHandout(Form1& form);
+    void lookAtPdf(const QString& path, const QString& what);
+    // Fails with every text seen in plain English or not translated, and
+    // every text cut or covered.
+    void expectTranslatedAndWhole(const QStringList& unchanged);
 
     QString m_language;
     QList<SeenText> m_seen;
@@ -299,9 +396,10 @@ void TestLanguages::look(QWidget* window, const QString& what)
     for (auto* picture : window->findChildren<DesignPicture*>())
         for (const QString& line : picture->lines())
             drawn.append({picture->objectName() + QStringLiteral(" lettering"), line});
+    drawn += ListedTexts(window);
     for (const SeenText& seen : VisibleTexts(window) + drawn)
         m_seen.append({what + QStringLiteral(": ") + seen.where, seen.text});
-    for (const QString& fault : CutOrCovered(window))
+    for (const QString& fault : CutOrCovered(window) + CutHeaders(window))
         m_faults << what + QStringLiteral(": ") + fault;
     const QRect screen = window->screen()->availableGeometry();
     if (!screen.contains(window->frameGeometry()) && !screen.contains(window->geometry()))
@@ -324,13 +422,18 @@ void TestLanguages::lookAtHandout(Form1& form)
 {
     const QString path = m_folder.filePath(m_language + QStringLiteral(".pdf"));
     QVERIFY(form.exportHandout(path));
+    lookAtPdf(path, QStringLiteral("handout"));
+}
+
+void TestLanguages::lookAtPdf(const QString& path, const QString& what)
+{
     const int pages = PdfPages(path);
-    QVERIFY(pages >= 1);
+    QVERIFY2(pages >= 1, qPrintable(what));
     for (int page = 1; page <= pages; ++page) {
         QString text;
         for (const PdfWord& word : PdfWords(path, page))
             text += word.text + QLatin1Char(' ');
-        m_seen.append({QStringLiteral("handout page %1").arg(page), text});
+        m_seen.append({QStringLiteral("%1 page %2").arg(what).arg(page), text});
     }
 }
 
@@ -413,7 +516,155 @@ void TestLanguages::everyTextIsTranslatedAndWhole()
         form->Command1->click();
     });
 
-    if (language == QLatin1String("pseudo")) {
+    expectTranslatedAndWhole(unchanged);
+}
+
+void TestLanguages::practiceTaxesAndTableAreTranslatedAndWhole_data()
+{
+    everyTextIsTranslatedAndWhole_data();
+}
+
+void TestLanguages::practiceTaxesAndTableAreTranslatedAndWhole()
+{
+    QFETCH(QString, language);
+    speak(language);
+    // The codes of exercises, the results' and the sheets' files, which no
+    // translation changes.
+    const QString graded = QStringLiteral("23AJQG");
+    const QString resultPath = m_folder.filePath(QStringLiteral("ana.tallivo-result"));
+    QStringList unchanged{EveryWayCode,
+                          graded,
+                          resultPath,
+                          QStringLiteral("ana.tallivo-result"),
+                          m_folder.path(),
+                          QStringLiteral("2026.tallivo"),
+                          QLocale().toString(QDate::currentDate(), QLocale::LongFormat)};
+    for (const Language& spoken : Languages)
+        unchanged << QString::fromUtf8(spoken.name);
+
+    // The decision with the table under the charts; then with taxes on the
+    // firm: the group under the inputs, the verdict's tax sentence and the
+    // readout's lines without the taxes.
+    const QString lessonPath = m_folder.filePath(QStringLiteral("2026.tallivo"));
+    QVERIFY(WriteLessonFile(lessonPath, DecisionLesson()));
+    auto* form = new Form1;
+    ShowMaximized(form, Form1::DesignTwips);
+    QVERIFY(form->openLesson(lessonPath));
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    // Without a window manager, the program gives the window the screen a
+    // second after showing it; the dock then grows into that room.
+    QTest::qWait(1100);
+    form->mnutable->trigger();
+    QVERIFY(form->TableDock->isVisible());
+    Settle();
+    QTest::qWait(100);
+    Settle();
+    look(form, QStringLiteral("table"));
+    form->mnutable->trigger();
+    form->mnutaxes->trigger();
+    form->Text8->setText(QStringLiteral("100"));
+    form->Text9->setText(QStringLiteral("5"));
+    form->Command1->click();
+    Settle();
+    QTest::qWait(100);
+    Settle();
+    look(form, QStringLiteral("taxes"));
+    form->mnutaxes->trigger();
+
+    // The teacher's dialogs: the lesson's exercise, the answer sheet, a
+    // result graded.
+    lookAtDialog(QStringLiteral("exercise of the lesson"), [form] { form->mnulessonexercise->trigger(); });
+    lookAtDialog(QStringLiteral("answer sheet"), [form] { form->mnuanswersheet->trigger(); });
+    const auto exercise = GenerateExercise(ParsePracticeCode(graded).value());
+    QVERIFY(exercise);
+    std::vector<QuestionRecord> records(exercise->questions.size());
+    // Right at once, wrong and then right, wrong twice, the solution asked, not answered.
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const Question& question = exercise->questions[i];
+        GivenAnswer right;
+        if (const auto* value = std::get_if<ExactValue>(&question.answer))
+            right = TypedAnswer{QString::number(value->toDouble(), 'f', 4).toStdString()};
+        else if (const auto* quantities = std::get_if<QuantityAnswer>(&question.answer))
+            right = MarkedQuantity{quantities->accepted.front()};
+        else
+            right = ChosenOption{std::get<ChoiceAnswer>(question.answer).accepted.front()};
+        const GivenAnswer wrong = TypedAnswer{"-123456.5"};
+        switch (i % 5) {
+        case 0: records[i].tries = {right}; break;
+        case 1: records[i].tries = {wrong, right}; break;
+        case 2: records[i].tries = {wrong, wrong}; break;
+        case 3: records[i].solutionAsked = true; break;
+        default: break;
+        }
+    }
+    QVERIFY(WritePracticeResultFile(resultPath, ResultOf(*exercise, records)));
+    lookAtDialog(QStringLiteral("grading"), [form, resultPath] { form->gradeResult(resultPath); });
+
+    // The answer sheet of two codes, as its PDF reads.
+    AnswerSheetChoice choice;
+    choice.source = AnswerSheetChoice::Source::TypedCodes;
+    choice.codes = {ParsePracticeCode(EveryWayCode).value(), ParsePracticeCode(graded).value()};
+    const auto sheet = form->answerSheetOf(choice);
+    QVERIFY(sheet);
+    const QString sheetPath = m_folder.filePath(m_language + QStringLiteral(" sheet.pdf"));
+    QVERIFY(form->writeAnswerSheet(sheetPath, *sheet));
+    lookAtPdf(sheetPath, QStringLiteral("answer sheet"));
+
+    // The student's dialogs: a new exercise, a code, and a code that is not one.
+    // The fresh code it offers is drawn at random, and no translation changes it.
+    bool offered = false;
+    AnswerNextModal<NewExerciseDialog>([this, &offered, &unchanged](NewExerciseDialog* dialog) {
+        static const QRegularExpression code(QStringLiteral("(?<![^\\s])[0-9A-Z]{6}(?=[.\\s])"));
+        unchanged << code.match(dialog->codeText->text()).captured();
+        look(dialog, QStringLiteral("new exercise"));
+        offered = true;
+        dialog->reject();
+    });
+    form->mnunewexercise->trigger();
+    QTRY_VERIFY(offered);
+    lookAtDialog(QStringLiteral("enter a code"), [form] { form->mnuentercode->trigger(); });
+    bool toldBadCode = false;
+    AnswerNextModal<CodeDialog>([this, &toldBadCode](CodeDialog* dialog) {
+        QTest::keyClicks(dialog->codeField, QStringLiteral("1"));
+        QTest::keyClick(dialog->codeField, Qt::Key_Return);
+        toldBadCode = dialog->codeFault->isVisible();
+        look(dialog, QStringLiteral("a code that is not one"));
+        dialog->reject();
+    });
+    form->mnuentercode->trigger();
+    QTRY_VERIFY(toldBadCode);
+
+    // Each question of the exercise of every way of answering: asked, a
+    // wrong answer's hint, the solution told and drawn; then the score.
+    EnterCode(*form, EveryWayCode);
+    PracticeSession* session = form->practice();
+    QVERIFY(session->active());
+    QuestionBar* bar = form->Quiz;
+    for (int i = 0; !session->finished(); ++i) {
+        QVERIFY(i < 8);
+        Settle();
+        const QString what = QStringLiteral("question %1").arg(i + 1);
+        look(form, what);
+        if (bar->answerField->isVisible()) {
+            bar->answerField->setText(QStringLiteral("99999"));
+            bar->checkButton->click();
+            Settle();
+            look(form, what + QStringLiteral(" hinted"));
+        }
+        bar->solutionButton->click();
+        Settle();
+        look(form, what + QStringLiteral(" solved"));
+        bar->nextButton->click();
+    }
+    Settle();
+    look(form, QStringLiteral("score"));
+
+    expectTranslatedAndWhole(unchanged);
+}
+
+void TestLanguages::expectTranslatedAndWhole(const QStringList& unchanged)
+{
+    if (m_language == QLatin1String("pseudo")) {
         QStringList english;
         for (const SeenText& seen : m_seen) {
             if (IsLanguageName(seen.text))
