@@ -98,6 +98,7 @@ private slots:
     void theResultIsGradedAgainToTheSameScore();
     void onlyAnExerciseOfACodeHasAResult();
     void thePriceLineAnswersOnceMoved();
+    void thePriceLineStartsAwayFromTheAnswer();
 };
 
 void TestPracticeSession::eachQuestionShowsItsOwnCalculation()
@@ -370,4 +371,32 @@ void TestPracticeSession::thePriceLineAnswersOnceMoved()
 }
 
 QTEST_GUILESS_MAIN(TestPracticeSession)
+void TestPracticeSession::thePriceLineStartsAwayFromTheAnswer()
+{
+    // 23XK4G's firm sells at its break-even price, to the cent: a line left
+    // there would give the answer and could not be dragged to it.
+    QStringList codes{QStringLiteral("23XK4G")};
+    PracticeRandom random(20261219);
+    for (int i = 0; i < 1500; ++i)
+        codes << PracticeCodeText(PracticeCodeFromNumber(random.below(PracticeSeedCount)));
+    int priceLines = 0;
+    for (const QString& text : codes) {
+        const auto exercise = GenerateExercise(*ParsePracticeCode(text));
+        QVERIFY(exercise);
+        for (const Question& question : exercise->questions) {
+            if (!(question.ways & AnswerWay::PriceLine))
+                continue;
+            ++priceLines;
+            const Lesson lesson = LessonOfQuestion(question, Lesson{});
+            const double start = lesson.texts[Field::ConstantPrice].toDouble();
+            const double answer = std::get<ExactValue>(question.answer).toDouble();
+            QVERIFY2(std::abs(start - answer) >= question.widestPriceAxis / 2 / 10 - 0.05,
+                     qPrintable(QStringLiteral("%1: the line starts at %2, the answer is %3")
+                                    .arg(text, QString::number(start), QString::number(answer))));
+            QVERIFY2(start >= 0, qPrintable(text));
+        }
+    }
+    QVERIFY(priceLines > 0);
+}
+
 #include "tst_practice_session.moc"

@@ -2,6 +2,9 @@
 
 #include "model/number_text.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tallivo {
 
 Lesson LessonOfQuestion(const Question& question, const Lesson& around)
@@ -17,6 +20,19 @@ Lesson LessonOfQuestion(const Question& question, const Lesson& around)
     lesson.view.averageVariableAndFixedCost = question.needsAverageVariableCost;
     lesson.view.redrawWhileEditing = priceLine;
     lesson.exercise = around.exercise;
+    // A price line that starts on the price asked for gives the answer away,
+    // and could not be moved to it: it starts an eighth of the highest value
+    // away, above the answer where there is room.
+    const auto* answer = std::get_if<ExactValue>(&question.answer);
+    const double highest = question.widestPriceAxis / 2;
+    if (priceLine && answer && highest > 0) {
+        const double asked = answer->toDouble();
+        const double own = question.inputs.constantPrice.value_or(asked);
+        if (std::abs(own - asked) < highest / 10) {
+            const double away = asked + highest / 8 <= highest ? asked + highest / 8 : asked - highest / 8;
+            lesson.texts[Field::ConstantPrice] = QString::number(std::max(0.0, away), 'f', 1);
+        }
+    }
     return lesson;
 }
 
