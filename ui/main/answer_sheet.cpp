@@ -12,7 +12,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -206,28 +205,14 @@ int PaintAnswerSheet(QPagedPaintDevice& device, const AnswerSheet& sheet)
 
 std::expected<int, QString> WriteAnswerSheetPdf(const QString& path, const AnswerSheet& sheet, const QPageSize& pageSize)
 {
-    // The full path, so that a folder that is missing or locked is named too.
-    const QString name = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return std::unexpected(Tr::tr("The answer sheet could not be saved as '%1': %2").arg(name, file.errorString()));
-    int pages = 0;
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(300);
-        writer.setPageSize(pageSize);
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setTitle(sheet.title);
-        writer.setCreator(QStringLiteral("Tallivo"));
-        pages = PaintAnswerSheet(writer, sheet);
-    }
-    if (pages == 0) {
-        file.cancelWriting();
-        return std::unexpected(Tr::tr("The answer sheet could not be saved as '%1': it could not be drawn").arg(name));
-    }
-    if (!file.commit())
-        return std::unexpected(Tr::tr("The answer sheet could not be saved as '%1': %2").arg(name, file.errorString()));
-    return pages;
+    const auto written =
+        WritePdf(path, sheet.title, 300, pageSize, [&](QPdfWriter& writer) { return PaintAnswerSheet(writer, sheet); });
+    if (written)
+        return *written;
+    const PdfFailure& failure = written.error();
+    return std::unexpected(failure.why
+                               ? Tr::tr("The answer sheet could not be saved as '%1': %2").arg(failure.name, *failure.why)
+                               : Tr::tr("The answer sheet could not be saved as '%1': it could not be drawn").arg(failure.name));
 }
 
 } // namespace tallivo

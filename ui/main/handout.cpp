@@ -11,7 +11,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -387,28 +386,14 @@ QPageSize LocaleDefaultPageSize(const QLocale& locale)
 
 std::expected<int, QString> WriteHandoutPdf(const QString& path, const Handout& handout, const QPageSize& pageSize)
 {
-    // The full path, so that a folder that is missing or locked is named too.
-    const QString name = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return std::unexpected(Tr::tr("The handout could not be saved as '%1': %2").arg(name, file.errorString()));
-    int pages = 0;
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(handout.chartsResolution);
-        writer.setPageSize(pageSize);
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setTitle(handout.title);
-        writer.setCreator(QStringLiteral("Tallivo"));
-        pages = PaintHandout(writer, handout);
-    }
-    if (pages == 0) {
-        file.cancelWriting();
-        return std::unexpected(Tr::tr("The handout could not be saved as '%1': it could not be drawn").arg(name));
-    }
-    if (!file.commit())
-        return std::unexpected(Tr::tr("The handout could not be saved as '%1': %2").arg(name, file.errorString()));
-    return pages;
+    const auto written = WritePdf(path, handout.title, handout.chartsResolution, pageSize,
+                                  [&](QPdfWriter& writer) { return PaintHandout(writer, handout); });
+    if (written)
+        return *written;
+    const PdfFailure& failure = written.error();
+    return std::unexpected(failure.why
+                               ? Tr::tr("The handout could not be saved as '%1': %2").arg(failure.name, *failure.why)
+                               : Tr::tr("The handout could not be saved as '%1': it could not be drawn").arg(failure.name));
 }
 
 } // namespace tallivo

@@ -1,7 +1,11 @@
 #include "ui/main/page_text.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
 
 namespace tallivo {
 
@@ -62,6 +66,32 @@ void WrappedText::draw(QPainter& painter, const QPointF& topLeft, int first, int
     const QPointF origin = topLeft - QPointF(0, m_layout.lineAt(first).y());
     for (int i = first; i < last; ++i)
         m_layout.lineAt(i).draw(&painter, origin);
+}
+
+std::expected<int, PdfFailure> WritePdf(const QString& path, const QString& title, int resolution,
+                                        const QPageSize& pageSize, const std::function<int(QPdfWriter&)>& paint)
+{
+    const QString name = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return std::unexpected(PdfFailure{name, file.errorString()});
+    int pages = 0;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(resolution);
+        writer.setPageSize(pageSize);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Tallivo"));
+        pages = paint(writer);
+    }
+    if (pages == 0) {
+        file.cancelWriting();
+        return std::unexpected(PdfFailure{name, std::nullopt});
+    }
+    if (!file.commit())
+        return std::unexpected(PdfFailure{name, file.errorString()});
+    return pages;
 }
 
 } // namespace tallivo

@@ -4,14 +4,20 @@
 // text wrapped so that no word is cut at the edge.
 
 #include <QFont>
+#include <QPageSize>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QTextLayout>
 
+#include <expected>
+#include <functional>
+#include <optional>
+
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
+class QPdfWriter;
 
 namespace tallivo {
 
@@ -48,5 +54,19 @@ public:
 private:
     QTextLayout m_layout;
 };
+
+// Why a PDF was not written: the file's full native path, so that a folder
+// missing or locked is named too, and the file system's reason where it gave
+// one (none when nothing could be drawn). The caller words the sentence.
+struct PdfFailure {
+    QString name;
+    std::optional<QString> why;
+};
+
+// Writes the pages `paint` draws (it answers their count, 0 when it could
+// draw nothing) as a PDF through a QSaveFile, so that a failure leaves no
+// file and an earlier one as it was.
+std::expected<int, PdfFailure> WritePdf(const QString& path, const QString& title, int resolution,
+                                        const QPageSize& pageSize, const std::function<int(QPdfWriter&)>& paint);
 
 } // namespace tallivo
