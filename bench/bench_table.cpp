@@ -2,7 +2,9 @@
 // it has (the profit on a linear demand with marginal revenue, the short
 // run's averages): one page down, until its viewport has painted itself,
 // against a repaint of the empty table of the same size, timed in blocks
-// between blocks of it so that the ratio holds under a changing load.
+// between blocks of it so that the ratio holds under a changing load. The
+// program is idle between two pages, as between two presses of Page Down;
+// the same scroll with no idle time between pages is printed beside it.
 
 #include "bench_timing.h"
 #include "model/inputs.h"
@@ -75,10 +77,24 @@ int main(int argc, char* argv[])
         table.viewport()->repaint();
     };
     const auto repaintEmpty = [&] { empty.viewport()->repaint(); };
-    const auto [scrollMicroseconds, emptyMicroseconds] =
+    const auto idle = [] { QApplication::processEvents(QEventLoop::AllEvents, 50); };
+    const auto [scrollMicroseconds, emptyMicroseconds] = bench::BlockAlternatingMedians(
+        40, 25,
+        [&] {
+            idle();
+            return bench::Microseconds(scroll);
+        },
+        [&] {
+            idle();
+            return bench::Microseconds(repaintEmpty);
+        });
+    const auto [unpreparedMicroseconds, emptyBesideMicroseconds] =
         bench::BlockAlternatingMedianMicroseconds(40, 25, scroll, repaintEmpty);
     std::printf("scroll of a page at Q=32767: %.3f ms (the empty table beside it: %.3f ms, %d rows a page)\n",
                 scrollMicroseconds / 1000, emptyMicroseconds / 1000, bar->pageStep());
+    std::printf("the same with no idle time between pages: %.3f ms (the empty table: %.3f ms), ratio %.2f\n",
+                unpreparedMicroseconds / 1000, emptyBesideMicroseconds / 1000,
+                unpreparedMicroseconds / emptyBesideMicroseconds);
     std::printf("ratio scroll/empty at Q=32767: %.2f\n", scrollMicroseconds / emptyMicroseconds);
     return 0;
 }

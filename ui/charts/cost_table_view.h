@@ -3,9 +3,12 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QRawFont>
 #include <QTableView>
+#include <QTimer>
 
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -21,7 +24,9 @@ class LessonDocument;
 // capacity paints only the rows in sight. The marker's row is kept in sight
 // as the marker moves; a click on a row, or a move of the current row by the
 // keys, moves the marker there through the document, pinned as a click on a
-// chart pins it. Copy puts the selected cells on the clipboard.
+// chart pins it. Copy puts the selected cells on the clipboard. While the
+// program is idle, the pages of rows next to those in sight are painted
+// ahead, so that a scroll copies them rather than drawing their text.
 class CostTableView : public QTableView {
     Q_OBJECT
 
@@ -71,6 +76,33 @@ private:
     // The texts of a page, a run of glyphs for each font and colour.
     struct GlyphBatch;
     void addText(GlyphBatch& batch, GlyphCache& cache, const QColor& colour, const QString& text, const QRectF& cell);
+    // The rows' backgrounds, texts and grid where the viewport shows them, or, for
+    // a block painted ahead, with `firstRow` at the top and the first column
+    // at the left, each row as one that is neither the marker's nor selected.
+    void paintRows(QPainter& painter, int firstRow, int lastRow, int firstColumn, int lastColumn, bool intoBlock);
+    // A row drawn over the pages painted ahead: the marker's, or one with a
+    // selected cell.
+    bool paintedApart(int row) const;
+
+    // Rows painted ahead as plain rows on the base colour, every column and
+    // the grid: blocks of BlockRows rows.
+    static constexpr int BlockRows = 16;
+    struct RowBlock {
+        int index = 0;
+        QImage image;
+    };
+    const RowBlock* block(int index) const;
+    // Left to right on an opaque base, with cells to paint.
+    bool paintsAhead() const;
+    // Drops the blocks painted ahead: their rows, columns or colours changed.
+    void forgetBlocks();
+    // The blocks of the rows in sight and of a page on either side of them.
+    std::pair<int, int> wantedBlocks() const;
+    // Paints the wanted blocks not painted yet, the nearest to the rows in
+    // sight first, for a few milliseconds at a time.
+    void prepareBlocks();
+    std::vector<RowBlock> m_blocks;
+    QTimer m_prepare;
 
     // A cell's text keeps this far from its right edge, as the style keeps it.
     int m_textMargin = 0;
