@@ -1,10 +1,11 @@
 // Times a scroll of the table on screen at capacity 32,767 with every column
 // it has (the profit on a linear demand with marginal revenue, the short
-// run's averages): one page down, until its viewport has painted itself,
-// against a repaint of the empty table of the same size, timed in blocks
-// between blocks of it so that the ratio holds under a changing load. The
-// program is idle between two pages, as between two presses of Page Down;
-// the same scroll with no idle time between pages is printed beside it.
+// run's averages): one page down, until what it shows has been painted (the
+// rows and the scroll bar), against a repaint of the empty table of the
+// same size (no calculation, no columns), timed in blocks between blocks of
+// it so that the ratio holds under a changing load. The program is idle
+// between two pages, as between two presses of Page Down; the same scroll
+// with no idle time between pages is printed beside it.
 
 #include "bench_timing.h"
 #include "model/inputs.h"
@@ -74,6 +75,7 @@ int main(int argc, char* argv[])
     const auto scroll = [&] {
         const int next = bar->value() + bar->pageStep();
         bar->setValue(next > bar->maximum() ? 0 : next);
+        // Paints whatever the scroll left to paint: the rows and the bar.
         table.viewport()->repaint();
     };
     const auto repaintEmpty = [&] { empty.viewport()->repaint(); };
