@@ -158,8 +158,13 @@ void CostTableView::paintRows(QPainter& painter, int firstRow, int lastRow, int 
             const QVariant font = m_model->data(first, Qt::FontRole);
             if (font.isValid() && font.value<QFont>().bold())
                 cache = &m_bold;
-            if (tint.isValid())
-                painter.fillRect(QRect(0, y, viewport()->width(), height), tint.value<QBrush>());
+            // Under the cells alone: a change of the row repaints its cells,
+            // and a tint beyond them would stay behind when the marker moves.
+            if (tint.isValid()) {
+                const int left = columnViewportPosition(firstColumn);
+                const int right = columnViewportPosition(lastColumn) + columnWidth(lastColumn);
+                painter.fillRect(QRect(left, y, right - left, height), tint.value<QBrush>());
+            }
         }
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const int x = intoBlock ? columns->sectionPosition(column) : columnViewportPosition(column);

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
 
@@ -122,6 +123,7 @@ private slots:
     void aPagePaintedAheadIsThePagePaintedAtOnce();
     void aChangeNeverShowsAPagePaintedBeforeIt_data();
     void aChangeNeverShowsAPagePaintedBeforeIt();
+    void theMarkersTintMovesWithIt();
     void theScrollBarLooksAsAPlainOne_data();
     void theScrollBarLooksAsAPlainOne();
     void theScrollBarStillMovesTheTable();
@@ -245,6 +247,35 @@ void TestCostTableView::aChangeNeverShowsAPagePaintedBeforeIt()
     QVERIFY(old != expected);
     QVERIFY2(changedAtOnce == expected, qPrintable(FirstDifference(changedAtOnce, expected)));
     QVERIFY2(changed == expected, qPrintable(FirstDifference(changed, expected)));
+}
+
+void TestCostTableView::theMarkersTintMovesWithIt()
+{
+    // Under the cells alone: a repaint of the row's cells, as a change of
+    // the row asks for, leaves nothing of it right of them. The view is
+    // wider than its columns, so that there is room right of them.
+    const auto shown = ShowTable(100, false, QSize(1200, 260));
+    QVERIFY(shown);
+    CostTableView& view = *shown->view;
+    shown->document.setMarker(3);
+    Idle();
+    const QHeaderView* header = view.horizontalHeader();
+    const int beyond = header->length() + 10;
+    QVERIFY(beyond < view.viewport()->width());
+    const QColor base = view.palette().color(QPalette::Base);
+    // A pixel of a row's first cell left of its text, and one right of the columns.
+    const auto inCell = [&view](int row) { return QPoint(2, view.rowViewportPosition(row) + 2); };
+    const auto right = [&view, beyond](int row) { return QPoint(beyond, view.rowViewportPosition(row) + 2); };
+    for (const int marker : {4, 5, 2}) {
+        const int before = *shown->document.marker();
+        shown->document.setMarker(marker);
+        Idle();
+        const QImage painted = Painted(view);
+        QCOMPARE(QColor(painted.pixel(inCell(before))), base);
+        QCOMPARE(QColor(painted.pixel(right(before))), base);
+        QCOMPARE(QColor(painted.pixel(right(marker))), base);
+        QVERIFY(QColor(painted.pixel(inCell(marker))) != base);
+    }
 }
 
 void TestCostTableView::theScrollBarLooksAsAPlainOne_data()
