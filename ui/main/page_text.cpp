@@ -34,6 +34,9 @@ WrappedText::WrappedText(QString text, const QFont& font, QPaintDevice* device, 
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_layout.setTextOption(option);
+    // No text, no line: an empty note takes no frame.
+    if (m_layout.text().isEmpty())
+        return;
     m_layout.beginLayout();
     double y = 0;
     for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {

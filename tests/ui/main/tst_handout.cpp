@@ -172,6 +172,7 @@ private slots:
     void everyPageStaysInsideItsMargins();
     void tableCellsAreWholeOnThePicture_data();
     void tableCellsAreWholeOnThePicture();
+    void aLessonWithoutANoteHasNoFrame();
     void longNoteGoesOnOnAPageOfItsOwn_data();
     void longNoteGoesOnOnAPageOfItsOwn();
     void unwritablePdfLeavesNoFile();
@@ -437,6 +438,35 @@ void TestHandout::tableCellsAreWholeOnThePicture()
         }
     }
     QCOMPARE(next, table.rows.size());
+}
+
+void TestHandout::aLessonWithoutANoteHasNoFrame()
+{
+    // The rules inked across the page's width on page 1: a note's frame
+    // draws two.
+    const auto rulesOnPageOne = [this](const QString& note) {
+        Handout handout = HandoutAt(20);
+        handout.note = note;
+        // No charts, whose frame is another such rule.
+        handout.paintCharts = nullptr;
+        const QString path = m_dir.filePath(QStringLiteral("frame.pdf"));
+        if (!WriteHandoutPdf(path, handout, QPageSize(QPageSize::A4)))
+            return -1;
+        constexpr int dpi = 100;
+        const QImage image = PdfPageImage(path, 1, dpi);
+        const int side = qRound(15.0 / 25.4 * dpi);
+        const QRect area = image.rect().adjusted(side, side, -side, -side);
+        int rules = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            int inked = 0;
+            for (int x = area.left(); x <= area.right(); ++x)
+                inked += qGray(image.pixel(x, y)) < 200;
+            rules += inked > 0.95 * area.width();
+        }
+        return rules;
+    };
+    QVERIFY(rulesOnPageOne(QStringLiteral("Why does the firm go on producing?")) >= 2);
+    QCOMPARE(rulesOnPageOne(QString()), 0);
 }
 
 void TestHandout::longNoteGoesOnOnAPageOfItsOwn_data()
