@@ -2319,6 +2319,13 @@ vorher %1 (%2)</translation>
         <source>Grade a result</source>
         <translation>Ergebnis bewerten</translation>
     </message>
+    <message numerus="yes">
+        <source>The table: %n evenly spaced quantities from 0 to %1</source>
+        <translation>
+            <numerusform>Die Tabelle: %n gleichmäßig verteilte Menge von 0 bis %1</numerusform>
+            <numerusform>Die Tabelle: %n gleichmäßig verteilte Mengen von 0 bis %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tallivo::Form2</name>

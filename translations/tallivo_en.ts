@@ -61,6 +61,13 @@
             <numerusform>The table: %n evenly spaced quantities from 0 to %1, and the quantities of the key points</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The table: %n evenly spaced quantities from 0 to %1</source>
+        <translation>
+            <numerusform>The table: %n evenly spaced quantity from 0 to %1</numerusform>
+            <numerusform>The table: %n evenly spaced quantities from 0 to %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tallivo::NoteDialog</name>

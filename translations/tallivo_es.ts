@@ -2319,6 +2319,13 @@ antes %1 (%2)</translation>
         <source>Grade a result</source>
         <translation>Calificar un resultado</translation>
     </message>
+    <message numerus="yes">
+        <source>The table: %n evenly spaced quantities from 0 to %1</source>
+        <translation>
+            <numerusform>La tabla: %n cantidad espaciada uniformemente de 0 a %1</numerusform>
+            <numerusform>La tabla: %n cantidades espaciadas uniformemente de 0 a %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tallivo::Form2</name>

@@ -2319,6 +2319,13 @@ avant %1 (%2)</translation>
         <source>Grade a result</source>
         <translation>Noter un résultat</translation>
     </message>
+    <message numerus="yes">
+        <source>The table: %n evenly spaced quantities from 0 to %1</source>
+        <translation>
+            <numerusform>Le tableau&#xa0;: %n quantité régulièrement espacée de 0 à %1</numerusform>
+            <numerusform>Le tableau&#xa0;: %n quantités régulièrement espacées de 0 à %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tallivo::Form2</name>

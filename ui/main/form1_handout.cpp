@@ -77,21 +77,28 @@ std::optional<Handout> Form1::handout()
     if (!Charts->answersHidden())
         h.findings = Findings(*shown, m_document->view(), inputs.profitMode && m_document->demandAndProfit());
 
+    // The key points' rows too, unless a practice question is open: rows
+    // between the evenly spaced ones would point at its answer.
+    const bool keyRows = !Charts->answersHidden();
     std::vector<int> keyQuantities;
     const KeyPoints& points = shown->keyPoints;
-    for (const auto& point : {points.lowestAverageCost, points.highestProfit})
-        if (point)
-            keyQuantities.push_back(point->q);
-    for (const QuantityRun& run : points.breakEven)
-        keyQuantities.insert(keyQuantities.end(), {run.first, run.last});
+    if (keyRows) {
+        for (const auto& point : {points.lowestAverageCost, points.highestProfit})
+            if (point)
+                keyQuantities.push_back(point->q);
+        for (const QuantityRun& run : points.breakEven)
+            keyQuantities.insert(keyQuantities.end(), {run.first, run.last});
+    }
     if (marker)
         keyQuantities.push_back(*marker);
     const int capacity = shown->capacity();
     h.tableHeading = HandoutListsEveryQuantity(capacity)
         ? tr("The table: every quantity from 0 to %1").arg(GroupedInteger(capacity))
-        : tr("The table: %n evenly spaced quantities from 0 to %1, and the quantities of the key points", nullptr,
-                 int(HandoutSampleCount))
-              .arg(GroupedInteger(capacity));
+        : keyRows ? tr("The table: %n evenly spaced quantities from 0 to %1, and the quantities of the key points",
+                       nullptr, int(HandoutSampleCount))
+                        .arg(GroupedInteger(capacity))
+                  : tr("The table: %n evenly spaced quantities from 0 to %1", nullptr, int(HandoutSampleCount))
+                        .arg(GroupedInteger(capacity));
     // The columns of Copy table, written as the readout writes them.
     const CostGrid* averages = m_document->view().averageVariableAndFixedCost ? &shown->tables.shortrungrid : nullptr;
     h.table = HandoutTable(shown->tables, averages, HandoutQuantities(capacity, keyQuantities), BlankText(), QLocale(),

@@ -6,6 +6,7 @@
 #include "pdf_reading.h"
 #include "practice_driving.h"
 #include "starting_lesson.h"
+#include "model/number_text.h"
 #include "model/practice_check.h"
 #include "model/practice_code.h"
 #include "ui/charts/chart_stack.h"
@@ -81,6 +82,7 @@ private slots:
     void theKeyPointsStayOffWhileAsked();
     void theProfitsValueStaysOffWhileAsked();
     void theDecisionStaysOffWhileAsked();
+    void theHandoutsTableAddsNoKeyPointWhileAsked();
 
 private:
     PracticeSession* session() const { return form->practice(); }
@@ -285,6 +287,40 @@ void TestHiddenAnswers::theDecisionStaysOffWhileAsked()
     QVERIFY(HasLabel(middle->painter().labels(middle->overlay()), ChartLabel::Kind::PriceLine));
     QVERIFY(form->Charts->verdictLine->isVisible());
     QVERIFY(middle->accessibleDescription().contains(ShortRunPriceLines(calculation).front().label));
+}
+
+void TestHiddenAnswers::theHandoutsTableAddsNoKeyPointWhileAsked()
+{
+    const auto [code, index] = CodeAsking(QuestionKind::LowestAverageCost);
+    QVERIFY(!code.isEmpty());
+    askQuestion(code, index);
+    if (QTest::currentTestFailed())
+        return;
+    // A capacity whose table is sampled: rows between the evenly spaced
+    // ones would stand at the answers.
+    form->document()->setCapacity(1000);
+    QVERIFY(form->document()->calculate());
+    QVERIFY(form->Charts->answersHidden());
+    const auto& calculation = *form->MSChart2->scene().calculation;
+    QCOMPARE(calculation.capacity(), 1000);
+    const auto& lowest = calculation.keyPoints.lowestAverageCost;
+    QVERIFY(lowest);
+    const auto sampled = [](int q) { return q == 1000 || q % 20 == 0; };
+    QVERIFY2(!sampled(lowest->q), qPrintable(QString::number(lowest->q)));
+    // As the page text reads it: a group separator that is a space turns plain.
+    const QString heading =
+        QStringLiteral("The table: 50 evenly spaced quantities from 0 to %1").arg(GroupedInteger(1000)).simplified();
+    QString printed = HandoutText();
+    QVERIFY2(printed.contains(heading), qPrintable(printed.right(2000)));
+    QVERIFY(!printed.contains(QStringLiteral("key points")));
+    const QString row = QStringLiteral(" %1 ").arg(lowest->q);
+    QVERIFY2(!printed.contains(row), qPrintable(row));
+
+    form->mnusolution->trigger();
+    QVERIFY(!form->Charts->answersHidden());
+    printed = HandoutText();
+    QVERIFY(printed.contains(heading + QStringLiteral(", and the quantities of the key points")));
+    QVERIFY2(printed.contains(row), qPrintable(row));
 }
 
 QTEST_MAIN(TestHiddenAnswers)
