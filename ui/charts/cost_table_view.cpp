@@ -19,6 +19,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
@@ -232,9 +233,15 @@ void CostTableView::forgetBlocks()
 bool CostTableView::paintsAhead() const
 {
     // The blocks hold the columns from the left; a base that is not opaque
-    // would show what lies under the table through them.
+    // would show what lies under the table through them; a fractional scale
+    // would copy them across pixels. Three pages of a table filling a large
+    // screen at twice its scale are left to be painted as they come.
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const double bytesAhead = 3.0 * (viewport()->height() + BlockRows * rowHeight(0)) * horizontalHeader()->length() *
+                              ratio * ratio * 4;
     return layoutDirection() == Qt::LeftToRight && palette().color(QPalette::Base).alpha() == 255 &&
-           m_model->rowCount() > 0 && m_model->columnCount() > 0;
+           m_model->rowCount() > 0 && m_model->columnCount() > 0 && ratio == std::floor(ratio) &&
+           bytesAhead <= MostBytesAhead;
 }
 
 std::pair<int, int> CostTableView::wantedBlocks() const

@@ -87,6 +87,7 @@ private:
     // Rows painted ahead as plain rows on the base colour, every column and
     // the grid: blocks of BlockRows rows.
     static constexpr int BlockRows = 16;
+    static constexpr double MostBytesAhead = 32.0 * 1024 * 1024;
     struct RowBlock {
         int index = 0;
         QImage image;
