@@ -361,6 +361,10 @@ void Form1::fitPanel()
     // widget's width, so that the window's first minimum size is the panel's.
     for (FormulaCaption* caption : {Label8, Label20, Label21, Label22})
         caption->resize(m_panel->width(), caption->height());
+    // The taxes' group, hidden, laid out at that width too: shown, it asks at
+    // once for the height its captions take, not for a moment for more.
+    Frame2->resize(m_panel->width(), Frame2->height());
+    Frame2->layout()->activate();
 }
 
 void Form1::buildCharts(QWidget* area)

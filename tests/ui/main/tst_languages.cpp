@@ -559,9 +559,9 @@ void TestLanguages::practiceTaxesAndTableAreTranslatedAndWhole()
         unchanged << QString::fromUtf8(spoken.name);
 
     // The decision with the table under the charts; then with taxes on the
-    // firm: the group under the inputs, the verdict's tax sentence and the
-    // readout's lines without the taxes; then both, the table under the
-    // charts and the taxes' group under the inputs in one window.
+    // firm too: the group under the inputs, the verdict's tax sentence and
+    // the readout's lines without the taxes; then the taxes alone; then the
+    // table shown again over them.
     const QString lessonPath = m_folder.filePath(QStringLiteral("2026.tallivo"));
     QVERIFY(WriteLessonFile(lessonPath, DecisionLesson()));
     auto* form = new Form1;
@@ -571,17 +571,36 @@ void TestLanguages::practiceTaxesAndTableAreTranslatedAndWhole()
     // Without a window manager, the program gives the window the screen a
     // second after showing it; the dock then grows into that room.
     QTest::qWait(1100);
+    // Both shown, the charts keep a plot to read and the table the marker's
+    // row and the next.
+    const auto lookAtBoth = [this, form](const QString& what) {
+        look(form, what);
+        for (CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
+            if (chart->height() < 60)
+                m_faults << QStringLiteral("%1: %2 is %3 px high").arg(what, Name(chart)).arg(chart->height());
+        auto* table = form->TableDock->findChild<QTableView*>();
+        if (table->viewport()->height() < 2 * table->rowHeight(0))
+            m_faults << QStringLiteral("%1: the table shows %2 px of rows of %3 px")
+                            .arg(what)
+                            .arg(table->viewport()->height())
+                            .arg(table->rowHeight(0));
+    };
     form->mnutable->trigger();
     QVERIFY(form->TableDock->isVisible());
     Settle();
     QTest::qWait(100);
     Settle();
     look(form, QStringLiteral("table"));
-    form->mnutable->trigger();
+    // The dock gives the taxes' group the room it takes.
     form->mnutaxes->trigger();
     form->Text8->setText(QStringLiteral("100"));
     form->Text9->setText(QStringLiteral("5"));
     form->Command1->click();
+    Settle();
+    QTest::qWait(100);
+    Settle();
+    lookAtBoth(QStringLiteral("table and taxes"));
+    form->mnutable->trigger();
     Settle();
     QTest::qWait(100);
     Settle();
@@ -591,16 +610,7 @@ void TestLanguages::practiceTaxesAndTableAreTranslatedAndWhole()
     Settle();
     QTest::qWait(100);
     Settle();
-    look(form, QStringLiteral("taxes and table"));
-    // The charts keep a plot to read, the table the marker's row and the next.
-    for (CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
-        if (chart->height() < 60)
-            m_faults << QStringLiteral("taxes and table: %1 is %2 px high").arg(Name(chart)).arg(chart->height());
-    auto* table = form->TableDock->findChild<QTableView*>();
-    if (table->viewport()->height() < 2 * table->rowHeight(0))
-        m_faults << QStringLiteral("taxes and table: the table shows %1 px of rows of %2 px")
-                        .arg(table->viewport()->height())
-                        .arg(table->rowHeight(0));
+    lookAtBoth(QStringLiteral("taxes and table"));
     form->mnutable->trigger();
     form->mnutaxes->trigger();
 
