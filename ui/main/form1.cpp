@@ -254,14 +254,17 @@ void Form1::buildPanel(QWidget* panel)
 
     auto* frameGrid = new QGridLayout(Frame1);
     m_frameGrid = frameGrid;
-    frameGrid->addWidget(Option1, 0, 0, 1, 3);
-    frameGrid->addWidget(Text5, 0, 3, 1, 2, Qt::AlignLeft);
-    frameGrid->addWidget(Option2, 1, 0, 1, 5);
-    frameGrid->addWidget(Label13, 2, 1, Qt::AlignRight);
-    frameGrid->addWidget(Text6, 2, 2);
-    frameGrid->addWidget(Label14, 2, 3, Qt::AlignRight);
-    frameGrid->addWidget(Text7, 2, 4);
-    frameGrid->addWidget(Check1, 3, 0, 1, 5);
+    // The linear price's i and j beside its formula, the constant price over
+    // i: a row fewer, so that the selling price, the taxes and the table fit
+    // a projector's screen together.
+    frameGrid->addWidget(Option1, 0, 0);
+    frameGrid->addWidget(Text5, 0, 2);
+    frameGrid->addWidget(Option2, 1, 0);
+    frameGrid->addWidget(Label13, 1, 1, Qt::AlignRight);
+    frameGrid->addWidget(Text6, 1, 2);
+    frameGrid->addWidget(Label14, 1, 3, Qt::AlignRight);
+    frameGrid->addWidget(Text7, 1, 4);
+    frameGrid->addWidget(Check1, 2, 0, 1, 5);
     frameGrid->setColumnStretch(5, 1);
     // The frame's room is kept while it is hidden, so that showing it
     // neither moves the panel nor needs a larger window.
@@ -290,13 +293,14 @@ void Form1::buildPanel(QWidget* panel)
     }
     auto* taxGrid = new QGridLayout(Frame2);
     m_taxGrid = taxGrid;
+    // The two taxes side by side, each caption under its field, for the same room.
     taxGrid->addWidget(Label23, 0, 0);
     taxGrid->addWidget(Text8, 0, 1);
-    taxGrid->addWidget(Label24, 1, 0);
-    taxGrid->addWidget(Text9, 1, 1);
-    taxGrid->addWidget(Label25, 2, 0, 1, 3);
-    taxGrid->addWidget(Label26, 3, 0, 1, 3);
-    taxGrid->setColumnStretch(2, 1);
+    taxGrid->addWidget(Label24, 0, 2);
+    taxGrid->addWidget(Text9, 0, 3);
+    taxGrid->addWidget(Label25, 1, 0, 1, 2);
+    taxGrid->addWidget(Label26, 1, 2, 1, 3);
+    taxGrid->setColumnStretch(4, 1);
     // Hidden until the taxes are on; hidden, it takes no room.
     Frame2->hide();
 
@@ -343,7 +347,6 @@ void Form1::fitPanel()
     m_panelGrid->setColumnMinimumWidth(3, twips(555));
     m_frameGrid->setHorizontalSpacing(twips(120));
     m_frameGrid->setVerticalSpacing(twips(90));
-    m_frameGrid->setColumnMinimumWidth(0, twips(300));
     m_taxGrid->setHorizontalSpacing(twips(120));
     m_taxGrid->setVerticalSpacing(twips(90));
     m_captionColumn->setSpacing(twips(60));
@@ -358,6 +361,10 @@ void Form1::fitPanel()
     // widget's width, so that the window's first minimum size is the panel's.
     for (FormulaCaption* caption : {Label8, Label20, Label21, Label22})
         caption->resize(m_panel->width(), caption->height());
+    // The taxes' group, hidden, laid out at that width too: shown, it asks at
+    // once for the height its captions take, not for a moment for more.
+    Frame2->resize(m_panel->width(), Frame2->height());
+    Frame2->layout()->activate();
 }
 
 void Form1::buildCharts(QWidget* area)

@@ -18,6 +18,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -336,6 +337,9 @@ void Form1::mnupresentationClick()
     SetPresentation(on);
     fitPanel();
     Charts->setPresentation(on);
+    // Laid out in the new sizes at once: until then the panel's fields would
+    // stand in their old room at the new font.
+    layout()->activate();
     RememberFlag(Remembered::Presentation, on);
     emit presentationChanged(on);
 }

@@ -94,6 +94,15 @@ bool IsAncestor(const QWidget* ancestor, const QWidget* widget)
     return false;
 }
 
+// Whether a widget lies in a scrolled area, which shows part of what it holds by design.
+bool IsScrolled(const QWidget* widget)
+{
+    for (const QWidget* parent = widget->parentWidget(); parent && !parent->isWindow(); parent = parent->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(parent))
+            return true;
+    return false;
+}
+
 // Whether a button shows its whole text: a push button at least as wide as
 // its text and frame need, a check box or an option at least as wide as its
 // box or circle and its text.
@@ -167,6 +176,13 @@ QStringList CutOrCovered(QWidget* window)
                 faults << QStringLiteral("%1's title is wider than it: %2").arg(Name(group), group->title());
         } else if (qobject_cast<QLineEdit*>(widget)) {
             texts << widget;
+        }
+        // A window too small for what it holds squeezes or covers it: what
+        // does not scroll is wholly in its window.
+        if (!texts.isEmpty() && texts.back() == widget && !IsScrolled(widget)) {
+            const QRect whole(widget->mapTo(window, QPoint()), widget->size());
+            if ((RectInWindow(widget) & window->rect()) != whole)
+                faults << QStringLiteral("%1 is cut by its window").arg(Name(widget));
         }
         if (auto* chart = qobject_cast<CostChart*>(widget)) {
             const QRectF whole(QPointF(), chart->size());
@@ -543,8 +559,9 @@ void TestLanguages::practiceTaxesAndTableAreTranslatedAndWhole()
         unchanged << QString::fromUtf8(spoken.name);
 
     // The decision with the table under the charts; then with taxes on the
-    // firm: the group under the inputs, the verdict's tax sentence and the
-    // readout's lines without the taxes.
+    // firm too: the group under the inputs, the verdict's tax sentence and
+    // the readout's lines without the taxes; then the taxes alone; then the
+    // table shown again over them.
     const QString lessonPath = m_folder.filePath(QStringLiteral("2026.tallivo"));
     QVERIFY(WriteLessonFile(lessonPath, DecisionLesson()));
     auto* form = new Form1;
@@ -554,13 +571,27 @@ void TestLanguages::practiceTaxesAndTableAreTranslatedAndWhole()
     // Without a window manager, the program gives the window the screen a
     // second after showing it; the dock then grows into that room.
     QTest::qWait(1100);
+    // Both shown, the charts keep a plot to read and the table the marker's
+    // row and the next.
+    const auto lookAtBoth = [this, form](const QString& what) {
+        look(form, what);
+        for (CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
+            if (chart->height() < 60)
+                m_faults << QStringLiteral("%1: %2 is %3 px high").arg(what, Name(chart)).arg(chart->height());
+        auto* table = form->TableDock->findChild<QTableView*>();
+        if (table->viewport()->height() < 2 * table->rowHeight(0))
+            m_faults << QStringLiteral("%1: the table shows %2 px of rows of %3 px")
+                            .arg(what)
+                            .arg(table->viewport()->height())
+                            .arg(table->rowHeight(0));
+    };
     form->mnutable->trigger();
     QVERIFY(form->TableDock->isVisible());
     Settle();
     QTest::qWait(100);
     Settle();
     look(form, QStringLiteral("table"));
-    form->mnutable->trigger();
+    // The dock gives the taxes' group the room it takes.
     form->mnutaxes->trigger();
     form->Text8->setText(QStringLiteral("100"));
     form->Text9->setText(QStringLiteral("5"));
@@ -568,7 +599,19 @@ void TestLanguages::practiceTaxesAndTableAreTranslatedAndWhole()
     Settle();
     QTest::qWait(100);
     Settle();
+    lookAtBoth(QStringLiteral("table and taxes"));
+    form->mnutable->trigger();
+    Settle();
+    QTest::qWait(100);
+    Settle();
     look(form, QStringLiteral("taxes"));
+    form->mnutable->trigger();
+    QVERIFY(form->TableDock->isVisible());
+    Settle();
+    QTest::qWait(100);
+    Settle();
+    lookAtBoth(QStringLiteral("taxes and table"));
+    form->mnutable->trigger();
     form->mnutaxes->trigger();
 
     // The teacher's dialogs: the lesson's exercise, the answer sheet, a

@@ -17,6 +17,7 @@
 #include "ui/sequence/window_sequence.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -164,16 +165,29 @@ void TestProjector::lessonOpensMaximizedWithinTheScreen_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("large");
+    QTest::addColumn<bool>("taxes");
     for (const char* how : {"command line", "Open recent"})
         for (bool large : {false, true})
-            QTest::addRow("%s, capacity %s", how, large ? "32,767" : "30") << QString::fromLatin1(how) << large;
+            QTest::addRow("%s, capacity %s", how, large ? "32,767" : "30") << QString::fromLatin1(how) << large << false;
+    // The taxes' group under the inputs as well.
+    for (const char* how : {"command line", "Open recent"})
+        for (bool large : {false, true})
+            QTest::addRow("%s, capacity %s, taxes", how, large ? "32,767" : "30")
+                << QString::fromLatin1(how) << large << true;
 }
 
 void TestProjector::lessonOpensMaximizedWithinTheScreen()
 {
     QFETCH(QString, how);
     QFETCH(bool, large);
-    Form1* form = open(FirmLesson(large), how);
+    QFETCH(bool, taxes);
+    Lesson lesson = FirmLesson(large);
+    if (taxes) {
+        lesson.taxes = true;
+        lesson.texts[Field::LumpSumTax] = QStringLiteral("100");
+        lesson.texts[Field::PerUnitTax] = QStringLiteral("5");
+    }
+    Form1* form = open(lesson, how);
     QVERIFY(form);
     QVERIFY(form->presentation());
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -189,6 +203,11 @@ void TestProjector::lessonOpensMaximizedWithinTheScreen()
         if (part->isVisible())
             QVERIFY2(form->rect().contains(QRect(part->mapTo(form, QPoint()), part->size())),
                      qPrintable(part->objectName()));
+    // And the whole panel of the inputs, with the taxes' group when they are on.
+    QCOMPARE(form->Frame2->isVisible(), taxes);
+    QWidget* panel = form->Label1->parentWidget();
+    QVERIFY(form->rect().contains(QRect(panel->mapTo(form, QPoint()), panel->size())));
+    QCOMPARE(panel->height(), panel->minimumSizeHint().height());
 }
 
 void TestProjector::nothingCutAfterALiveStep_data()
