@@ -66,6 +66,8 @@ int WrappedText::linesWithin(int first, double room) const
 
 void WrappedText::draw(QPainter& painter, const QPointF& topLeft, int first, int last) const
 {
+    if (first >= last)
+        return;
     const QPointF origin = topLeft - QPointF(0, m_layout.lineAt(first).y());
     for (int i = first; i < last; ++i)
         m_layout.lineAt(i).draw(&painter, origin);
