@@ -224,6 +224,7 @@ void PracticeSession::ask()
     m_hintShown = false;
     setSolution({});
     if (const Question* asked = question()) {
+        emit asking();
         // The question's own calculation, which the model made already: it calculates.
         static_cast<void>(m_document->setLesson(LessonOfQuestion(*asked, m_setAside->lesson)));
         m_askedPrice = m_document->text(Field::ConstantPrice);

@@ -91,6 +91,9 @@ public:
 signals:
     // An exercise began: the first question is asked.
     void started();
+    // A question is about to be asked: its calculation is shown next, and
+    // nothing may show its answer from then on.
+    void asking();
     // Another question is asked, or the score is shown after the last.
     void questionChanged();
     // The question's stage or what the student reads changed.

@@ -59,6 +59,9 @@ void Form1::setUpPractice()
                         &PracticeSession::stopped})
         connect(m_practice, signal, this, &Form1::showPractice);
     connect(m_practice, &PracticeSession::stopped, this, &Form1::practiceStopped);
+    // Before the question's charts are drawn, so that not even a screen
+    // reader hears its key points for an instant.
+    connect(m_practice, &PracticeSession::asking, this, [this] { Charts->setAnswersHidden(true); });
     // The solution is drawn on the charts while it is shown, and only then.
     connect(m_practice, &PracticeSession::solutionChanged, this, [this] { Charts->setSolution(m_practice->solution()); });
     for (CostChart* chart : {MSChart1, MSChart2, MSChart3})

@@ -83,6 +83,7 @@ private slots:
     void theProfitsValueStaysOffWhileAsked();
     void theDecisionStaysOffWhileAsked();
     void theHandoutsTableAddsNoKeyPointWhileAsked();
+    void theNextQuestionsChartsNeverShowItsAnswer();
 
 private:
     PracticeSession* session() const { return form->practice(); }
@@ -321,6 +322,29 @@ void TestHiddenAnswers::theHandoutsTableAddsNoKeyPointWhileAsked()
     printed = HandoutText();
     QVERIFY(printed.contains(heading + QStringLiteral(", and the quantities of the key points")));
     QVERIFY2(printed.contains(row), qPrintable(row));
+}
+
+void TestHiddenAnswers::theNextQuestionsChartsNeverShowItsAnswer()
+{
+    const auto [code, index] = CodeAsking(QuestionKind::LowestAverageCost);
+    QVERIFY(!code.isEmpty());
+    askQuestion(code, std::max(1, index));
+    if (QTest::currentTestFailed())
+        return;
+    form->mnusolution->trigger();
+    QVERIFY(!form->Charts->answersHidden());
+    // Whenever the next question's calculation reaches the charts, and the
+    // descriptions a screen reader hears, the answers are kept already.
+    std::vector<bool> hiddenWhenShown;
+    const auto connection = connect(form->document(), &LessonDocument::calculationChanged, this,
+                                    [this, &hiddenWhenShown] { hiddenWhenShown.push_back(form->Charts->answersHidden()); });
+    form->mnunext->trigger();
+    disconnect(connection);
+    QVERIFY(session()->question());
+    QVERIFY(!hiddenWhenShown.empty());
+    QVERIFY(std::all_of(hiddenWhenShown.begin(), hiddenWhenShown.end(), [](bool hidden) { return hidden; }));
+    for (const QString& text : KeyPointTexts(*form->MSChart2->scene().calculation))
+        QVERIFY2(!form->MSChart2->accessibleDescription().contains(text), qPrintable(text));
 }
 
 QTEST_MAIN(TestHiddenAnswers)
