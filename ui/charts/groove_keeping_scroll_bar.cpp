@@ -16,7 +16,10 @@ void GrooveKeepingScrollBar::paintEvent(QPaintEvent* event)
 {
     // A hovered or pressed part takes the style's own look, which only the
     // scroll bar's own painting knows.
-    if (underMouse() || isSliderDown() || QApplication::mouseButtons() != Qt::NoButton) {
+    // At either end the slider meets an arrow, and which is painted over
+    // the other is the style's.
+    if (underMouse() || isSliderDown() || QApplication::mouseButtons() != Qt::NoButton || sliderPosition() <= minimum()
+        || sliderPosition() >= maximum()) {
         QScrollBar::paintEvent(event);
         return;
     }
@@ -36,14 +39,13 @@ void GrooveKeepingScrollBar::paintEvent(QPaintEvent* event)
         m_groove.setDevicePixelRatio(ratio);
         m_groove.fill(Qt::transparent);
         QPainter groove(&m_groove);
-        option.subControls = QStyle::SC_ScrollBarGroove;
+        option.subControls = QStyle::SubControls(QStyle::SC_All) & ~QStyle::SubControls(QStyle::SC_ScrollBarSlider);
         style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &groove, this);
         m_grooveKey = key;
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_groove);
-    // Over the groove, in the style's own order, as the style paints them.
-    option.subControls = QStyle::SubControls(QStyle::SC_All) & ~QStyle::SubControls(QStyle::SC_ScrollBarGroove);
+    option.subControls = QStyle::SC_ScrollBarSlider;
     style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
 }
 
