@@ -110,8 +110,8 @@ public:
 // The column of the parameter panel. It asks for the whole panel, and a
 // window of its own size keeps to that least; a maximized window, whose size
 // the screen sets, may be shorter, down to a few rows, so that it stays on a
-// short screen: the panel then scrolls, the scroll bar beside it rather than
-// over it.
+// short screen: the panel then scrolls. The scroll bar's room is kept beside
+// the panel, shown or not, so that the charts' width never follows it.
 class PanelColumn : public QScrollArea {
 public:
     PanelColumn(QWidget* panel, QWidget* parent)
@@ -130,20 +130,22 @@ public:
         panel->setAutoFillBackground(false);
         panel->installEventFilter(this);
         window()->installEventFilter(this);
-        // The scroll bar shown or hidden changes the width the column needs.
-        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
     }
+
+    int barExtent() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar()); }
 
     QSize sizeHint() const override
     {
         const QSize panel = widget()->sizeHint();
-        return {panel.width() + barWidth(), panel.height()};
+        return {panel.width() + barExtent(), panel.height()};
     }
     QSize minimumSizeHint() const override
     {
         const QSize panel = widget()->sizeHint();
         const int fewRows = 4 * widget()->fontMetrics().height();
-        return {panel.width() + barWidth(), sizedByTheScreen() ? std::min(panel.height(), fewRows) : panel.height()};
+        constexpr Qt::WindowStates SizedByTheScreen = Qt::WindowMaximized | Qt::WindowFullScreen;
+        const bool sizedByTheScreen = window()->windowState() & SizedByTheScreen;
+        return {panel.width() + barExtent(), sizedByTheScreen ? std::min(panel.height(), fewRows) : panel.height()};
     }
 
 protected:
@@ -171,13 +173,6 @@ private:
         if (widget()->isVisible())
             widget()->resize(widget()->sizeHint());
         updateGeometry();
-    }
-    bool sizedByTheScreen() const { return window()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
-    // Only a window the screen sizes scrolls the panel; in a window of its own
-    // size a scroll bar shows only for a moment, before the first layout.
-    int barWidth() const
-    {
-        return sizedByTheScreen() && verticalScrollBar()->maximum() > 0 ? verticalScrollBar()->sizeHint().width() : 0;
     }
 };
 
@@ -222,17 +217,21 @@ Form1::Form1(std::function<void()> showFarewell, QWidget* parent)
     auto* chartArea = new QWidget(central);
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(Twips(120), Twips(60), Twips(120), Twips(60));
-    layout->setSpacing(Twips(300));
     setCentralWidget(central);
 
     auto* panelColumn = new PanelColumn(panel, central);
+    // The scroll bar's room is taken from the gap before the charts.
+    layout->setSpacing(std::max(0, Twips(300) - panelColumn->barExtent()));
     buildPanel(panel);
     layout->addWidget(panelColumn);
     layout->addWidget(chartArea, 1);
     // A field reached by the keys, a click or a lesson's fault is scrolled into sight.
     connect(qApp, &QApplication::focusChanged, panelColumn, [panel, panelColumn](QWidget*, QWidget* now) {
-        if (now && panel->isAncestorOf(now))
-            panelColumn->ensureWidgetVisible(now);
+        // The whole control and a little room around it, not only its caret.
+        if (now && panel->isAncestorOf(now)) {
+            const QPoint centre = now->mapTo(panel, now->rect().center());
+            panelColumn->ensureVisible(centre.x(), centre.y(), 0, now->height() / 2 + now->fontMetrics().height() / 2);
+        }
     });
     buildCharts(chartArea);
     buildTable();
@@ -553,6 +552,11 @@ void Form1::buildMenus()
     mnutable->setText(tr("Show the &table"));
     mnutable->setObjectName(QStringLiteral("mnutable"));
     mnuview->addAction(mnutable);
+    // The charts set their least size as they lay out, at the width they are
+    // given, which the window's layout may not have taken in yet: brought up
+    // to date before the dock takes its room or gives it back, so that the
+    // window is not grown past the screen for a least size long gone.
+    connect(mnutable, &QAction::toggled, Charts->parentWidget(), &QWidget::updateGeometry);
     mnuview->addSeparator();
     mnufitaxes = addItem(mnuview, "mnufitaxes", tr("&Fit the value axes"));
     mnupresentation = addItem(mnuview, "mnupresentation", tr("&Presentation"));
