@@ -5,41 +5,20 @@
 set -euo pipefail
 manager="$1"
 shift
+source "$(dirname "$0")/../x_server.sh"
 work=$(mktemp -d)
-# The server takes a free display of its own and tells which.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-server=$!
+x_server=""
 manager_pid=""
 finish() {
     if [ -n "$manager_pid" ]; then kill "$manager_pid" 2>/dev/null || true; fi
-    kill "$server" 2>/dev/null || true
+    if [ -n "$x_server" ]; then kill "$x_server" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap finish EXIT
-display=""
-for _ in $(seq 200); do
-    display=$(cat "$work/display" 2>/dev/null || true)
-    [ -n "$display" ] && DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && break
-    display=""
-    sleep 0.1
-done
-if [ -z "$display" ]; then
-    echo "FAIL: no X server"
-    exit 1
-fi
-export DISPLAY=":$display"
+start_x_server 1280 720 "$work"
 "$manager" >/dev/null 2>&1 &
 manager_pid=$!
-# The manager is ready once it names its window on the root window.
-ready=0
-for _ in $(seq 100); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-        ready=1
-        break
-    fi
-    sleep 0.1
-done
-if [ $ready -eq 0 ]; then
+if ! await_window_manager; then
     echo "FAIL: $manager did not start"
     exit 1
 fi
