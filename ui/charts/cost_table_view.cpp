@@ -15,7 +15,6 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPaintEvent>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTextLayout>
 
@@ -371,15 +370,6 @@ void CostTableView::paintEvent(QPaintEvent* event)
         painter.setPen(QPen(colours.color(QPalette::Highlight), 1, Qt::DotLine));
         painter.drawRect(cell.adjusted(0, 0, -2, -2));
     }
-}
-
-QSize CostTableView::sizeHint() const
-{
-    constexpr int RowsInSight = 5;
-    const QScrollBar* bar = horizontalScrollBar();
-    const int height = 2 * frameWidth() + horizontalHeader()->sizeHint().height() + RowsInSight * rowHeight(0)
-                     + (bar->isVisible() ? bar->sizeHint().height() : 0);
-    return {QTableView::sizeHint().width(), height};
 }
 
 void CostTableView::resizeEvent(QResizeEvent* event)

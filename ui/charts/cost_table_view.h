@@ -42,9 +42,6 @@ public:
     // in the table's order; a cell of those rows and columns that is not
     // selected stays empty. The cells keep every digit, as Copy table writes them.
     QString selectedText() const;
-    // High enough for the marker's row and a few more under the header: the
-    // charts above it take the room first.
-    QSize sizeHint() const override;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -19,7 +19,6 @@
 #include "ui/document/vector_state.h"
 
 #include <QActionGroup>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDockWidget>
@@ -32,8 +31,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
@@ -107,75 +104,6 @@ public:
     }
 };
 
-// The column of the parameter panel. It asks for the whole panel, and a
-// window of its own size keeps to that least; a maximized window, whose size
-// the screen sets, may be shorter, down to a few rows, so that it stays on a
-// short screen: the panel then scrolls. The scroll bar's room is kept beside
-// the panel, shown or not, so that the charts' width never follows it.
-class PanelColumn : public QScrollArea {
-public:
-    PanelColumn(QWidget* panel, QWidget* parent)
-        : QScrollArea(parent)
-    {
-        setObjectName(QStringLiteral("PanelColumn"));
-        setFrameShape(QFrame::NoFrame);
-        // The fields take the focus, not the column around them.
-        setFocusPolicy(Qt::NoFocus);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setWidget(panel);
-        // On the window's background, as the panel stood before.
-        viewport()->setAutoFillBackground(false);
-        panel->setAutoFillBackground(false);
-        panel->installEventFilter(this);
-        window()->installEventFilter(this);
-    }
-
-    int barExtent() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar()); }
-
-    QSize sizeHint() const override
-    {
-        const QSize panel = widget()->sizeHint();
-        return {panel.width() + barExtent(), panel.height()};
-    }
-    QSize minimumSizeHint() const override
-    {
-        const QSize panel = widget()->sizeHint();
-        const int fewRows = 4 * widget()->fontMetrics().height();
-        constexpr Qt::WindowStates SizedByTheScreen = Qt::WindowMaximized | Qt::WindowFullScreen;
-        const bool sizedByTheScreen = window()->windowState() & SizedByTheScreen;
-        return {panel.width() + barExtent(), sizedByTheScreen ? std::min(panel.height(), fewRows) : panel.height()};
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == widget() && event->type() == QEvent::LayoutRequest)
-            fitPanel();
-        else if (watched == window() && event->type() == QEvent::WindowStateChange)
-            updateGeometry();
-        return QScrollArea::eventFilter(watched, event);
-    }
-    bool viewportEvent(QEvent* event) override
-    {
-        // The panel's width is set anew when its fonts change.
-        if (event->type() == QEvent::LayoutRequest)
-            fitPanel();
-        return QScrollArea::viewportEvent(event);
-    }
-
-private:
-    // The panel at the size it asks for, whatever the room: the column
-    // scrolls rather than squeeze it. The groups shown and the fonts change it.
-    void fitPanel()
-    {
-        if (widget()->isVisible())
-            widget()->resize(widget()->sizeHint());
-        updateGeometry();
-    }
-};
-
 // The fields of the two arrays of the panel, by index.
 constexpr Field Text1Fields[2] = {Field::FQuantity, Field::FPrice};
 constexpr Field Text2Fields[6] = {Field::XQuantity, Field::XPrice, Field::YQuantity,
@@ -217,22 +145,12 @@ Form1::Form1(std::function<void()> showFarewell, QWidget* parent)
     auto* chartArea = new QWidget(central);
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(Twips(120), Twips(60), Twips(120), Twips(60));
+    layout->setSpacing(Twips(300));
+    layout->addWidget(panel, 0, Qt::AlignTop);
+    layout->addWidget(chartArea, 1);
     setCentralWidget(central);
 
-    auto* panelColumn = new PanelColumn(panel, central);
-    // The scroll bar's room is taken from the gap before the charts.
-    layout->setSpacing(std::max(0, Twips(300) - panelColumn->barExtent()));
     buildPanel(panel);
-    layout->addWidget(panelColumn);
-    layout->addWidget(chartArea, 1);
-    // A field reached by the keys, a click or a lesson's fault is scrolled into sight.
-    connect(qApp, &QApplication::focusChanged, panelColumn, [panel, panelColumn](QWidget*, QWidget* now) {
-        // The whole control and a little room around it, not only its caret.
-        if (now && panel->isAncestorOf(now)) {
-            const QPoint centre = now->mapTo(panel, now->rect().center());
-            panelColumn->ensureVisible(centre.x(), centre.y(), 0, now->height() / 2 + now->fontMetrics().height() / 2);
-        }
-    });
     buildCharts(chartArea);
     buildTable();
     buildMenus();
@@ -447,10 +365,6 @@ void Form1::fitPanel()
     // once for the height its captions take, not for a moment for more.
     Frame2->resize(m_panel->width(), Frame2->height());
     Frame2->layout()->activate();
-    // A shown panel is laid out in its new sizes at once, not when its
-    // column next lays it out.
-    if (m_panel->isVisible())
-        m_panel->resize(m_panel->sizeHint());
 }
 
 void Form1::buildCharts(QWidget* area)
@@ -552,11 +466,6 @@ void Form1::buildMenus()
     mnutable->setText(tr("Show the &table"));
     mnutable->setObjectName(QStringLiteral("mnutable"));
     mnuview->addAction(mnutable);
-    // The charts set their least size as they lay out, at the width they are
-    // given, which the window's layout may not have taken in yet: brought up
-    // to date before the dock takes its room or gives it back, so that the
-    // window is not grown past the screen for a least size long gone.
-    connect(mnutable, &QAction::toggled, Charts->parentWidget(), &QWidget::updateGeometry);
     mnuview->addSeparator();
     mnufitaxes = addItem(mnuview, "mnufitaxes", tr("&Fit the value axes"));
     mnupresentation = addItem(mnuview, "mnupresentation", tr("&Presentation"));

@@ -17,13 +17,9 @@
 #include "ui/sequence/window_sequence.h"
 
 #include <QApplication>
-#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
@@ -32,8 +28,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <algorithm>
 
 using namespace tallivo;
 using namespace tallivo::testing;
@@ -110,7 +104,6 @@ private slots:
     void cleanup();
     void lessonOpensMaximizedWithinTheScreen_data();
     void lessonOpensMaximizedWithinTheScreen();
-    void taxesAndTableStayOnTheScreen();
     void nothingCutAfterALiveStep_data();
     void nothingCutAfterALiveStep();
     void middleChartKeepsItsShareWithTheDecision();
@@ -215,56 +208,6 @@ void TestProjector::lessonOpensMaximizedWithinTheScreen()
     QWidget* panel = form->Label1->parentWidget();
     QVERIFY(form->rect().contains(QRect(panel->mapTo(form, QPoint()), panel->size())));
     QCOMPARE(panel->height(), panel->minimumSizeHint().height());
-}
-
-void TestProjector::taxesAndTableStayOnTheScreen()
-{
-    Lesson lesson = FirmLesson(false);
-    lesson.taxes = true;
-    lesson.texts[Field::LumpSumTax] = QStringLiteral("100");
-    lesson.texts[Field::PerUnitTax] = QStringLiteral("5");
-    Form1* form = open(lesson, QStringLiteral("command line"));
-    QVERIFY(form);
-    QVERIFY(form->presentation());
-    form->mnutable->trigger();
-    QVERIFY(form->TableDock->isVisible());
-    Settle();
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QTRY_VERIFY(form->isMaximized());
-
-    QTRY_VERIFY2(screen.contains(form->frameGeometry()), qPrintable(QStringLiteral("%1 x %2 at %3, %4").arg(form->frameGeometry().width()).arg(form->frameGeometry().height()).arg(form->frameGeometry().x()).arg(form->frameGeometry().y())));
-    QVERIFY(form->rect().contains(form->TableDock->geometry()));
-    for (CostChart* chart : {form->MSChart1, form->MSChart2, form->MSChart3})
-        QVERIFY2(chart->height() >= 60, qPrintable(QString::number(chart->height())));
-    // The panel is too high for the room left: it scrolls, whole in its
-    // width beside the scroll bar, and each field given the focus is scrolled
-    // into sight, from the first to the taxes' and back.
-    QWidget* panel = form->Label1->parentWidget();
-    auto* column = qobject_cast<QScrollArea*>(panel->parentWidget()->parentWidget());
-    QVERIFY(column);
-    QWidget* seen = column->viewport();
-    QVERIFY(form->rect().contains(QRect(column->mapTo(form, QPoint()), column->size())));
-    QVERIFY(column->verticalScrollBar()->isVisible());
-    QCOMPARE(panel->height(), panel->minimumSizeHint().height());
-    QVERIFY(seen->width() >= panel->width());
-    QList<QLineEdit*> fields;
-    for (QLineEdit* field : panel->findChildren<QLineEdit*>())
-        if (field->isVisibleTo(form))
-            fields << field;
-    QVERIFY(fields.contains(form->Text8) && fields.contains(form->Text9));
-    std::sort(fields.begin(), fields.end(),
-              [panel](QWidget* a, QWidget* b) { return a->mapTo(panel, QPoint()).y() < b->mapTo(panel, QPoint()).y(); });
-    // Each one takes the focus from another.
-    form->MSChart1->setFocus();
-    QList<QLineEdit*> there = fields;
-    std::reverse(there.begin(), there.end());
-    for (QLineEdit* field : fields + there) {
-        field->setFocus();
-        Settle();
-        QVERIFY(field->hasFocus());
-        QVERIFY2(seen->rect().contains(QRect(field->mapTo(seen, QPoint()), field->size())),
-                 qPrintable(field->objectName() + QStringLiteral(" at %1 of %2, scrolled %3").arg(field->mapTo(seen, QPoint()).y()).arg(seen->height()).arg(column->verticalScrollBar()->value())));
-    }
 }
 
 void TestProjector::nothingCutAfterALiveStep_data()
@@ -432,4 +375,3 @@ void TestProjector::layoutHoldsStillThroughLiveChanges()
 
 QTEST_MAIN(TestProjector)
 #include "tst_projector.moc"
-

@@ -105,7 +105,6 @@ private slots:
     void copyPutsTheSelectedCellsOnTheClipboard();
     void nothingCutOnAProjectorsScreen_data();
     void nothingCutOnAProjectorsScreen();
-    void startsLowAndKeepsTheHeightDraggedTo();
 
 private:
     // The window shown with the table at a capacity.
@@ -364,61 +363,6 @@ void TestTableDock::nothingCutOnAProjectorsScreen()
     // The rows as high as the text of the font, bold or not.
     QVERIFY(table->rowHeight(0) >= boldMetrics.height());
     QVERIFY(table->rowHeight(0) >= table->fontMetrics().height());
-}
-
-void TestTableDock::startsLowAndKeepsTheHeightDraggedTo()
-{
-    const auto maximized = [this] {
-        form = std::make_unique<Form1>();
-        form->setAttribute(Qt::WA_DeleteOnClose, false);
-        form->showMaximized();
-        return QTest::qWaitForWindowExposed(form.get());
-    };
-    const auto chartHeights = [this] {
-        return QStringLiteral("%1 %2 %3")
-            .arg(form->MSChart1->height())
-            .arg(form->MSChart2->height())
-            .arg(form->MSChart3->height());
-    };
-    form.reset();
-    QVERIFY(maximized());
-    showTable(30);
-    form->document()->setMarker(25);
-    Settle();
-    CostTableView* table = form->Table;
-    // The charts take the room first: the middle one a plot to read, the
-    // others theirs, the table a few rows under its header.
-    QVERIFY2(form->MSChart2->height() >= 180 && form->MSChart1->height() >= 80 && form->MSChart3->height() >= 80,
-             qPrintable(chartHeights()));
-    const int rows = table->viewport()->height() / table->rowHeight(0);
-    QVERIFY2(rows >= 4 && rows <= 7, qPrintable(QString::number(rows)));
-    QVERIFY(table->viewport()->rect().contains(table->visualRect(table->model()->index(25, 0))));
-
-    // Dragged higher by the separator over it, it keeps that height, hidden
-    // and shown again, and at the next start.
-    const int top = form->TableDock->geometry().top();
-    const QPoint separator(form->width() / 2, (form->centralWidget()->geometry().bottom() + top + 1) / 2);
-    const int first = form->TableDock->height();
-    // The window moves the separator a moment after each move of the mouse.
-    SendMouse(form.get(), QEvent::MouseButtonPress, separator, Qt::LeftButton);
-    for (int up : {50, 100}) {
-        SendMouse(form.get(), QEvent::MouseMove, separator - QPoint(0, up), Qt::LeftButton);
-        Settle();
-    }
-    SendMouse(form.get(), QEvent::MouseButtonRelease, separator - QPoint(0, 100), Qt::NoButton);
-    Settle();
-    const int dragged = form->TableDock->height();
-    QVERIFY2(std::abs(dragged - (first + 100)) <= 2,
-             qPrintable(QStringLiteral("%1 from %2 at %3 over %4").arg(dragged).arg(first).arg(top).arg(form->centralWidget()->geometry().bottom())));
-    form->mnutable->trigger();
-    form->mnutable->trigger();
-    Settle();
-    QCOMPARE(form->TableDock->height(), dragged);
-    QVERIFY(form->close());
-    QVERIFY(maximized());
-    Settle();
-    QVERIFY(form->TableDock->isVisible());
-    QCOMPARE(form->TableDock->height(), dragged);
 }
 
 QTEST_MAIN(TestTableDock)
