@@ -178,13 +178,13 @@ void CostTableView::paintRows(QPainter& painter, int firstRow, int lastRow, int 
         }
     }
     for (const auto& [key, run] : batch.runs) {
-        const auto& [glyphs, font, colour] = key;
-        QGlyphRun glyphRun;
-        glyphRun.setRawFont(glyphs->fonts[std::size_t(font)]);
-        glyphRun.setGlyphIndexes(run.indexes);
-        glyphRun.setPositions(run.positions);
+        const auto& [cache, font, colour] = key;
+        QGlyphRun glyphs;
+        glyphs.setRawFont(cache->fonts[std::size_t(font)]);
+        glyphs.setGlyphIndexes(run.indexes);
+        glyphs.setPositions(run.positions);
         painter.setPen(QColor::fromRgba(colour));
-        painter.drawGlyphRun(QPointF(), glyphRun);
+        painter.drawGlyphRun(QPointF(), glyphs);
     }
     if (!showGrid())
         return;

@@ -74,15 +74,15 @@ std::optional<Handout> Form1::handout()
                             m_document->view(), marker))
             h.readout << tr("%1: %2").arg(entry.name, QString(entry.value).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     // Printed while a practice question is open, the page keeps its answer as the charts do.
-    if (!Charts->answersHidden())
+    const bool answersShown = !Charts->answersHidden();
+    if (answersShown)
         h.findings = Findings(*shown, m_document->view(), inputs.profitMode && m_document->demandAndProfit());
 
     // The key points' rows too, unless a practice question is open: rows
     // between the evenly spaced ones would point at its answer.
-    const bool keyRows = !Charts->answersHidden();
     std::vector<int> keyQuantities;
     const KeyPoints& points = shown->keyPoints;
-    if (keyRows) {
+    if (answersShown) {
         for (const auto& point : {points.lowestAverageCost, points.highestProfit})
             if (point)
                 keyQuantities.push_back(point->q);
@@ -94,7 +94,7 @@ std::optional<Handout> Form1::handout()
     const int capacity = shown->capacity();
     h.tableHeading = HandoutListsEveryQuantity(capacity)
         ? tr("The table: every quantity from 0 to %1").arg(GroupedInteger(capacity))
-        : keyRows ? tr("The table: %n evenly spaced quantities from 0 to %1, and the quantities of the key points",
+        : answersShown ? tr("The table: %n evenly spaced quantities from 0 to %1, and the quantities of the key points",
                        nullptr, int(HandoutSampleCount))
                         .arg(GroupedInteger(capacity))
                   : tr("The table: %n evenly spaced quantities from 0 to %1", nullptr, int(HandoutSampleCount))

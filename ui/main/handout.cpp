@@ -41,7 +41,7 @@ double WriteBlock(QPainter& painter, const QRectF& box, const QString& text, con
 
 double BlockHeight(QPainter& painter, double width, const QString& text, const QFont& font)
 {
-    return text.isEmpty() ? 0 : WrappedText(text, font, painter.device(), width).height();
+    return WrappedText(text, font, painter.device(), width).height();
 }
 
 // The lesson's note, in a frame; bold, as the question of the lesson.

@@ -5,7 +5,6 @@
 # only in some runs): each time the main window must take the whole screen,
 # and no more.
 set -euo pipefail
-source "$(dirname "$0")/../x_server.sh"
 program="$1"
 lesson="$2"
 width=1280
@@ -18,15 +17,31 @@ run_once() { # window manager or "none"
     # In English, as the window is found by its English title.
     mkdir -p "$config/Tallivo"
     printf '[ui]\nlanguage=en\n' >"$config/Tallivo/Tallivo.conf"
-    x_server=""
-    trap 'if [ -n "$x_server" ]; then kill "$x_server" 2>/dev/null || true; fi; rm -rf "$config"' RETURN
-    start_x_server $width $height "$config" || return 1
-    local display=$DISPLAY
+    # The server takes a free display of its own and tells which.
+    Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp 3>"$config/display" >/dev/null 2>&1 &
+    local server=$!
+    trap 'kill $server 2>/dev/null || true; rm -rf "$config"' RETURN
+    local display=""
+    for _ in $(seq 200); do
+        display=$(cat "$config/display" 2>/dev/null || true)
+        [ -n "$display" ] && DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && break
+        display=""
+        sleep 0.1
+    done
+    if [ -z "$display" ]; then
+        echo "FAIL: no X server"
+        return 1
+    fi
+    display=":$display"
     local manager_pid=""
     if [ "$manager" != none ]; then
-        "$manager" >/dev/null 2>&1 &
+        DISPLAY="$display" "$manager" >/dev/null 2>&1 &
         manager_pid=$!
-        await_window_manager || true
+        # The manager is ready once it names its window on the root window.
+        for _ in $(seq 100); do
+            DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+            sleep 0.1
+        done
     fi
     DISPLAY="$display" XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb "$program" "$lesson" >"$config/output" 2>&1 &
     local app=$!
